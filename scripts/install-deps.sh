@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what building and testing Vantor needs on Debian 12, with apt-get (as root, or
+# through sudo). Does nothing when everything is already there.
+set -euo pipefail
+packages=(g++ cmake ninja-build qt6-base-dev fonts-crosextra-carlito libgl-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then sudo_=(); else sudo_=(sudo); fi
+"${sudo_[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

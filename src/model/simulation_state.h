@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/colour.h"
+
+#include <QString>
+
+// The surface that the shared planet and diagram routines draw on.
+enum class DrawSurfaceId { picOrbits, picDemo };
+
+// All state of the main window. One instance lives as long as the main window; every routine
+// reads and writes it directly. Numeric fields read 0 and texts read empty until written.
+// A name ending in Deg holds degrees; the same name without the suffix holds radians.
+// Lengths are km unless the name contains Draw or the comment says display units.
+struct SimulationState {
+    // Planet (copied from the catalogue row on selection).
+    QString PlanetName;
+    double PlanetMu = 0;     // gravitational parameter, km^3/s^2
+    int PlanetRadius = 0;    // mean radius, km
+    double PlanetTilt = 0;   // axial tilt, degrees
+    double PlanetDayHours = 0; // rotation period, hours
+    Colour PlanetDayColor = 0;
+    Colour PlanetNightColor = 0;
+    double PlanetRotDeg = 0;     // rotation angle of the globe, kept in 0..360
+    double KmScale = 0;          // display units per km = 50 / PlanetRadius
+    double PlanetDrawRadius = 0; // planet radius in display units (50 for every planet)
+    double Pi = 0;
+
+    // Orbit shape, derived from the shape group named by ShapeInputMode.
+    QString ShapeInputMode; // "Apsis", "E" or "Axis"
+    double SemiMajorAxis = 0;
+    double SemiMinorAxis = 0;
+    double Eccentricity = 0;
+    double PeriapsisAlt = 0; // altitude above the surface, km
+    double ApoapsisAlt = 0;  // altitude above the surface, km
+    double PeriodSec = 0;
+    double PeriodHours = 0;
+    double EclipseSec = 0; // time per orbit in the planet's shadow, s
+    double FocalDistance = 0; // c, km: ellipse centre to planet centre
+    double SemiMajorDraw = 0; // a in display units
+
+    // Orbit orientation and view.
+    double InclDeg = 0, Incl = 0;
+    double RaanDeg = 0, Raan = 0;
+    double ApoAngleDeg = 0; // argument of periapsis + 90 of the orbit as last drawn
+    double ViewAngleDeg = 0, ViewAngle = 0; // minus the value of txtView
+    double GlobeViewDeg = 0;
+    double ZoomFactor = 0;
+    DrawSurfaceId DrawTarget = DrawSurfaceId::picOrbits;
+    double PlanetCenterX = 0, PlanetCenterY = 0; // display units
+    double SunCenterX = 0, SunCenterY = 0;       // display units
+
+    // Satellite and motion.
+    double SatAngleDeg = 0;   // in-plane position angle; the ascending node lies at 270 (-90)
+    double SatAngleSave = 0;
+    int StepDirection = 0;    // +1 or -1
+    double SpinPerStepDeg = 0;
+    double TrueAnomalyDeg = 0;
+    double SatVelocity = 0;   // km/s
+    double AngularRateDeg = 0; // degrees per second
+    double SecondsPerDegree = 0;
+    double PotentialEnergy = 0, KineticEnergy = 0, TotalEnergy = 0; // MJ/kg
+    double RightAscensionDeg = 0, DeclinationDeg = 0, LongitudeDeg = 0;
+    int SatelliteShown = 0;
+
+    // Sun-relative motion (demonstrations).
+    double PlanetOrbitAngleDeg = 0;
+    double PlanetOrbitAngle = 0;
+    double SunDistance = 0; // display units
+
+    // Modes and flags.
+    QString DisplayMode; // "ES1", "Geo", "Moly", "ES2", "SunSynch", "Tutorial"
+    int RedrawEnabled = 0;
+    QString DemoName;
+    int TutorialPage = 0;
+    int TimeTutorialPage = 0;
+    QString TutorialHelpFile;
+    QString SavedDisplayMode;
+    double GmtOffset = 0; // local time minus GMT, hours
+    qint16 SolarDays = 0;
+    double DaysSinceSolstice = 0;
+
+    // Working fields of the orbit-view projection: inputs ProjRadius (display units) and
+    // ProjAngle (radians); outputs ProjX, ProjY, ProjDepth, ProjScreenDist; intermediates.
+    double ProjRadius = 0, ProjAngle = 0;
+    double ProjX0 = 0, ProjY0 = 0, ProjZ0 = 0;
+    double ProjX1 = 0, ProjY1 = 0, ProjZ1 = 0;
+    double ProjR1 = 0, ProjPhi = 0;
+    double ProjX2 = 0, ProjY2 = 0, ProjZ2 = 0;
+    double ProjR2 = 0, ProjPsi = 0;
+    double ProjX = 0, ProjY = 0, ProjDepth = 0, ProjScreenDist = 0;
+
+    // Globe projection.
+    double GlobeAngle = 0, GlobeInclDeg = 0, GlobeIncl = 0, GlobeNode = 0, GlobeView = 0;
+    QString TimeLabel;
+
+    // Line end points shared by the planet and diagram drawing.
+    double LineX1 = 0, LineY1 = 0, LineX2 = 0, LineY2 = 0;
+
+    // Diagram projection.
+    double DiagAngleDeg = 0, DiagAngle = 0;
+    double DiagInclDeg = 0, DiagIncl = 0;
+    double DiagNodeDeg = 0, DiagNode = 0;
+    double DiagViewDeg = 0, DiagView = 0;
+    double Diag0InclDeg = 0, Diag0Incl = 0;
+    double Diag0NodeDeg = 0, Diag0Node = 0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/colour.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+// Immediate-mode canvas behind the picture boxes: a QImage back buffer with a user coordinate
+// system (ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight; y grows upward when ScaleHeight is
+// negative) and a colour and fill state. Drawings persist until the next Cls.
+class DrawingSurface {
+public:
+    // A surface of widthPx × heightPx logical pixels; the back buffer holds that times the
+    // device pixel ratio so that drawings stay crisp on HiDPI screens.
+    DrawingSurface(int widthPx, int heightPx, qreal devicePixelRatio = 1.0);
+
+    // Coordinate system.
+    float ScaleLeft() const { return scaleLeft_; }
+    float ScaleTop() const { return scaleTop_; }
+    float ScaleWidth() const { return scaleWidth_; }
+    float ScaleHeight() const { return scaleHeight_; }
+    void setScaleLeft(float v) { scaleLeft_ = v; updateMapping(); }
+    void setScaleTop(float v) { scaleTop_ = v; updateMapping(); }
+    void setScaleWidth(float v) { scaleWidth_ = v; updateMapping(); }
+    void setScaleHeight(float v) { scaleHeight_ = v; updateMapping(); }
+    void setScale(float left, float top, float width, float height);
+    int Width() const { return widthPx_; }   // outer size, logical pixels
+    int Height() const { return heightPx_; }
+
+    // Colour and fill state.
+    Colour ForeColor = RGB(0, 0, 0);
+    Colour FillColor = RGB(0, 0, 0);
+    int FillStyle = 1; // 0 solid, 1 transparent
+    Colour BackColor = RGB(0, 0, 0);
+    double CurrentX = 0;
+    double CurrentY = 0;
+
+    // Clears to BackColor.
+    void Cls();
+    // One-pixel solid line in `colour` (ForeColor when negative); clipped to the box.
+    void Line(double x1, double y1, double x2, double y2, Colour colour = -1);
+    // Full circle of radius r (horizontal user units): outline in `colour` (ForeColor when
+    // negative), filled with FillColor when FillStyle is solid.
+    void Circle(double x, double y, double r, Colour colour = -1);
+    // Arc from |start| to |end| radians, counter-clockwise from the +x axis. A negative angle
+    // also draws the radius to that end; both negative is a pie, filled like a full circle.
+    // Angles outside ±2π are an error: nothing is drawn and false is returned.
+    bool Circle(double x, double y, double r, Colour colour, double start, double end);
+    // One pixel in ForeColor.
+    void PSet(double x, double y);
+    // Text with its top-left corner at (CurrentX, CurrentY) in ForeColor, transparent
+    // background. CurrentX moves to the end of the text, so printing again follows without a
+    // gap (items joined by ";"); NewLine() then moves to the start of the next line.
+    void Print(const QString& text);
+    void NewLine();
+
+    // Pixel mapping of user coordinates (logical pixels, fractional).
+    double toPixelX(double x) const { return (x - scaleLeft_) * sx_; }
+    double toPixelY(double y) const { return (y - scaleTop_) * sy_; }
+
+    const QImage& image() const { return image_; }
+    QImage& image() { return image_; }
+    const QFont& font() const { return font_; }
+
+private:
+    void updateMapping();
+
+    int widthPx_;
+    int heightPx_;
+    qreal dpr_;
+    int dprInt_;
+    float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+    double sx_ = 1, sy_ = 1;
+    QImage image_;
+    QFont font_;
+};

@@ -1,0 +1,33 @@
+#include "render/projection.h"
+
+#include <cmath>
+
+double quadrantAngle(double a, double b, double pi) {
+    if (a != 0) {
+        const double angle = std::atan(b / a);
+        return a < 0 ? angle + pi : angle;
+    }
+    return b >= 0 ? pi / 2 : -pi / 2;
+}
+
+void projectPoint(SimulationState& s, double r, double theta, double incl, double node, double view) {
+    const double pi = s.Pi;
+    s.ProjX0 = r * std::cos(theta);
+    s.ProjY0 = r * std::sin(theta);
+    s.ProjZ0 = 0;
+    s.ProjX1 = s.ProjX0 * std::cos(incl);
+    s.ProjY1 = s.ProjY0;
+    s.ProjZ1 = s.ProjX0 * std::sin(incl);
+    s.ProjR1 = std::sqrt(s.ProjX1 * s.ProjX1 + s.ProjY1 * s.ProjY1);
+    s.ProjPhi = quadrantAngle(s.ProjX1, s.ProjY1, pi);
+    s.ProjX2 = s.ProjR1 * std::cos(s.ProjPhi + node);
+    s.ProjY2 = s.ProjR1 * std::sin(s.ProjPhi + node);
+    s.ProjZ2 = s.ProjZ1;
+    s.ProjR2 = std::sqrt(s.ProjX2 * s.ProjX2 + s.ProjY2 * s.ProjY2);
+    const double rho = std::sqrt(s.ProjY2 * s.ProjY2 + s.ProjZ2 * s.ProjZ2);
+    s.ProjPsi = quadrantAngle(s.ProjY2, s.ProjZ2, pi);
+    s.ProjX = s.ProjX2;
+    s.ProjY = rho * std::cos(s.ProjPsi + view);
+    s.ProjDepth = rho * std::sin(s.ProjPsi + view);
+    s.ProjScreenDist = std::sqrt(s.ProjX * s.ProjX + s.ProjY * s.ProjY);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/simulation_state.h"
+
+// The three-rotation projection shared by the orbit view, the globe and the diagrams. A point
+// at distance r (display units) and angle theta (radians) in its own plane is turned by `incl`
+// in the frame's X–Z plane, then by `node` in the X–Y plane, then by `view` in the Y–Z plane.
+// Frame: X right on the screen; at view 0, Y up the screen and Z towards the viewer. Writes
+// ProjX0 ... ProjScreenDist of the state: ProjX, ProjY are the screen offsets from the centre
+// (y up), ProjDepth the offset towards the viewer.
+void projectPoint(SimulationState& s, double r, double theta, double incl, double node, double view);
+
+// Angle of the vector (a, b): atan(b/a), plus Pi when a < 0; Pi/2 or -Pi/2 when a is 0.
+double quadrantAngle(double a, double b, double pi);

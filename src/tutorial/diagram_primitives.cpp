@@ -1,0 +1,6 @@
+#include "ui/main_window.h"
+
+void MainWindow::HideTutorialControls() {}
+
+void MainWindow::BarePlanetD() {}
+

@@ -1,0 +1,6 @@
+#include "ui/main_window.h"
+
+void MainWindow::mnUserGuide_Click() {}
+
+void MainWindow::mnAbout_Click() {}
+

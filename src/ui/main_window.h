@@ -1,0 +1,246 @@
+#pragma once
+
+#include "model/simulation_state.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+class LinkLabel;
+class PictureBox;
+class RichTextPane;
+class DrawingSurface;
+
+// The main window "Vantor". Construction builds every control and runs Form_Load; the first
+// activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
+// "lblOutput(9)", "mnEarth", "tmrSat"), and every event handler is a public slot, so that tests
+// can find controls with findChild and invoke handlers by name.
+//
+// The handlers and routines are spread over the files of their subsystems (orbit view, orbit
+// controls, satellite playback, planet selection, demonstrations, tutorials, help windows).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SimulationState& state() { return st_; }
+
+    // --- Routines (no arguments, no result; they talk through the state and the controls) ---
+    // Orbit view.
+    void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
+    void DrawOrbit();
+    void RotatingPlanet();
+    void DrawPlanet();
+    void BarePlanet();
+    void PrintValues();
+    void ResetOutputLabels();
+    // Satellite motion and reset.
+    void SatControl();
+    void ResetOrbit();
+    void SelectPlanet(int row); // the Planet menu's shared click behaviour for a catalogue row
+    // Demonstrations.
+    void PlanetPosition();
+    void PlanetStep(int direction); // Advance (+1) and Reverse (-1) in "ES2" and "SunSynch"
+    // Tutorials.
+    void HideTutorialControls();
+    void BarePlanetD();
+    void Demo0();
+    void Demo1();
+    void Demo2();
+    void Demo31();
+    void Demo32();
+
+    // The drawing surface named by DrawTarget.
+    DrawingSurface& drawTarget();
+    DrawingSurface& orbitsSurface();
+    DrawingSurface& demoSurface();
+
+public slots:
+    // Lifecycle.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+
+    // Satellite motion and playback.
+    void tmrSat_Timer();
+    void btnPlay_Click();
+    void btnPause_Click();
+    void btnReverse_Click();
+    void btnAdvance_Click();
+
+    // Orbit parameter controls.
+    void sclPeri_Change();
+    void sclApo_Change();
+    void sclPeriE_Change();
+    void sclE_Change();
+    void sclSMajAxis_Change();
+    void sclSMinAxis_Change();
+    void sclIncl_Change();
+    void sclRot_Change();
+    void sclARGP_Change();
+    void sclView_Change();
+    void sclZoom_Change();
+    void sclLR_Change();
+    void sclUD_Change();
+    void btnApsisCalculate_Click();
+    void btnECalculate_Click();
+    void btnAxisCalculate_Click();
+
+    // View menu.
+    void mnViewSatellite_Click();
+    void mnOrbitalEnergy_Click();
+
+    // Demos menu and their timers.
+    void mnES2_Click();
+    void mnSunSynch_Click();
+    void mnGeo_Click();
+    void mnMoly_Click();
+    void tmrES2_Timer();
+    void tmrSunSynch_Timer();
+
+    // Tutorials.
+    void mnSatelliteTracking_Click();
+    void mnTimeStandards_Click();
+    void sclViewD_Change();
+    void sclRange_Change();
+    void tmrTime_Timer();
+    void btnNext2_Click();
+    void btnBack2_Click();
+    void lblReturnToTutorial_Click();
+
+    // Planet menu.
+    void mnMercury_Click();
+    void mnVenus_Click();
+    void mnEarth_Click();
+    void mnMars_Click();
+    void mnJupiter_Click();
+
+    // Help menu.
+    void mnUserGuide_Click();
+    void mnAbout_Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    // --- Controls (owned by the window through the object tree) ---
+    PictureBox* picOrbits = nullptr;
+    PictureBox* picDemo = nullptr;
+    RichTextPane* txtHelp = nullptr;
+    QLabel* lblPlanet = nullptr;
+    QLabel* lblSat = nullptr;
+
+    QLabel* lblView = nullptr;
+    QScrollBar* sclView = nullptr;
+    QLineEdit* txtView = nullptr;
+    QToolButton* btnReverse = nullptr;
+    QToolButton* btnPause = nullptr;
+    QToolButton* btnPlay = nullptr;
+    QToolButton* btnAdvance = nullptr;
+    QLabel* lblZoom = nullptr;
+    QScrollBar* sclZoom = nullptr;
+    QLineEdit* txtZoom = nullptr;
+    QScrollBar* sclUD = nullptr;
+    QScrollBar* sclLR = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    QLabel* lblOrbitShape = nullptr;
+    QScrollBar* sclPeri = nullptr;
+    QLineEdit* txtPeri = nullptr;
+    QLabel* lblPeriapsis = nullptr;
+    QScrollBar* sclApo = nullptr;
+    QLineEdit* txtApo = nullptr;
+    QLabel* lblApoapsis = nullptr;
+    QScrollBar* sclPeriE = nullptr;
+    QLineEdit* txtPeriE = nullptr;
+    QLabel* lblPeriE = nullptr;
+    QScrollBar* sclE = nullptr;
+    QLineEdit* txtE = nullptr;
+    QLabel* lblE = nullptr;
+    QScrollBar* sclSMinAxis = nullptr;
+    QLineEdit* txtSMinAxis = nullptr;
+    QLabel* lblSMin = nullptr;
+    QScrollBar* sclSMajAxis = nullptr;
+    QLineEdit* txtSMajAxis = nullptr;
+    QLabel* lblSMaj = nullptr;
+    QPushButton* btnApsisCalculate = nullptr;
+    QPushButton* btnECalculate = nullptr;
+    QPushButton* btnAxisCalculate = nullptr;
+
+    QLabel* lblOrbitPosition = nullptr;
+    QScrollBar* sclIncl = nullptr;
+    QLineEdit* txtIncl = nullptr;
+    QLabel* lblIncl = nullptr;
+    QScrollBar* sclRot = nullptr;
+    QLineEdit* txtRot = nullptr;
+    QLabel* lblRot = nullptr;
+    QScrollBar* sclARGP = nullptr;
+    QLineEdit* txtARGP = nullptr;
+    QLabel* lblARGP = nullptr;
+
+    QLabel* Label2 = nullptr;
+    QLabel* lblOrbitalEnergy1 = nullptr;
+    QLabel* lblPE = nullptr;
+    QLabel* lblKE = nullptr;
+    QLabel* lblTE = nullptr;
+    QLabel* lblOutput[17] = {};
+
+    QScrollBar* sclViewD = nullptr;
+    QLineEdit* txtViewD = nullptr;
+    QLabel* lblViewD = nullptr;
+    QToolButton* btnBack2 = nullptr;
+    QToolButton* btnNext2 = nullptr;
+    QScrollBar* sclRange = nullptr;
+    QLineEdit* txtRange = nullptr;
+    QLabel* lblRange = nullptr;
+    LinkLabel* lblReturnToTutorial = nullptr;
+
+    QTimer* tmrSat = nullptr;
+    QTimer* tmrES2 = nullptr;
+    QTimer* tmrSunSynch = nullptr;
+    QTimer* tmrTime = nullptr;
+
+    QMenu* mnFile = nullptr;
+    QMenu* mnView = nullptr;
+    QMenu* mnMovies = nullptr;
+    QMenu* mnTutorials = nullptr;
+    QMenu* mnPlanet = nullptr;
+    QMenu* mnHelp = nullptr;
+    QAction* mnViewSatellite = nullptr;
+    QAction* mnOrbitalEnergy = nullptr;
+    QAction* mnES2 = nullptr;
+    QAction* mnSunSynch = nullptr;
+    QAction* mnGeo = nullptr;
+    QAction* mnMoly = nullptr;
+    QAction* mnSatelliteTracking = nullptr;
+    QAction* mnTimeStandards = nullptr;
+    QAction* mnMercury = nullptr;
+    QAction* mnVenus = nullptr;
+    QAction* mnEarth = nullptr;
+    QAction* mnMars = nullptr;
+    QAction* mnJupiter = nullptr;
+    QAction* mnUserGuide = nullptr;
+    QAction* mnSeparator = nullptr;
+    QAction* mnAbout = nullptr;
+
+    // The user-guide window and the About box, created on demand and closed with this window.
+    QPointer<QWidget> frmUserGuide;
+    QPointer<QWidget> frmAbout;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+
+    SimulationState st_;
+    bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
+};

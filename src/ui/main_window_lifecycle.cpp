@@ -1,0 +1,68 @@
+#include "model/planet_catalogue.h"
+#include "render/picture_box.h"
+#include "ui/main_window.h"
+#include "ui/rich_text_pane.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+// The window's outer size is 1254 × 887 pixels. Qt sizes the inside of the frame, so allow
+// for a typical frame: 8 pixels left, right and below, 31 for the title bar.
+constexpr int kOuterWidth = 1254;
+constexpr int kOuterHeight = 887;
+constexpr int kFrameSides = 8;
+constexpr int kTitleBar = 31;
+
+} // namespace
+
+void MainWindow::Form_Load() {
+    setFixedSize(kOuterWidth - 2 * kFrameSides, kOuterHeight - kTitleBar - kFrameSides);
+    move(0, 0);
+
+    DrawingSurface& orbits = orbitsSurface();
+    orbits.setScale(-400, 300, 800, -600);
+    orbits.BackColor = RGB(0, 0, 0);
+    orbits.FillStyle = 0;
+    orbits.Cls();
+    DrawingSurface& demo = demoSurface();
+    demo.setScale(-200, 150, 400, -300);
+    demo.BackColor = RGB(0, 0, 0);
+    demo.Cls();
+
+    st_.TutorialPage = 20;
+    st_.TimeTutorialPage = 31;
+    applyPlanetRow(st_, kPlanetCatalogue[kEarthRow]);
+    lblPlanet->setText(planetBanner(st_));
+    st_.Pi = 4 * std::atan(1.0);
+    st_.PlanetRotDeg = 0;
+    st_.SatelliteShown = 1;
+
+    // A missing first page leaves the pane empty.
+    txtHelp->LoadFile(QStringLiteral("Help(20).rtf"));
+    sclViewD->setVisible(true);
+    txtViewD->setVisible(true);
+    lblViewD->setVisible(true);
+}
+
+void MainWindow::Form_Activate() {
+    // The start-up work runs at the first activation only: a return from the user guide or
+    // the About box must not reset the student's orbit, demonstration or tutorial.
+    if (activated_) return;
+    activated_ = true;
+    st_.DisplayMode = QStringLiteral("Tutorial");
+    st_.DrawTarget = DrawSurfaceId::picDemo;
+    st_.DemoName = QStringLiteral("Demo0");
+    mnSatelliteTracking_Click();
+    st_.DrawTarget = DrawSurfaceId::picOrbits;
+    ResetOrbit();
+}
+
+void MainWindow::Form_Unload() {
+    if (frmUserGuide) frmUserGuide->close();
+    if (frmAbout) frmAbout->close();
+}
