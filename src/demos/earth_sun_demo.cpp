@@ -1,9 +1,90 @@
+// The Earth–Sun demonstration: the sun at the centre of the orbit view, the planet travelling
+// counter-clockwise around it at 0.5° per 50 ms tick (one simulated year in 720 ticks), with a
+// day counter in the true-anomaly readout.
+
+#include "model/number_text.h"
+#include "render/drawing_surface.h"
+#include "render/picture_box.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/rich_text_pane.h"
 
-void MainWindow::mnES2_Click() {}
+#include <QAction>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
 
-void MainWindow::tmrES2_Timer() {}
+#include <cmath>
 
-void MainWindow::PlanetPosition() {}
+namespace {
 
-void MainWindow::PlanetStep(int) {}
+const QString kDaysToolTip = QStringLiteral("Elapsed days in the orbit around the sun.");
+
+// Days elapsed at a path angle: 365.24 days per 360° (multiply first, then divide).
+QString dayCaption(double pathAngleDeg) {
+    return QStringLiteral("Day = ") + plainText(std::floor(pathAngleDeg * 365.24 / 360));
+}
+
+} // namespace
+
+void MainWindow::mnES2_Click() {
+    if (mnES2->isChecked()) {
+        mnES2->setChecked(false);
+        ResetOrbit();
+        return;
+    }
+    st_.DisplayMode = QStringLiteral("ES2");
+    mnES2->setChecked(true);
+    mnSunSynch->setChecked(false);
+    mnGeo->setChecked(false);
+    mnMoly->setChecked(false);
+    st_.RedrawEnabled = 0;
+    sclZoom->setValue(10);
+    sclIncl->setValue(75);
+    sclRot->setValue(0);
+    sclView->setValue(0);
+    sclPeri->setValue(6);
+    sclApo->setValue(32);
+    st_.RedrawEnabled = 1;
+    st_.PlanetOrbitAngleDeg = 0;
+    st_.SunDistance = 240;
+    tmrES2->start();
+    tmrSunSynch->stop();
+    tmrSat->stop();
+    lblSat->hide();
+    txtHelp->LoadFile(QStringLiteral("EarthSun.rtf"));
+    ResetOutputLabels();
+    lblReturnToTutorial->show();
+    lblOutput[10]->setToolTip(kDaysToolTip);
+    // No first frame here and no Play: the first tick draws the scene 50 ms later.
+}
+
+void MainWindow::tmrES2_Timer() {
+    st_.PlanetOrbitAngleDeg += 0.5;
+    if (st_.PlanetOrbitAngleDeg >= 360) st_.PlanetOrbitAngleDeg = 0;
+    lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
+    PlanetPosition();
+}
+
+void MainWindow::PlanetPosition() {
+    st_.PlanetOrbitAngle = st_.PlanetOrbitAngleDeg * st_.Pi / 180;
+    // The path keeps its on-screen size at every zoom: SunDistance units of the unzoomed view.
+    const double zoom = st_.ZoomFactor > 0 ? st_.ZoomFactor : 1.0;
+    st_.PlanetCenterX = st_.SunDistance * std::cos(st_.PlanetOrbitAngle) / zoom;
+    st_.PlanetCenterY = st_.SunDistance * std::sin(st_.PlanetOrbitAngle) / zoom;
+    st_.SunCenterX = 0;
+    st_.SunCenterY = 0;
+    orbitsSurface().Cls();
+    DrawPlanet();
+    DrawOrbit();
+    picOrbits->update();
+}
+
+void MainWindow::PlanetStep(int direction) {
+    st_.PlanetOrbitAngleDeg += direction;
+    if (direction > 0 && st_.PlanetOrbitAngleDeg >= 360) st_.PlanetOrbitAngleDeg = 0;
+    if (direction < 0 && st_.PlanetOrbitAngleDeg <= -360) st_.PlanetOrbitAngleDeg = 0;
+    if (st_.PlanetOrbitAngleDeg < 0) st_.PlanetOrbitAngleDeg += 360;
+    lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
+    PlanetPosition();
+}
