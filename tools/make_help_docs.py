@@ -252,7 +252,7 @@ Taking away the Earth's equatorial radius of 6378 km gives the well-known **alti
 
 > a = 6371 + 35 800 = 42 171 km,    T = 2\u03c0\u221a(42 171\u00b3 / 398 600) = 86 185 s
 
-shown as "Period =  1436 Min  (23.94 Hr)". The preset is 14 km above the exact value, so its period is 21 s longer than a sidereal day and the satellite slips westward by about 0.1\u00b0 per day; real satellites correct such drifts with small thruster burns.
+shown as "Period =  1436 Min  (23.94 Hr)". Its radius is 7 km more than the exact 42 164 km, so its period is 21 s longer than a sidereal day and the satellite slips westward by about 0.1\u00b0 per day; real satellites correct such drifts with small thruster burns.
 
 Watch the globe: it turns exactly in step with the satellite, and the "Lon" readout stays the same while "RA" goes once round 360\u00b0 per revolution. The energy readouts show Potential \u22129.5, Kinetic 4.7 and Total \u22124.7 MJ/kg: on a circular orbit the kinetic energy is always minus the total.
 
@@ -277,7 +277,7 @@ The **Molniya** orbit (Russian for "lightning", after the Soviet communication s
 > a = (6971 + 46 071) / 2 = 26 521 km,    e = 39 100 / 53 042 = 0.737
 > T = 2\u03c0\u221a(26 521\u00b3 / 398 600) = 42 983 s = 716 min = 11.94 h
 
-shown as "Period =  716 Min  (11.94 Hr)". Exactly half a sidereal day, 43 082 s = 718 min, would need a = 26 562 km; the preset is 2 minutes short.
+shown as "Period =  716 Min  (11.94 Hr)". Exactly half a sidereal day, 43 082 s = 718 min, would need a = 26 562 km; the preset is about 2 minutes short.
 
 ## Kepler's second law at work
 
