@@ -1,34 +1,169 @@
+// The orbit parameter controls: thirteen sliders and three Calculate buttons.
+//
+// Every handler reads its bar's value afresh before each test: assigning a bar inside a
+// handler runs that bar's handler at once, nested, and the value may have changed under us.
+// The order of the steps is part of the behaviour.
+
+#include "model/number_text.h"
+#include "render/picture_box.h"
 #include "ui/main_window.h"
 
-void MainWindow::sclPeri_Change() {}
+#include <QLineEdit>
+#include <QScrollBar>
 
-void MainWindow::sclApo_Change() {}
+namespace {
 
-void MainWindow::sclPeriE_Change() {}
+// The shape bars count in hundreds of km; the product is formed in double, so the largest
+// value (1000 * 100) never overflows a 16-bit integer on the way.
+QString hundredsOfKm(const QScrollBar* bar) {
+    return plainText(bar->value() * 100.0);
+}
 
-void MainWindow::sclE_Change() {}
+} // namespace
 
-void MainWindow::sclSMajAxis_Change() {}
+void MainWindow::sclPeri_Change() {
+    if (sclPeri->value() < 0) sclPeri->setValue(0);
+    if (sclPeri->value() > sclApo->value()) sclApo->setValue(sclPeri->value());
+    txtPeri->setText(hundredsOfKm(sclPeri));
+    st_.ShapeInputMode = QStringLiteral("Apsis");
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
-void MainWindow::sclSMinAxis_Change() {}
+void MainWindow::sclApo_Change() {
+    st_.ShapeInputMode = QStringLiteral("Apsis");
+    if (sclApo->value() < 0) sclApo->setValue(0);
+    if (sclApo->value() < sclPeri->value()) sclPeri->setValue(sclApo->value());
+    txtApo->setText(hundredsOfKm(sclApo));
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
-void MainWindow::sclIncl_Change() {}
+void MainWindow::sclPeriE_Change() {
+    if (sclPeriE->value() < 0) sclPeriE->setValue(0);
+    txtPeriE->setText(hundredsOfKm(sclPeriE));
+    st_.ShapeInputMode = QStringLiteral("E");
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
-void MainWindow::sclRot_Change() {}
+void MainWindow::sclE_Change() {
+    // The eccentricity stays below 1. Values from -20 to -1 give -0.2 to -0.01: the periapsis
+    // altitude then becomes the farthest point, on the opposite side.
+    if (sclE->value() >= 100) sclE->setValue(99);
+    txtE->setText(plainText(sclE->value() / 100.0));
+    st_.ShapeInputMode = QStringLiteral("E");
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
-void MainWindow::sclARGP_Change() {}
+// The axis bars reach -200, but a negative semi-axis has no period: their negative range
+// clamps to 0 like the apsis bars'.
+void MainWindow::sclSMajAxis_Change() {
+    if (sclSMajAxis->value() < 0) sclSMajAxis->setValue(0);
+    if (sclSMajAxis->value() < sclSMinAxis->value()) sclSMinAxis->setValue(sclSMajAxis->value());
+    txtSMajAxis->setText(hundredsOfKm(sclSMajAxis));
+    st_.ShapeInputMode = QStringLiteral("Axis");
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
-void MainWindow::sclView_Change() {}
+void MainWindow::sclSMinAxis_Change() {
+    if (sclSMinAxis->value() < 0) sclSMinAxis->setValue(0);
+    if (sclSMinAxis->value() > sclSMajAxis->value()) sclSMajAxis->setValue(sclSMinAxis->value());
+    txtSMinAxis->setText(hundredsOfKm(sclSMinAxis));
+    st_.ShapeInputMode = QStringLiteral("Axis");
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
-void MainWindow::sclZoom_Change() {}
+// The orientation and view bars keep the satellite's place: the orbit drawing sweeps
+// SatAngleDeg and leaves it at 361.
+void MainWindow::sclIncl_Change() {
+    txtIncl->setText(plainText(sclIncl->value()));
+    st_.InclDeg = readNumber(txtIncl->text());
+    st_.Incl = st_.InclDeg * st_.Pi / 180;
+    if (sclIncl->value() > 180) sclIncl->setValue(180);
+    if (sclIncl->value() < -180) sclIncl->setValue(-180);
+    st_.SatAngleSave = st_.SatAngleDeg;
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+    st_.SatAngleDeg = st_.SatAngleSave;
+}
 
-void MainWindow::sclLR_Change() {}
+void MainWindow::sclRot_Change() {
+    txtRot->setText(plainText(sclRot->value()));
+    if (sclRot->value() > 360) sclRot->setValue(0);
+    if (sclRot->value() < -360) sclRot->setValue(0);
+    st_.RaanDeg = readNumber(txtRot->text());
+    st_.Raan = st_.RaanDeg * st_.Pi / 180;
+    st_.SatAngleSave = st_.SatAngleDeg;
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+    st_.SatAngleDeg = st_.SatAngleSave;
+}
 
-void MainWindow::sclUD_Change() {}
+void MainWindow::sclARGP_Change() {
+    if (sclARGP->value() > 360) sclARGP->setValue(0);
+    if (sclARGP->value() < -360) sclARGP->setValue(0);
+    txtARGP->setText(plainText(sclARGP->value()));
+    st_.SatAngleSave = st_.SatAngleDeg;
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+    st_.SatAngleDeg = st_.SatAngleSave;
+}
 
-void MainWindow::btnApsisCalculate_Click() {}
+void MainWindow::sclView_Change() {
+    if (sclView->value() >= 360) sclView->setValue(0);
+    if (sclView->value() <= -360) sclView->setValue(0);
+    txtView->setText(plainText(sclView->value()));
+    st_.ViewAngleDeg = -readNumber(txtView->text());
+    st_.ViewAngle = st_.ViewAngleDeg * st_.Pi / 180;
+    st_.GlobeViewDeg = st_.ViewAngleDeg;
+    st_.SatAngleSave = st_.SatAngleDeg;
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+    st_.SatAngleDeg = st_.SatAngleSave;
+}
 
-void MainWindow::btnECalculate_Click() {}
+void MainWindow::sclZoom_Change() {
+    st_.ZoomFactor = sclZoom->value() * 0.1;
+    txtZoom->setText(plainText(st_.ZoomFactor));
+    // The origin returns to the centre of the view, undoing any pan; at zoom 1 one display
+    // unit is one pixel.
+    DrawingSurface& view = orbitsSurface();
+    const double height = -view.Height() / st_.ZoomFactor;
+    const double top = -height / 2;
+    const double width = view.Width() / st_.ZoomFactor;
+    const double left = -width / 2;
+    view.setScale(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                  static_cast<float>(height));
+    RedrawOrbitView();
+}
 
-void MainWindow::btnAxisCalculate_Click() {}
+// The pan bars are jog controls: each change shifts the view by the bar's value in display
+// units and the thumb springs back to the middle (setting it to 0 runs this handler again,
+// which shifts nothing).
+void MainWindow::sclLR_Change() {
+    DrawingSurface& view = orbitsSurface();
+    view.setScaleLeft(static_cast<float>(view.ScaleLeft() + sclLR->value()));
+    sclLR->setValue(0);
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
 
+// The vertical bar's value grows downward; a positive value moves the drawing up.
+void MainWindow::sclUD_Change() {
+    DrawingSurface& view = orbitsSurface();
+    view.setScaleTop(static_cast<float>(view.ScaleTop() - sclUD->value()));
+    sclUD->setValue(0);
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+}
+
+// The Calculate buttons make their group the active one and redraw; typed values go to the
+// orbit drawing as they are.
+void MainWindow::btnApsisCalculate_Click() {
+    st_.ShapeInputMode = QStringLiteral("Apsis");
+    RedrawOrbitView();
+}
+
+void MainWindow::btnECalculate_Click() {
+    st_.ShapeInputMode = QStringLiteral("E");
+    RedrawOrbitView();
+}
+
+void MainWindow::btnAxisCalculate_Click() {
+    st_.ShapeInputMode = QStringLiteral("Axis");
+    if (readNumber(txtSMinAxis->text()) > readNumber(txtSMajAxis->text()))
+        txtSMinAxis->setText(txtSMajAxis->text());
+    RedrawOrbitView();
+}

@@ -1,14 +1,208 @@
+// Satellite motion and playback: one step of the satellite per tick of tmrSat, and the four
+// playback buttons.
+
+#include "model/number_text.h"
+#include "model/readout_texts.h"
+#include "model/satellite_motion.h"
+#include "render/picture_box.h"
+#include "render/projection.h"
 #include "ui/main_window.h"
 
-void MainWindow::SatControl() {}
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
 
-void MainWindow::tmrSat_Timer() {}
+#include <cmath>
 
-void MainWindow::btnPlay_Click() {}
+namespace {
 
-void MainWindow::btnPause_Click() {}
+bool movesSatellite(const QString& mode) {
+    return mode == QLatin1String("ES1") || mode == QLatin1String("Geo") ||
+           mode == QLatin1String("Moly");
+}
 
-void MainWindow::btnReverse_Click() {}
+bool movesPlanet(const QString& mode) {
+    return mode == QLatin1String("ES2") || mode == QLatin1String("SunSynch");
+}
 
-void MainWindow::btnAdvance_Click() {}
+void setMarkerColour(QLabel* marker, Colour c) {
+    const QColor colour(colourRed(c), colourGreen(c), colourBlue(c));
+    QPalette p = marker->palette();
+    if (p.color(QPalette::Window) == colour) return;
+    p.setColor(QPalette::Window, colour);
+    marker->setPalette(p);
+}
 
+// Changing a running timer's interval restarts its countdown, so only a real change is made.
+void setStepInterval(QTimer* timer, int ms) {
+    if (timer->interval() != ms) timer->setInterval(ms);
+}
+
+} // namespace
+
+void MainWindow::SatControl() {
+    SimulationState& s = st_;
+    SatelliteStepInput in;
+    in.satAngleDeg = s.SatAngleDeg;
+    in.apoAngleDeg = s.ApoAngleDeg;
+    in.semiMajorAxis = s.SemiMajorAxis;
+    in.semiMinorAxis = s.SemiMinorAxis;
+    in.eccentricity = s.Eccentricity;
+    in.periodSec = s.PeriodSec;
+    in.planetMu = s.PlanetMu;
+    in.planetDayHours = s.PlanetDayHours;
+    const SatelliteStep step = computeSatelliteStep(in);
+
+    DrawingSurface& view = orbitsSurface();
+    if (!step.valid) {
+        // Not an ellipse (typed shape values): the marker stays where it was, the motion
+        // readouts say so, the globe stops turning, and the timer keeps ticking so that the
+        // motion resumes as soon as the orbit is valid again.
+        s.SpinPerStepDeg = 0;
+        setStepInterval(tmrSat, kInvalidOrbitIntervalMs);
+        view.ForeColor = RGB(191, 191, 191);
+        lblOutput[9]->setText(velocityNotAvailable());
+        lblOutput[10]->setText(trueAnomalyNotAvailable());
+        lblOutput[11]->setText(altitudeNotAvailable());
+        lblPE->setText(potentialEnergyNotAvailable());
+        lblKE->setText(kineticEnergyNotAvailable());
+        lblTE->setText(totalEnergyNotAvailable());
+        lblOutput[15]->setText(longitudeNotAvailable());
+        lblOutput[12]->setText(rightAscensionNotAvailable());
+        lblOutput[13]->setText(declinationNotAvailable());
+        lblOutput[16]->setText(latitudeNotAvailable());
+        if (movesSatellite(s.DisplayMode)) {
+            RotatingPlanet();
+            picOrbits->update();
+        }
+        return;
+    }
+
+    // Steps 1 to 5: radius, spin, true anomaly, speed and rates, the pace of the timer.
+    const double r = step.radiusKm;
+    s.SpinPerStepDeg = step.spinPerStepDeg;
+    s.TrueAnomalyDeg = step.trueAnomalyDeg;
+    s.SatVelocity = step.velocity;
+    s.AngularRateDeg = step.angularRateDeg;
+    s.SecondsPerDegree = step.secondsPerDegree;
+    setStepInterval(tmrSat, step.timerIntervalMs);
+
+    view.ForeColor = RGB(191, 191, 191);
+    lblOutput[9]->setText(velocityText(s.SatVelocity));
+    lblOutput[10]->setText(trueAnomalyText(s.TrueAnomalyDeg));
+    lblOutput[11]->setText(altitudeText(r - s.PlanetRadius));
+
+    s.PotentialEnergy = step.potentialEnergy;
+    s.KineticEnergy = step.kineticEnergy;
+    s.TotalEnergy = step.totalEnergy;
+    lblPE->setText(potentialEnergyText(s.PotentialEnergy));
+    lblKE->setText(kineticEnergyText(s.KineticEnergy));
+    lblTE->setText(totalEnergyText(s.TotalEnergy));
+
+    // Project the satellite into the view; the view tilt is read from its box, like every
+    // orbit projection does.
+    s.ProjRadius = r * s.KmScale;
+    s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
+    s.ViewAngleDeg = -readNumber(txtView->text());
+    s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
+    projectPoint(s, s.ProjRadius, s.ProjAngle, s.Incl, s.Raan, s.ViewAngle);
+
+    // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
+    // (the sun lies far off towards -x) it is grey, else white.
+    const bool visible = s.ProjDepth > 0 || s.ProjScreenDist > s.PlanetDrawRadius;
+    if (visible && s.SatelliteShown == 1) {
+        const bool inShadow =
+            s.ProjX > 0 &&
+            std::sqrt(s.ProjY * s.ProjY + s.ProjDepth * s.ProjDepth) < s.PlanetDrawRadius;
+        setMarkerColour(lblSat, inShadow ? RGB(127, 127, 127) : RGB(255, 255, 255));
+        lblSat->show();
+        // Top-left corner in user coordinates; y grows upward, so the 5-pixel square is
+        // centred on the satellite at zoom 1.
+        const double px = view.toPixelX(s.ProjX + s.PlanetCenterX - 2);
+        const double py = view.toPixelY(s.ProjY + s.PlanetCenterY + 2);
+        if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6)
+            lblSat->move(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+        lblSat->raise();
+    } else {
+        lblSat->hide();
+    }
+
+    s.RightAscensionDeg = rightAscensionDeg(s.SatAngleDeg, s.RaanDeg);
+    s.LongitudeDeg = longitudeDeg(s.RightAscensionDeg, s.PlanetRotDeg);
+    lblOutput[15]->setText(longitudeText(s.LongitudeDeg));
+    lblOutput[12]->setText(rightAscensionText(s.RightAscensionDeg));
+
+    // Elevation above the projection frame's base plane, corrected by the planet's tilt. On
+    // the frame's polar axis (ProjR2 = 0) the declination keeps its previous value.
+    if (s.ProjR2 != 0) {
+        const double dec = (180 / s.Pi) * std::atan(s.ProjZ2 / s.ProjR2) +
+                           s.PlanetTilt * std::cos(s.SatAngleDeg * s.Pi / 180);
+        if (std::isfinite(dec)) s.DeclinationDeg = dec;
+    }
+    lblOutput[13]->setText(declinationText(s.DeclinationDeg));
+    lblOutput[16]->setText(latitudeText(s.DeclinationDeg));
+
+    // The globe turns by StepDirection * SpinPerStepDeg and the whole scene is redrawn.
+    if (movesSatellite(s.DisplayMode)) {
+        RotatingPlanet();
+        picOrbits->update();
+    }
+}
+
+void MainWindow::tmrSat_Timer() {
+    st_.SatAngleDeg = st_.SatAngleDeg + 1;
+    if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
+    SatControl();
+}
+
+void MainWindow::btnAdvance_Click() {
+    if (movesSatellite(st_.DisplayMode)) {
+        st_.SatAngleDeg = st_.SatAngleDeg + 1;
+        st_.StepDirection = 1;
+        if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
+        SatControl();
+    } else if (movesPlanet(st_.DisplayMode)) {
+        PlanetStep(+1);
+    }
+}
+
+void MainWindow::btnReverse_Click() {
+    if (movesSatellite(st_.DisplayMode)) {
+        // Angles from -359 to -1 are the same positions as angle + 360.
+        st_.SatAngleDeg = st_.SatAngleDeg - 1;
+        st_.StepDirection = -1;
+        if (st_.SatAngleDeg <= -360) st_.SatAngleDeg = 0;
+        SatControl();
+    } else if (movesPlanet(st_.DisplayMode)) {
+        PlanetStep(-1);
+    }
+}
+
+void MainWindow::btnPlay_Click() {
+    st_.StepDirection = 1;
+    if (movesSatellite(st_.DisplayMode)) {
+        tmrSat->start();
+        if (st_.SatelliteShown == 1) lblSat->show();
+    } else {
+        tmrSat->stop();
+        lblSat->hide();
+    }
+    if (st_.DisplayMode == QLatin1String("ES2")) tmrES2->start();
+    if (st_.DisplayMode == QLatin1String("SunSynch")) tmrSunSynch->start();
+    // isHidden, not isVisible: the window itself may not be shown yet.
+    if (!btnPlay->isHidden()) {
+        btnPlay->hide();
+        btnPause->show();
+    }
+}
+
+void MainWindow::btnPause_Click() {
+    tmrSat->stop();
+    if (st_.DisplayMode == QLatin1String("ES2")) tmrES2->stop();
+    if (st_.DisplayMode == QLatin1String("SunSynch")) tmrSunSynch->stop();
+    if (!btnPause->isHidden()) {
+        btnPause->hide();
+        btnPlay->show();
+    }
+}

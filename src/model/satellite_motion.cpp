@@ -1,0 +1,99 @@
+#include "model/satellite_motion.h"
+
+#include "model/number_text.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool positiveFinite(double v) {
+    return std::isfinite(v) && v > 0;
+}
+
+} // namespace
+
+bool isEllipse(double a, double b, double e) {
+    return positiveFinite(a) && positiveFinite(b) && std::isfinite(e) && std::fabs(e) < 1;
+}
+
+double orbitRadiusKm(double a, double e, double thetaDeg, double apoAngleDeg) {
+    return a * (1 - e * e) / (1 - e * std::cos((thetaDeg - apoAngleDeg) * kPi / 180));
+}
+
+double keplerSecondsPerDegree(double r, double a, double b, double periodSec) {
+    return r * r / (a * b) * periodSec / 360;
+}
+
+double visVivaSpeed(double mu, double r, double a) {
+    const double square = mu * (2 / r - 1 / a);
+    return square < 0 ? std::nan("") : std::sqrt(square);
+}
+
+int stepTimerIntervalMs(double secondsPerDegree) {
+    const double ms = 4 * secondsPerDegree;
+    if (!(ms < 65535)) return 65535; // also NaN: the slowest pace a timer can hold
+    const int interval = cintEven(ms);
+    return interval < 1 ? 1 : interval;
+}
+
+double wrapTrueAnomalyDeg(double deg) {
+    if (!std::isfinite(deg)) return deg;
+    double r = std::fmod(deg, 360.0); // (-360, 360)
+    if (r < 0) r += 360;
+    if (r >= 360) r -= 360; // -1e-14 + 360 rounds to 360
+    return r + 0.0;         // no negative zero
+}
+
+double wrapReadoutDeg(double deg) {
+    if (!std::isfinite(deg) || (deg >= 0 && deg <= 360)) return deg;
+    if (deg > 360) {
+        const double r = std::fmod(deg, 360.0);
+        return r == 0 ? 360.0 : r;
+    }
+    const double r = std::fmod(deg, 360.0); // (-360, 0]
+    return r < 0 ? r + 360 : 0.0;
+}
+
+double rightAscensionDeg(double thetaDeg, double raanDeg) {
+    return wrapReadoutDeg(thetaDeg + raanDeg + 90);
+}
+
+double longitudeDeg(double ra, double planetRotDeg) {
+    return wrapReadoutDeg(ra + 90 - planetRotDeg);
+}
+
+SatelliteStep computeSatelliteStep(const SatelliteStepInput& in) {
+    SatelliteStep s;
+    const double a = in.semiMajorAxis, b = in.semiMinorAxis, e = in.eccentricity;
+    if (!isEllipse(a, b, e) || !positiveFinite(in.periodSec) || !positiveFinite(in.planetMu))
+        return s;
+
+    // The argument of periapsis is omega = apoAngle - 90, so the true anomaly is
+    // theta - omega + 90 and the radius formula's angle theta - omega - 90 is theta - apoAngle.
+    const double omega = in.apoAngleDeg - 90;
+    const double r = orbitRadiusKm(a, e, in.satAngleDeg, in.apoAngleDeg);
+    const double secondsPerDegree = keplerSecondsPerDegree(r, a, b, in.periodSec);
+    const double v = visVivaSpeed(in.planetMu, r, a);
+    if (!positiveFinite(r) || !positiveFinite(secondsPerDegree) || !std::isfinite(v)) return s;
+
+    s.radiusKm = r;
+    // Orbit hours per satellite degree over hours per planet turn, times 360 degrees a turn:
+    // (period / day) * r^2 / (a b).
+    s.spinPerStepDeg =
+        in.planetDayHours > 0 ? (in.periodSec / 3600) / in.planetDayHours * r * r / (a * b) : 0;
+    s.trueAnomalyDeg = wrapTrueAnomalyDeg(in.satAngleDeg - omega + 90);
+    // Pace by the area law, not by v / r: the speed is only partly sideways on an eccentric
+    // orbit, and v / r would run the marker up to 1 / sqrt(1 - e^2) too fast between apsides.
+    s.velocity = v;
+    s.secondsPerDegree = secondsPerDegree;
+    s.angularRateDeg = 1 / secondsPerDegree;
+    s.timerIntervalMs = stepTimerIntervalMs(secondsPerDegree);
+    s.potentialEnergy = -in.planetMu / r;
+    s.kineticEnergy = v * v / 2;
+    s.totalEnergy = s.kineticEnergy + s.potentialEnergy;
+    s.valid = std::isfinite(s.spinPerStepDeg) && std::isfinite(s.totalEnergy) &&
+              std::isfinite(s.kineticEnergy);
+    return s;
+}

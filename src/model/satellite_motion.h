@@ -1,0 +1,73 @@
+#pragma once
+
+// Physics of one satellite step: the satellite advances one degree of its in-plane position
+// angle per step, and the step timer runs 4 ms per second of orbit time, so the marker's
+// speed on screen follows the satellite's true speed. Plain functions of the orbit as last
+// drawn; nothing here touches a window.
+
+// The orbit and planet values one step reads. Angles in degrees; lengths in km.
+struct SatelliteStepInput {
+    double satAngleDeg = 0;   // in-plane position angle; the ascending node lies at 270
+    double apoAngleDeg = 0;   // in-plane angle of the apoapsis (argument of periapsis + 90)
+    double semiMajorAxis = 0; // a, km
+    double semiMinorAxis = 0; // b, km
+    double eccentricity = 0;  // e (negative puts the periapsis on the opposite side)
+    double periodSec = 0;
+    double planetMu = 0; // km^3/s^2
+    double planetDayHours = 0;
+};
+
+// What one step computes. Only meaningful when `valid`.
+struct SatelliteStep {
+    bool valid = false;
+    double radiusKm = 0;         // distance from the planet centre
+    double spinPerStepDeg = 0;   // the planet's rotation while the satellite moves one degree
+    double trueAnomalyDeg = 0;   // 0 <= value < 360
+    double velocity = 0;         // vis-viva speed, km/s
+    double angularRateDeg = 0;   // degrees of true anomaly per second
+    double secondsPerDegree = 0; // orbit time to sweep this degree
+    int timerIntervalMs = 0;     // interval of the step timer, 1..65535
+    double potentialEnergy = 0;  // MJ/kg (km^2/s^2)
+    double kineticEnergy = 0;
+    double totalEnergy = 0;
+};
+
+// Interval of the step timer while the orbit is not an ellipse: ticks keep coming so the
+// motion resumes as soon as the orbit is valid again.
+inline constexpr int kInvalidOrbitIntervalMs = 250;
+
+// True when (a, b, e) describe an ellipse the satellite can follow: finite, a > 0, b > 0,
+// |e| < 1 (typed shape values can give anything).
+bool isEllipse(double semiMajorAxis, double semiMinorAxis, double eccentricity);
+
+// Radius at in-plane angle theta: r = a(1 - e^2) / (1 - e cos(theta - apoAngle)), the curve
+// the orbit view draws (the true anomaly is theta - apoAngle + 180).
+double orbitRadiusKm(double a, double e, double thetaDeg, double apoAngleDeg);
+
+// Area law: the time to sweep one degree of true anomaly at radius r is
+// r^2 / (a b) * period / 360 seconds.
+double keplerSecondsPerDegree(double r, double a, double b, double periodSec);
+
+// Vis-viva speed v = sqrt(mu (2/r - 1/a)), km/s; NaN when the root is of a negative value.
+double visVivaSpeed(double mu, double r, double a);
+
+// The step timer runs 4 ms per second of orbit time: 4 * secondsPerDegree, halves to the even
+// neighbour. A timer holds 1..65535 ms and stops at 0, so the result is capped to that range
+// (the slow end is reached near the apoapsis of a very high orbit around a light planet).
+int stepTimerIntervalMs(double secondsPerDegree);
+
+// Angle readouts brought fully into range. The true anomaly lies in 0 <= value < 360; right
+// ascension and longitude in 0..360 (a value of exactly 360 stays 360, as one correction of
+// a value just above it would leave it). Non-finite input stays non-finite.
+double wrapTrueAnomalyDeg(double deg);
+double wrapReadoutDeg(double deg);
+
+// Right ascension of the satellite: theta + RAAN + 90, wrapped.
+double rightAscensionDeg(double thetaDeg, double raanDeg);
+// Longitude under the satellite: RA + 90 - the globe's rotation angle, wrapped.
+double longitudeDeg(double rightAscensionDeg, double planetRotDeg);
+
+// Steps 1 to 5 and 8 of a satellite step: radius, spin, true anomaly, speed and rates, timer
+// interval and energies. An orbit that is not an ellipse (or whose radius, rate or speed is
+// not finite and positive there) gives valid = false.
+SatelliteStep computeSatelliteStep(const SatelliteStepInput& in);
