@@ -1,0 +1,216 @@
+#include "model/satellite_motion.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kEarthMu = 398600;   // km^3/s^2
+constexpr double kEarthRadius = 6371; // km
+constexpr double kEarthDay = 23.933;  // hours
+
+double period(double a, double mu) {
+    return 2 * kPi * std::sqrt(a * a * a / mu);
+}
+
+// An Earth orbit from periapsis and apoapsis altitudes, as the orbit view derives it.
+SatelliteStepInput earthOrbit(double periAlt, double apoAlt, double apoAngleDeg = 360) {
+    const double c = (apoAlt - periAlt) / 2;
+    const double a = periAlt + kEarthRadius + c;
+    SatelliteStepInput in;
+    in.semiMajorAxis = a;
+    in.semiMinorAxis = std::sqrt(a * a - c * c);
+    in.eccentricity = c / a;
+    in.periodSec = period(a, kEarthMu);
+    in.planetMu = kEarthMu;
+    in.planetDayHours = kEarthDay;
+    in.apoAngleDeg = apoAngleDeg;
+    return in;
+}
+
+bool near(double a, double b, double tol) {
+    return std::fabs(a - b) <= tol;
+}
+
+} // namespace
+
+class SatelliteMotionTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The default orbit (600 km x 3200 km, ARGP 270, so the apoapsis lies at 360): at the
+    // ascending node (270) the true anomaly is 90 and the radius is the semi-latus rectum.
+    void defaultOrbitAtAscendingNode() {
+        SatelliteStepInput in = earthOrbit(600, 3200);
+        in.satAngleDeg = 270;
+        const SatelliteStep s = computeSatelliteStep(in);
+        QVERIFY(s.valid);
+        QCOMPARE(s.trueAnomalyDeg, 90.0);
+        const double a = in.semiMajorAxis, e = in.eccentricity;
+        QVERIFY(near(s.radiusKm, a * (1 - e * e), 1e-6));
+        in.satAngleDeg = 271;
+        QVERIFY(near(computeSatelliteStep(in).trueAnomalyDeg, 91, 1e-9));
+        // Periapsis lies opposite the apoapsis, at 180: true anomaly 0, radius a(1 - e) =
+        // 6971 km, vis-viva speed sqrt(mu (1 + e) / (a (1 - e))).
+        in.satAngleDeg = 180;
+        const SatelliteStep peri = computeSatelliteStep(in);
+        QCOMPARE(peri.trueAnomalyDeg, 0.0);
+        QVERIFY(near(peri.radiusKm, 6971, 1e-6));
+        QVERIFY(near(peri.velocity, std::sqrt(kEarthMu * (1 + e) / (a * (1 - e))), 1e-9));
+    }
+
+    // Circular: the same radius, speed, pace and spin at every angle; 600 km over Earth has
+    // a period of about 5792 s, so 16.09 s per degree and a 64 ms interval.
+    void circularOrbitIsUniform() {
+        SatelliteStepInput in = earthOrbit(600, 600);
+        const double a = in.semiMajorAxis;
+        QVERIFY(near(in.periodSec, 5792, 1));
+        for (int theta : {0, 45, 170, 271, 359}) {
+            in.satAngleDeg = theta;
+            const SatelliteStep s = computeSatelliteStep(in);
+            QVERIFY(s.valid);
+            QVERIFY(near(s.radiusKm, a, 1e-9));
+            QVERIFY(near(s.velocity, std::sqrt(kEarthMu / a), 1e-12));
+            QVERIFY(near(s.secondsPerDegree, in.periodSec / 360, 1e-9));
+            QCOMPARE(s.timerIntervalMs, 64);
+            QVERIFY(near(s.spinPerStepDeg, in.periodSec / 3600 / kEarthDay, 1e-12));
+            QVERIFY(near(s.angularRateDeg * s.secondsPerDegree, 1, 1e-12));
+        }
+    }
+
+    // The pace follows the area law: the seconds per degree over one revolution add up to
+    // the period, however eccentric the orbit (Molniya-like: 600 km x 39 700 km, e = 0.74).
+    // Pacing by v / r would add up to less, by up to 1 / sqrt(1 - e^2) between the apsides.
+    void keplerPaceAddsUpToThePeriod_data() {
+        QTest::addColumn<double>("peri");
+        QTest::addColumn<double>("apo");
+        QTest::newRow("circular") << 600.0 << 600.0;
+        QTest::newRow("default") << 600.0 << 3200.0;
+        QTest::newRow("Molniya") << 600.0 << 39700.0;
+    }
+    void keplerPaceAddsUpToThePeriod() {
+        QFETCH(double, peri);
+        QFETCH(double, apo);
+        SatelliteStepInput in = earthOrbit(peri, apo);
+        double sum = 0, totalEnergyMin = 1e300, totalEnergyMax = -1e300;
+        for (int theta = 0; theta < 360; ++theta) {
+            in.satAngleDeg = theta;
+            const SatelliteStep s = computeSatelliteStep(in);
+            QVERIFY(s.valid);
+            sum += s.secondsPerDegree;
+            totalEnergyMin = std::min(totalEnergyMin, s.totalEnergy);
+            totalEnergyMax = std::max(totalEnergyMax, s.totalEnergy);
+        }
+        QVERIFY2(near(sum / in.periodSec, 1, 1e-9),
+                 qPrintable(QString::number(sum / in.periodSec)));
+        // Specific orbital energy -mu / 2a at every point (MJ/kg).
+        const double expected = -kEarthMu / (2 * in.semiMajorAxis);
+        QVERIFY(near(totalEnergyMin, expected, 1e-9));
+        QVERIFY(near(totalEnergyMax, expected, 1e-9));
+    }
+
+    void timerInterval_data() {
+        QTest::addColumn<double>("secondsPerDegree");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("rounds down") << 16.09 << 64;
+        QTest::newRow("half to even, down") << 16.125 << 64; // 64.5
+        QTest::newRow("half to even, up") << 16.375 << 66;   // 65.5
+        QTest::newRow("largest a timer holds") << 65535 / 4.0 << 65535;
+        QTest::newRow("capped above") << 17800.0 << 65535;
+        QTest::newRow("raised to 1, never 0") << 0.0001 << 1;
+        QTest::newRow("not finite") << std::numeric_limits<double>::infinity() << 65535;
+    }
+    void timerInterval() {
+        QFETCH(double, secondsPerDegree);
+        QFETCH(int, interval);
+        QCOMPARE(stepTimerIntervalMs(secondsPerDegree), interval);
+    }
+
+    // Readout angles fully in range, even where one correction would leave 451 or -269.
+    void angleWraps_data() {
+        QTest::addColumn<double>("deg");
+        QTest::addColumn<double>("trueAnomaly");
+        QTest::addColumn<double>("readout");
+        QTest::newRow("in range") << 91.0 << 91.0 << 91.0;
+        QTest::newRow("zero") << 0.0 << 0.0 << 0.0;
+        QTest::newRow("360") << 360.0 << 0.0 << 360.0;
+        QTest::newRow("451") << 451.0 << 91.0 << 91.0;
+        QTest::newRow("720") << 720.0 << 0.0 << 360.0;
+        QTest::newRow("-1") << -1.0 << 359.0 << 359.0;
+        QTest::newRow("-269") << -269.0 << 91.0 << 91.0;
+        QTest::newRow("-360") << -360.0 << 0.0 << 0.0;
+        QTest::newRow("-1000") << -1000.0 << 80.0 << 80.0;
+        QTest::newRow("typed huge") << 3.6e15 << 0.0 << 360.0;
+    }
+    void angleWraps() {
+        QFETCH(double, deg);
+        QFETCH(double, trueAnomaly);
+        QFETCH(double, readout);
+        const double t = wrapTrueAnomalyDeg(deg), r = wrapReadoutDeg(deg);
+        QVERIFY2(near(t, trueAnomaly, 1e-9) && !std::signbit(t), qPrintable(QString::number(t)));
+        QVERIFY2(near(r, readout, 1e-9) && !std::signbit(r), qPrintable(QString::number(r)));
+    }
+
+    // RA = theta + RAAN + 90 and longitude = RA + 90 - globe rotation, each within 0..360
+    // with the RAAN bar beyond 180 and the globe turned.
+    void rightAscensionAndLongitude() {
+        QCOMPARE(rightAscensionDeg(270, 0), 0.0); // 360 -> corrected once, as before
+        QCOMPARE(rightAscensionDeg(271, 0), 1.0);
+        QCOMPARE(rightAscensionDeg(271, 360), 1.0); // 721
+        QCOMPARE(rightAscensionDeg(10, -360), 100.0);
+        QCOMPARE(rightAscensionDeg(-359, -300), 151.0); // -569
+        QCOMPARE(longitudeDeg(1, 359), 92.0);
+        QCOMPARE(longitudeDeg(300, 10), 20.0); // 380
+        QCOMPARE(longitudeDeg(0, 300), 150.0); // -210
+    }
+
+    // No ellipse, no step: the caller shows N/A and keeps the marker.
+    void nonEllipseIsRejected_data() {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("e");
+        QTest::addColumn<double>("periodSec");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("parabola") << 8000.0 << 0.0 << 1.0 << 7000.0;
+        QTest::newRow("hyperbola") << -8000.0 << 8000.0 << 1.5 << 7000.0;
+        QTest::newRow("e = -1") << 8000.0 << 0.0 << -1.0 << 7000.0;
+        QTest::newRow("zero axis") << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("negative axis") << -500.0 << -500.0 << 0.0 << 7000.0;
+        QTest::newRow("minor above major: nan") << 8000.0 << 9000.0 << nan << 7000.0;
+        QTest::newRow("zero period") << 8000.0 << 8000.0 << 0.0 << 0.0;
+        QTest::newRow("infinite axis") << inf << inf << 0.0 << inf;
+    }
+    void nonEllipseIsRejected() {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, e);
+        QFETCH(double, periodSec);
+        SatelliteStepInput in;
+        in.semiMajorAxis = a;
+        in.semiMinorAxis = b;
+        in.eccentricity = e;
+        in.periodSec = periodSec;
+        in.planetMu = kEarthMu;
+        in.planetDayHours = kEarthDay;
+        for (int theta : {0, 90, 180, 270}) {
+            in.satAngleDeg = theta;
+            QVERIFY(!computeSatelliteStep(in).valid);
+        }
+    }
+
+    // A negative eccentricity is an ellipse whose periapsis lies where the apoapsis would.
+    void negativeEccentricityIsValid() {
+        SatelliteStepInput in = earthOrbit(600, 3200);
+        in.eccentricity = -in.eccentricity;
+        in.satAngleDeg = 360; // the apoapsis angle: now the nearest point
+        const SatelliteStep s = computeSatelliteStep(in);
+        QVERIFY(s.valid);
+        QVERIFY(near(s.radiusKm, 6971, 1e-6));
+    }
+};
+
+QTEST_APPLESS_MAIN(SatelliteMotionTest)
+#include "test_satellite_motion.moc"
