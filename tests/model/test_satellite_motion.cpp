@@ -156,7 +156,7 @@ private slots:
     // RA = theta + RAAN + 90 and longitude = RA + 90 - globe rotation, each within 0..360
     // with the RAAN bar beyond 180 and the globe turned.
     void rightAscensionAndLongitude() {
-        QCOMPARE(rightAscensionDeg(270, 0), 0.0); // 360 -> corrected once, as before
+        QCOMPARE(rightAscensionDeg(270, 0), 360.0); // exactly 360 is not above 360
         QCOMPARE(rightAscensionDeg(271, 0), 1.0);
         QCOMPARE(rightAscensionDeg(271, 360), 1.0); // 721
         QCOMPARE(rightAscensionDeg(10, -360), 100.0);
