@@ -1,6 +1,24 @@
+#include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/user_guide_window.h"
 
-void MainWindow::mnUserGuide_Click() {}
+// Both windows are top-level windows of their own, created on the first choice of their Help
+// entry and deleted when closed; a later choice brings the open one forward or creates it anew.
 
-void MainWindow::mnAbout_Click() {}
+void MainWindow::mnUserGuide_Click() {
+    auto* guide = qobject_cast<UserGuideWindow*>(frmUserGuide.data());
+    if (!guide) {
+        guide = new UserGuideWindow;
+        frmUserGuide = guide;
+    }
+    guide->openFromHelpMenu();
+}
 
+void MainWindow::mnAbout_Click() {
+    if (!frmAbout) frmAbout = new AboutBox;
+    if (frmAbout->isMinimized())
+        frmAbout->setWindowState(frmAbout->windowState() & ~Qt::WindowMinimized);
+    frmAbout->show();
+    frmAbout->raise();
+    frmAbout->activateWindow();
+}

@@ -1,0 +1,147 @@
+#include "ui/user_guide_window.h"
+
+#include "ui/icons.h"
+#include "ui/link_label.h"
+#include "ui/rich_text_pane.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace {
+
+// Design positions are twips; 15 twips make one pixel.
+int tw(int twips) {
+    return (twips + 7) / 15;
+}
+QRect twipRect(int left, int top, int width, int height) {
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+constexpr int kClientWidth = 6255; // twips: 417 × 665 pixels
+constexpr int kClientHeight = 9975;
+constexpr QPoint kPlace(826, 64); // screen pixels, top-left corner of the frame
+
+} // namespace
+
+UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmUserGuide"));
+    setWindowTitle(QStringLiteral("UserGuide"));
+    setWindowIcon(vantorIcon());
+
+    QFont linkFont(QStringLiteral("Calibri"));
+    linkFont.setPointSizeF(9);
+    linkFont.setUnderline(true);
+    struct Link {
+        LinkLabel** member;
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+        void (UserGuideWindow::*handler)();
+    };
+    const Link links[] = {
+        {&lblIntroduction, "lblIntroduction", "Introduction", 120, 120, 1035, 225,
+         &UserGuideWindow::lblIntroduction_Click},
+        {&lblTerminology, "lblTerminology", "Terminolgy", 1470, 120, 900, 210,
+         &UserGuideWindow::lblTerminology_Click},
+        {&lblMainDisplay, "lblMainDisplay", "Main Display", 2820, 120, 1080, 210,
+         &UserGuideWindow::lblMainDisplay_Click},
+        {&lblEnergy, "lblEnergy", "Orbital Energies", 4170, 120, 1320, 210,
+         &UserGuideWindow::lblEnergy_Click},
+        {&lblOrbitShape, "lblOrbitShape", "Orbit Shape", 120, 360, 960, 210,
+         &UserGuideWindow::lblOrbitShape_Click},
+        {&lblOrbitPosition, "lblOrbitPosition", "Orbit Position", 1470, 360, 1125, 210,
+         &UserGuideWindow::lblOrbitPosition_Click},
+        {&lblOrbitParameters, "lblOrbitParameters", "Orbit Parameters", 2820, 360, 1380, 210,
+         &UserGuideWindow::lblOrbitParameters_Click},
+    };
+    for (const Link& l : links) {
+        auto* label = new LinkLabel(QString::fromLatin1(l.caption), this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        label->setGeometry(twipRect(l.left, l.top, l.width, l.height));
+        label->setFont(linkFont);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(p);
+        label->setCursor(Qt::PointingHandCursor);
+        connect(label, &LinkLabel::clicked, this, l.handler);
+        *l.member = label;
+    }
+
+    txtHelp = new RichTextPane(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setGeometry(twipRect(120, 840, 6000, 9000));
+
+    resize(tw(kClientWidth), tw(kClientHeight));
+    // Small enough to get out of the way, large enough that the pane stays usable.
+    setMinimumSize(kMinPaneWidth + kWidthAllowance - kFrameWidth,
+                   kMinPaneHeight + kHeightAllowance - kFrameHeight);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Form_Load();
+}
+
+void UserGuideWindow::Form_Load() {
+    move(kPlace);
+}
+
+void UserGuideWindow::Form_Activate() {
+    // Deliberately nothing: a student who clicks into the main window to try what a topic
+    // explains and comes back finds the topic where they left it. The Introduction is shown
+    // when the window is opened or brought forward from the Help menu (openFromHelpMenu).
+}
+
+void UserGuideWindow::openFromHelpMenu() {
+    lblIntroduction_Click();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void UserGuideWindow::Form_Resize() {
+    // The pane fills the window less a fixed allowance for the frame, the title bar and the two
+    // rows of links, measured on the outer size. A platform that reports no frame (or none yet)
+    // gives the client size; add the design frame so that the design size keeps its margins.
+    QSize outer = frameGeometry().size();
+    if (outer == size()) outer += QSize(kFrameWidth, kFrameHeight);
+    const int w = std::max(kMinPaneWidth, outer.width() - kWidthAllowance);
+    const int h = std::max(kMinPaneHeight, outer.height() - kHeightAllowance);
+    txtHelp->resize(w, h);
+}
+
+void UserGuideWindow::lblIntroduction_Click() {
+    txtHelp->LoadFile(QStringLiteral("Introduction.rtf"));
+}
+void UserGuideWindow::lblTerminology_Click() {
+    txtHelp->LoadFile(QStringLiteral("Terminology.rtf"));
+}
+void UserGuideWindow::lblMainDisplay_Click() {
+    txtHelp->LoadFile(QStringLiteral("MainDisplay.rtf"));
+}
+void UserGuideWindow::lblEnergy_Click() {
+    txtHelp->LoadFile(QStringLiteral("Energy.rtf"));
+}
+void UserGuideWindow::lblOrbitShape_Click() {
+    txtHelp->LoadFile(QStringLiteral("OrbitShape.rtf"));
+}
+void UserGuideWindow::lblOrbitPosition_Click() {
+    txtHelp->LoadFile(QStringLiteral("OrbitPosition.rtf"));
+}
+void UserGuideWindow::lblOrbitParameters_Click() {
+    txtHelp->LoadFile(QStringLiteral("OrbitParameters.rtf"));
+}
+
+bool UserGuideWindow::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    // The frame becomes known only once the window manager has framed the window.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Move) Form_Resize();
+    return handled;
+}
+
+void UserGuideWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Form_Resize();
+}
