@@ -1,6 +1,21 @@
+#include "render/picture_box.h"
+#include "tutorial/reference_frame_diagrams.h"
 #include "ui/main_window.h"
 
-void MainWindow::HideTutorialControls() {}
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
 
-void MainWindow::BarePlanetD() {}
+void MainWindow::HideTutorialControls() {
+    tmrTime->stop();
+    for (QWidget* w : {static_cast<QWidget*>(sclViewD), static_cast<QWidget*>(txtViewD),
+                       static_cast<QWidget*>(lblViewD), static_cast<QWidget*>(sclRange),
+                       static_cast<QWidget*>(txtRange), static_cast<QWidget*>(lblRange)})
+        w->setVisible(false);
+}
 
+void MainWindow::BarePlanetD() {
+    drawBarePlanetD(st_, drawTarget());
+    (st_.DrawTarget == DrawSurfaceId::picDemo ? picDemo : picOrbits)->update();
+}

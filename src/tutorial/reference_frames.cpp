@@ -1,12 +1,77 @@
+#include "model/number_text.h"
+#include "render/picture_box.h"
+#include "tutorial/reference_frame_diagrams.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/rich_text_pane.h"
 
-void MainWindow::mnSatelliteTracking_Click() {}
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
-void MainWindow::sclViewD_Change() {}
+namespace {
 
-void MainWindow::Demo0() {}
+void setMark(QAction* action, bool checked) {
+    const QSignalBlocker block(action);
+    action->setChecked(checked);
+}
 
-void MainWindow::Demo1() {}
+} // namespace
 
-void MainWindow::Demo2() {}
+void MainWindow::mnSatelliteTracking_Click() {
+    if (mnSatelliteTracking->isChecked()) {
+        // Closing leaves the diagram and the text on screen.
+        HideTutorialControls();
+        setMark(mnSatelliteTracking, false);
+    } else {
+        // Opens on the first page; the page counter keeps its value for Next and Back.
+        HideTutorialControls();
+        sclViewD->setVisible(true);
+        txtViewD->setVisible(true);
+        lblViewD->setVisible(true);
+        setMark(mnSatelliteTracking, true);
+        setMark(mnTimeStandards, false);
+        st_.DemoName = QStringLiteral("Demo0");
+        Demo0();
+        txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page leaves the pane
+        st_.TutorialHelpFile = QStringLiteral("Help(20).rtf");
+    }
+    lblReturnToTutorial->setVisible(false);
+}
 
+void MainWindow::sclViewD_Change() {
+    // The slider runs −720 … 720 but the diagrams are drawn for 0 … 90 only. Setting the
+    // clamped value runs this handler again, nested, which redraws; this call then goes on.
+    if (sclViewD->value() >= 90) sclViewD->setValue(90);
+    if (sclViewD->value() <= 0) sclViewD->setValue(0);
+    txtViewD->setText(plainText(sclViewD->value()));
+    demoSurface().Cls();
+    const QString& name = st_.DemoName;
+    if (name == QLatin1String("Demo0"))
+        Demo0();
+    else if (name == QLatin1String("Demo1"))
+        Demo1();
+    else if (name == QLatin1String("Demo2") || name == QLatin1String("Demo3"))
+        Demo2();
+    picDemo->update();
+}
+
+void MainWindow::Demo0() {
+    st_.DrawTarget = DrawSurfaceId::picDemo;
+    drawCelestialSphere(st_, demoSurface(), readNumber(txtViewD->text()));
+    picDemo->update();
+}
+
+void MainWindow::Demo1() {
+    st_.DrawTarget = DrawSurfaceId::picDemo;
+    drawPlanetFromPole(st_, demoSurface());
+    picDemo->update();
+}
+
+void MainWindow::Demo2() {
+    st_.DrawTarget = DrawSurfaceId::picDemo;
+    drawPointCoordinates(st_, demoSurface(), readNumber(txtViewD->text()), st_.DemoName);
+    picDemo->update();
+}

@@ -1,12 +1,90 @@
+#include "model/number_text.h"
+#include "render/picture_box.h"
+#include "tutorial/clock.h"
+#include "tutorial/time_diagrams.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/rich_text_pane.h"
 
-void MainWindow::Demo31() {}
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
 
-void MainWindow::Demo32() {}
+namespace {
 
-void MainWindow::tmrTime_Timer() {}
+void showRangeControls(MainWindow& w, const QString& caption, const QString& toolTip) {
+    w.sclRange->setVisible(true);
+    w.txtRange->setVisible(true);
+    w.lblRange->setVisible(true);
+    w.lblRange->setText(caption);
+    w.lblRange->setToolTip(toolTip);
+}
 
-void MainWindow::sclRange_Change() {}
+} // namespace
 
-void MainWindow::mnTimeStandards_Click() {}
+void MainWindow::Demo31() {
+    showRangeControls(*this, QStringLiteral("Solar Days"),
+                      QStringLiteral("The time between noon of one day and noon of the next day."));
+    drawSolarDays(st_, demoSurface(), readNumber(txtRange->text()));
+    picDemo->update();
+}
 
+void MainWindow::Demo32() {
+    // The clock itself is drawn by tmrTime, from its first tick on.
+    demoSurface().Cls();
+    tmrTime->start();
+    showRangeControls(*this, QStringLiteral("GMT Offset"),
+                      QStringLiteral("The difference between GMT and local time."));
+    picDemo->update();
+}
+
+void MainWindow::tmrTime_Timer() {
+    // The box is read on every tick, so a typed offset shows within 250 ms.
+    st_.GmtOffset = clampGmtOffset(readNumber(txtRange->text()));
+    drawClockFace(st_, demoSurface(), tutorialClock().localNow());
+    picDemo->update();
+}
+
+void MainWindow::sclRange_Change() {
+    txtRange->setText(plainText(sclRange->value()));
+    if (st_.DemoName == QLatin1String("Demo32")) {
+        // The next clock tick shows the new offset.
+        st_.GmtOffset = clampGmtOffset(readNumber(txtRange->text()));
+    } else if (st_.DemoName == QLatin1String("Demo31")) {
+        st_.SolarDays = static_cast<qint16>(cintEven(readNumber(txtRange->text())));
+        Demo31();
+    }
+}
+
+void MainWindow::mnTimeStandards_Click() {
+    if (mnTimeStandards->isChecked()) {
+        // Closing leaves the diagram and the text on screen.
+        const QSignalBlocker block(mnTimeStandards);
+        mnTimeStandards->setChecked(false);
+        HideTutorialControls();
+    } else {
+        HideTutorialControls();
+        {
+            const QSignalBlocker blockOther(mnSatelliteTracking);
+            const QSignalBlocker block(mnTimeStandards);
+            mnSatelliteTracking->setChecked(false);
+            mnTimeStandards->setChecked(true);
+        }
+        st_.DemoName = QStringLiteral("Demo31");
+        Demo31();
+        txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
+        // Each setting may move the value and so run sclRange_Change, which redraws; the page
+        // ends at 60 solar days whatever the slider held.
+        sclRange->setMaximum(365);
+        sclRange->setMinimum(0);
+        sclRange->setValue(60);
+        sclRange->setSingleStep(1);
+        sclRange->setPageStep(5);
+        txtRange->setText(plainText(sclRange->value()));
+    }
+    st_.TutorialHelpFile = QStringLiteral("Help(31).rtf");
+    lblReturnToTutorial->setVisible(false);
+}
