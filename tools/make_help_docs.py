@@ -12,7 +12,8 @@ Markup, one block per paragraph (blocks are separated by blank lines):
     1. item          numbered item
     > formula        indented line, for formulas and worked numbers
     text             body paragraph (10 pt); lines of one block are joined with blanks
-Inline: **bold**, *italic*, _{subscript}, ^{superscript}.
+Inline: **bold**, *italic*, _{subscript}, ^{superscript}. A blank between digit groups
+("398 600") becomes a non-breaking space.
 
 The output is plain ASCII RTF in code page 1252: characters that code page holds are written
 as \\'hh, all others as \\uN? (with \\uc1, so a reader without Unicode shows "?").
@@ -577,6 +578,8 @@ def inline(text):
     text = re.sub(r"\^\\\{(.*?)\\\}", r"{\\super \1}", text)
     text = re.sub(r"\*\*(.+?)\*\*", r"{\\b \1}", text)
     text = re.sub(r"\*(.+?)\*", r"{\\i \1}", text)
+    # Digit groups such as "398 600" are kept on one line.
+    text = re.sub(r"(?<=\d) (?=\d{3}\b)", "\u00a0", text)
     return "".join(encode_char(ch) for ch in text)
 
 
