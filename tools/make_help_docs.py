@@ -229,7 +229,7 @@ The demonstration uses 98\u00b0, which gives 0.92\u00b0 per day. The orbit's per
 
 The scene is the sun-centred view of the Earth\u2013Sun demonstration, with a circular orbit 800 km up at inclination 98\u00b0. As the Earth goes around the Sun, the orbit ring turns with it and keeps the same face towards the Sun all year; the "RAAN" readout advances with the day count and reads 180 Degrees half a year on (Day = 182). In the **Earth-Sun Orbit** demonstration, by contrast, the orbit keeps a fixed direction in space.
 
-With RAAN 0\u00b0 at Day = 0 the nodes lie at right angles to the Sun line: a *dawn\u2013dusk* orbit that rides along the boundary between day and night. In this scene it never enters the Earth's shadow and the "Eclipse" readout stays at 0 Min (0 %) all year; real dawn\u2013dusk satellites are eclipsed only briefly, for a few months of the year, which suits solar-powered radar satellites.
+With RAAN 0\u00b0 at Day = 0 the nodes lie at right angles to the Sun line: a *dawn\u2013dusk* orbit that rides along the boundary between day and night, in sunlight nearly all the time, which suits solar-powered radar satellites. For most of the year the "Eclipse" readout shows 0 Min (0 %). Only from about Day = 147 to Day = 218 (mid-May to late July) does the Earth's tilt bring the southern part of the orbit into the shadow, up to about 16 Min per revolution at the June solstice (Day = 182), much as real dawn\u2013dusk satellites see a short eclipse season each northern summer.
 
 Use the playback buttons to pause, play or step the Earth one degree (about one day) at a time. Choose **Demos** > **Sun Synchronous Orbit** again to end the demonstration; "Return to Tutorial" brings back the tutorial text.
 """
