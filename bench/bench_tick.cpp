@@ -1,0 +1,66 @@
+// One satellite tick (the step, the full redraw of globe and orbit and every label it writes)
+// on the default orbit: median and 90th percentile over many ticks. Then resident memory
+// after 1000 and after 100 000 ticks, which should not grow.
+
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MainWindow w;
+    w.Form_Activate();
+    w.tmrSat->stop(); // ticks are driven by hand below; no event loop runs
+
+    for (int i = 0; i < 200; ++i)
+        w.tmrSat_Timer(); // warm up
+
+    constexpr int kTicks = 5000;
+    std::vector<double> us;
+    us.reserve(kTicks);
+    for (int i = 0; i < kTicks; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        w.tmrSat_Timer();
+        const auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    std::printf("tick (tmrSat_Timer, default orbit, %d ticks): median %.1f us, p90 %.1f us, "
+                "max %.1f us (target median <= 500 us)\n",
+                kTicks, us[kTicks / 2], us[kTicks * 9 / 10], us.back());
+
+    int done = 0;
+    while (done < 1000) {
+        w.tmrSat_Timer();
+        ++done;
+    }
+    const double after1k = residentKb();
+    while (done < 100000) {
+        w.tmrSat_Timer();
+        ++done;
+    }
+    const double after100k = residentKb();
+    std::printf("resident memory: %.0f kB after 1000 ticks, %.0f kB after 100000 ticks, "
+                "growth %.0f kB (target within 1024 kB)\n",
+                after1k, after100k, after100k - after1k);
+    return 0;
+}

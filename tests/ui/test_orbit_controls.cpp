@@ -1,0 +1,417 @@
+#include "render/picture_box.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<MainWindow> startedWindow() {
+    auto w = std::make_unique<MainWindow>();
+    w->Form_Activate();
+    return w;
+}
+
+bool near(double a, double b, double tol = 1e-6) {
+    return std::fabs(a - b) <= tol;
+}
+
+// Every label and text box whose text shows a non-number ("nan", "-nan", "inf"). The typed
+// text itself is left out: the ARGP readout and the axis Calculate repeat it verbatim.
+QStringList nonNumberTexts(const MainWindow& w, const QString& typed = QString()) {
+    static const QRegularExpression bad(QStringLiteral("(^|[^a-z])(nan|inf)([^a-z]|$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    auto check = [&](const QWidget* widget, QString text) {
+        if (!typed.isEmpty()) text.replace(typed, QStringLiteral(" "));
+        if (bad.match(text).hasMatch()) found << widget->objectName() + ": " + text;
+    };
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        check(l, l->text());
+    for (const QLineEdit* t : w.findChildren<QLineEdit*>())
+        check(t, t->text());
+    return found;
+}
+
+// The readouts that do not depend on the globe's rotation (longitude and planet time do).
+QStringList readouts(const MainWindow& w) {
+    QStringList texts;
+    for (int i = 0; i <= 13; ++i)
+        texts << w.lblOutput[i]->text();
+    texts << w.lblOutput[16]->text() << w.lblPE->text() << w.lblKE->text() << w.lblTE->text();
+    return texts;
+}
+
+} // namespace
+
+// The orbit parameter sliders and Calculate buttons.
+class OrbitControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The apsis pair keeps periapsis <= apoapsis, pushing the other bar (nested handler).
+    void apsisBarsPushEachOther() {
+        auto w = startedWindow();
+        QCOMPARE(w->sclApo->value(), 32);
+        w->sclPeri->setValue(40);
+        QCOMPARE(w->sclApo->value(), 40);
+        QCOMPARE(w->txtPeri->text(), QStringLiteral("4000"));
+        QCOMPARE(w->txtApo->text(), QStringLiteral("4000"));
+        QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Apsis"));
+        QVERIFY(near(w->state().Eccentricity, 0)); // circular
+
+        // Apoapsis into its negative range: 0, and the periapsis lowered with it.
+        w->sclPeri->setValue(6);
+        w->sclApo->setValue(-5);
+        QCOMPARE(w->sclApo->value(), 0);
+        QCOMPARE(w->sclPeri->value(), 0);
+        QCOMPARE(w->txtApo->text(), QStringLiteral("0"));
+        QCOMPARE(w->txtPeri->text(), QStringLiteral("0"));
+
+        w->sclPeri->setValue(-7);
+        QCOMPARE(w->sclPeri->value(), 0);
+    }
+
+    void eccentricityBar_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("settles");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("100 jumps to 99") << 100 << 99 << "0.99";
+        QTest::newRow("35") << 35 << 35 << "0.35";
+        QTest::newRow("negative") << -5 << -5 << "-0.05";
+        QTest::newRow("lowest") << -20 << -20 << "-0.2";
+    }
+    void eccentricityBar() {
+        QFETCH(int, value);
+        QFETCH(int, settles);
+        QFETCH(QString, text);
+        auto w = startedWindow();
+        w->sclE->setValue(value);
+        QCOMPARE(w->sclE->value(), settles);
+        QCOMPARE(w->txtE->text(), text);
+        QCOMPARE(w->state().ShapeInputMode, QStringLiteral("E"));
+        // Back to 0: plain "0", no decimals.
+        w->sclE->setValue(0);
+        QCOMPARE(w->txtE->text(), QStringLiteral("0"));
+    }
+
+    void periapsisEBar() {
+        auto w = startedWindow();
+        w->sclPeriE->setValue(-3);
+        QCOMPARE(w->sclPeriE->value(), 0);
+        w->sclPeriE->setValue(358);
+        QCOMPARE(w->txtPeriE->text(), QStringLiteral("35800"));
+        QCOMPARE(w->state().ShapeInputMode, QStringLiteral("E"));
+    }
+
+    // The axis pair keeps minor <= major, and its negative range clamps to 0.
+    void axisBars() {
+        auto w = startedWindow();
+        w->sclSMajAxis->setValue(1000);
+        QCOMPARE(w->txtSMajAxis->text(), QStringLiteral("100000"));
+        QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Axis"));
+        w->sclSMinAxis->setValue(120);
+        w->sclSMajAxis->setValue(100);
+        QCOMPARE(w->sclSMinAxis->value(), 100);
+        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("10000"));
+        w->sclSMinAxis->setValue(150);
+        QCOMPARE(w->sclSMajAxis->value(), 150);
+        QCOMPARE(w->txtSMajAxis->text(), QStringLiteral("15000"));
+
+        w->sclSMinAxis->setValue(-50);
+        QCOMPARE(w->sclSMinAxis->value(), 0);
+        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("0"));
+        w->sclSMajAxis->setValue(-200);
+        QCOMPARE(w->sclSMajAxis->value(), 0);
+        QCOMPARE(w->sclSMinAxis->value(), 0);
+        QCOMPARE(w->txtSMajAxis->text(), QStringLiteral("0"));
+    }
+
+    // Angle bars: the limits each applies, and the fields they set.
+    void angleBars_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("settles");
+        QTest::newRow("incl 180") << "sclIncl" << 180 << 180;
+        QTest::newRow("incl 200 stops at 180") << "sclIncl" << 200 << 180;
+        QTest::newRow("incl -200 stops at -180") << "sclIncl" << -200 << -180;
+        QTest::newRow("raan 360 stays") << "sclRot" << 360 << 360;
+        QTest::newRow("raan -360 stays") << "sclRot" << -360 << -360;
+        QTest::newRow("raan 361 jumps to 0") << "sclRot" << 361 << 0;
+        QTest::newRow("raan -361 jumps to 0") << "sclRot" << -361 << 0;
+        QTest::newRow("argp 360 stays") << "sclARGP" << 360 << 360;
+        QTest::newRow("argp 400 jumps to 0") << "sclARGP" << 400 << 0;
+        QTest::newRow("argp -361 jumps to 0") << "sclARGP" << -361 << 0;
+        QTest::newRow("view 359 stays") << "sclView" << 359 << 359;
+        QTest::newRow("view -359 stays") << "sclView" << -359 << -359;
+        QTest::newRow("view 360 jumps to 0") << "sclView" << 360 << 0;
+        QTest::newRow("view -360 jumps to 0") << "sclView" << -360 << 0;
+    }
+    void angleBars() {
+        QFETCH(QString, bar);
+        QFETCH(int, value);
+        QFETCH(int, settles);
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        s.RedrawEnabled = 0; // the orbit drawing would recompute the fields from the boxes
+        auto* b = w->findChild<QScrollBar*>(bar);
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("txt") + bar.mid(3));
+        QVERIFY(b && box);
+        b->setValue(value);
+        QCOMPARE(b->value(), settles);
+        QCOMPARE(box->text(), QString::number(settles));
+        if (bar == "sclIncl") {
+            QCOMPARE(s.InclDeg, double(settles));
+            QVERIFY(near(s.Incl, settles * s.Pi / 180));
+        } else if (bar == "sclRot") {
+            QCOMPARE(s.RaanDeg, double(settles));
+            QVERIFY(near(s.Raan, settles * s.Pi / 180));
+        } else if (bar == "sclView") {
+            QCOMPARE(s.ViewAngleDeg, -double(settles));
+            QCOMPARE(s.GlobeViewDeg, -double(settles));
+            QVERIFY(near(s.ViewAngle, -settles * s.Pi / 180));
+        }
+    }
+
+    // Orientation and view keep the satellite's place; shape bars let it start over at 0.
+    void satelliteAngleKeptOrNot_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("inclination") << "sclIncl" << 45 << true;
+        QTest::newRow("raan") << "sclRot" << 30 << true;
+        QTest::newRow("argp") << "sclARGP" << 100 << true;
+        QTest::newRow("view") << "sclView" << 20 << true;
+        QTest::newRow("periapsis") << "sclPeri" << 10 << false;
+        QTest::newRow("apoapsis") << "sclApo" << 50 << false;
+        QTest::newRow("eccentricity") << "sclE" << 30 << false;
+        QTest::newRow("semi-major") << "sclSMajAxis" << 120 << false;
+        QTest::newRow("zoom") << "sclZoom" << 10 << false;
+    }
+    void satelliteAngleKeptOrNot() {
+        QFETCH(QString, bar);
+        QFETCH(int, value);
+        QFETCH(bool, kept);
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        s.SatAngleDeg = 100;
+        w->findChild<QScrollBar*>(bar)->setValue(value);
+        if (kept) {
+            QCOMPARE(s.SatAngleDeg, 100.0);
+            w->tmrSat_Timer();
+            QCOMPARE(s.SatAngleDeg, 101.0);
+        } else {
+            QCOMPARE(s.SatAngleDeg, 361.0); // left by the orbit drawing's sweep
+            w->tmrSat_Timer();
+            QCOMPARE(s.SatAngleDeg, 0.0);
+        }
+    }
+
+    // While code moves several bars in a row nothing is redrawn, except by the zoom bar.
+    void noRedrawWhileDisabled() {
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        s.RedrawEnabled = 0;
+        s.SatAngleDeg = 100;
+        w->sclPeri->setValue(10);
+        w->sclIncl->setValue(30);
+        QCOMPARE(s.SatAngleDeg, 100.0);
+        QCOMPARE(w->txtPeri->text(), QStringLiteral("1000"));
+        w->sclZoom->setValue(10);
+        QCOMPARE(s.SatAngleDeg, 361.0);
+    }
+
+    void zoomSetsTheSpan_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("halfWidth");
+        QTest::addColumn<double>("halfHeight");
+        QTest::newRow("zoom 1") << 10 << "1" << 400.0 << 300.0;
+        QTest::newRow("zoom 2") << 20 << "2" << 200.0 << 150.0;
+        QTest::newRow("zoom 0.5") << 5 << "0.5" << 800.0 << 600.0;
+    }
+    void zoomSetsTheSpan() {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QFETCH(double, halfWidth);
+        QFETCH(double, halfHeight);
+        auto w = startedWindow();
+        w->sclZoom->setValue(value);
+        QVERIFY(near(w->state().ZoomFactor, value / 10.0));
+        QCOMPARE(w->txtZoom->text(), text);
+        const DrawingSurface& v = w->orbitsSurface();
+        QVERIFY(near(v.ScaleLeft(), -halfWidth, 1e-3));
+        QVERIFY(near(v.ScaleLeft() + v.ScaleWidth(), halfWidth, 1e-3));
+        QVERIFY(near(v.ScaleTop(), halfHeight, 1e-3));
+        QVERIFY(near(v.ScaleTop() + v.ScaleHeight(), -halfHeight, 1e-3));
+    }
+
+    // Pan bars jog the view and spring back; a zoom change re-centres it.
+    void panThenZoomRecentres() {
+        auto w = startedWindow();
+        DrawingSurface& v = w->orbitsSurface();
+        const double left = v.ScaleLeft(), top = v.ScaleTop();
+        w->sclLR->setValue(10);
+        QCOMPARE(w->sclLR->value(), 0);
+        QVERIFY(near(v.ScaleLeft(), left + 10, 1e-3)); // the drawing moves left
+        w->sclUD->setValue(-1);
+        QCOMPARE(w->sclUD->value(), 0);
+        QVERIFY(near(v.ScaleTop(), top + 1, 1e-3)); // the drawing moves down
+        w->sclUD->setValue(10);
+        QVERIFY(near(v.ScaleTop(), top - 9, 1e-3));
+        // The planet centre is drawn off the middle now, and back in it after a zoom.
+        QVERIFY(!near(v.toPixelX(0), 400, 1));
+        w->sclZoom->setValue(10);
+        QVERIFY(near(v.toPixelX(0), 400, 1e-3));
+        QVERIFY(near(v.toPixelY(0), 300, 1e-3));
+    }
+
+    // Typed axes go to the drawing as they are; Calculate only keeps minor <= major.
+    void axisCalculate() {
+        auto w = startedWindow();
+        w->txtSMinAxis->setText(QStringLiteral("9000"));
+        w->txtSMajAxis->setText(QStringLiteral("12000"));
+        w->btnAxisCalculate->click();
+        QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Axis"));
+        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("9000"));
+        QCOMPARE(w->state().SemiMajorAxis, 12000.0);
+        QCOMPARE(w->state().SemiMinorAxis, 9000.0);
+        w->txtSMinAxis->setText(QStringLiteral("15000"));
+        w->btnAxisCalculate->click();
+        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("12000"));
+        QCOMPARE(w->state().SemiMinorAxis, 12000.0);
+    }
+
+    void calculateSelectsItsGroup() {
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        w->txtPeriE->setText(QStringLiteral("600"));
+        w->txtE->setText(QStringLiteral("0.5"));
+        w->btnECalculate->click();
+        QCOMPARE(s.ShapeInputMode, QStringLiteral("E"));
+        QVERIFY(near(s.Eccentricity, 0.5));
+        QVERIFY(near(s.SemiMajorAxis, (600 + 6371) / 0.5));
+        w->btnApsisCalculate->click();
+        QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
+        QVERIFY(near(s.SemiMajorAxis, 8271));
+        // The redraw happens whatever RedrawEnabled holds.
+        s.RedrawEnabled = 0;
+        w->txtApo->setText(QStringLiteral("600"));
+        w->btnApsisCalculate->click();
+        QVERIFY(near(s.SemiMajorAxis, 6971));
+    }
+
+    // Anything typed into any box, then every button and bar and a run of ticks: no crash,
+    // no "nan" or "inf" anywhere, and valid input brings every readout back.
+    void badInput_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        const char* boxes[] = {"txtPeri",     "txtApo",      "txtPeriE", "txtE",
+                               "txtSMinAxis", "txtSMajAxis", "txtIncl",  "txtRot",
+                               "txtARGP",     "txtView",     "txtZoom"};
+        const char* entries[] = {"abc", "", "-", "1e308", "-1e308", "99999999", "-5", "nan", "inf"};
+        for (const char* box : boxes)
+            for (const char* entry : entries)
+                QTest::addRow("%s %s", box, entry) << box << entry;
+        QTest::newRow("eccentricity -5") << "txtE"
+                                         << "-5";
+        QTest::newRow("eccentricity 1") << "txtE"
+                                        << "1";
+        QTest::newRow("eccentricity 0.9999999") << "txtE"
+                                                << "0.9999999";
+        QTest::newRow("apoapsis below periapsis") << "txtApo"
+                                                  << "100";
+        QTest::newRow("apoapsis below the centre") << "txtApo"
+                                                   << "-20000";
+        QTest::newRow("minor above major") << "txtSMinAxis"
+                                           << "20000";
+        QTest::newRow("major zero") << "txtSMajAxis"
+                                    << "0";
+    }
+    void badInput() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        QStringList boxes;
+        QStringList valid;
+        for (const QLineEdit* t : w->findChildren<QLineEdit*>()) {
+            boxes << t->objectName();
+            valid << t->text();
+        }
+        s.SatAngleDeg = 100;
+        w->tmrSat_Timer();
+        const QStringList before = readouts(*w);
+
+        auto* typed = w->findChild<QLineEdit*>(box);
+        QVERIFY(typed);
+        typed->setText(text);
+        for (QPushButton* b : {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate}) {
+            b->click();
+            for (int i = 0; i < 40; ++i)
+                w->tmrSat_Timer();
+            w->btnAdvance_Click();
+            w->btnReverse_Click();
+            QVERIFY2(nonNumberTexts(*w, text).isEmpty(),
+                     qPrintable(nonNumberTexts(*w, text).join(" | ")));
+            QVERIFY(w->tmrSat->isActive());
+            QVERIFY(w->tmrSat->interval() >= 1 && w->tmrSat->interval() <= 65535);
+        }
+        // Every bar moved one step and back (this rewrites its box), the typed text again.
+        for (QScrollBar* b : w->findChildren<QScrollBar*>()) {
+            if (b == w->sclViewD || b == w->sclRange) continue;
+            const int v = b->value();
+            b->setValue(v + 1);
+            b->setValue(v);
+            typed->setText(text);
+            w->tmrSat_Timer();
+            QVERIFY2(nonNumberTexts(*w, text).isEmpty(),
+                     qPrintable(b->objectName() + ": " + nonNumberTexts(*w, text).join(" | ")));
+        }
+
+        for (int i = 0; i < boxes.size(); ++i)
+            w->findChild<QLineEdit*>(boxes[i])->setText(valid[i]);
+        w->sclZoom->setValue(15);
+        w->btnApsisCalculate->click();
+        s.SatAngleDeg = 100;
+        w->tmrSat_Timer();
+        QCOMPARE(readouts(*w), before);
+    }
+
+    // A long run on an orbit that is no ellipse, then back on a valid one.
+    void longRunOnAParabola() {
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        w->txtE->setText(QStringLiteral("1"));
+        w->btnECalculate->click();
+        s.SatAngleDeg = 10;
+        w->tmrSat_Timer();
+        const QPoint marker = w->lblSat->pos();
+        for (int i = 0; i < 2000; ++i)
+            w->tmrSat_Timer();
+        QCOMPARE(w->lblSat->pos(), marker); // left where it was
+        QCOMPARE(w->lblOutput[9]->text(), QStringLiteral("Velocity = N/A"));
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("True Anomaly = N/A"));
+        QCOMPARE(w->lblTE->text(), QStringLiteral("Total = N/A"));
+        QVERIFY(w->tmrSat->isActive());
+        QCOMPARE(w->tmrSat->interval(), 250);
+        QVERIFY(nonNumberTexts(*w).isEmpty());
+
+        w->sclE->setValue(10); // valid again: motion resumes
+        w->tmrSat_Timer();
+        QVERIFY(w->lblOutput[9]->text().startsWith(QStringLiteral("Velocity = ")));
+        QVERIFY(!w->lblOutput[9]->text().contains(QStringLiteral("N/A")));
+        QVERIFY(w->tmrSat->interval() != 250);
+    }
+};
+
+QTEST_MAIN(OrbitControlsTest)
+#include "test_orbit_controls.moc"
