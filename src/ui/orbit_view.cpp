@@ -1,20 +1,156 @@
+#include "model/number_text.h"
+#include "model/readout_texts.h"
+#include "render/orbit_drawing.h"
+#include "render/picture_box.h"
+#include "render/planet_drawing.h"
 #include "ui/main_window.h"
+#include "ui/rich_text_pane.h"
 
-void MainWindow::RedrawOrbitView() {}
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
-void MainWindow::DrawOrbit() {}
+namespace {
 
-void MainWindow::RotatingPlanet() {}
+bool isSunCentred(const QString& mode) {
+    return mode == QLatin1String("ES2") || mode == QLatin1String("SunSynch");
+}
 
-void MainWindow::DrawPlanet() {}
+bool isOrbitMode(const QString& mode) {
+    return mode == QLatin1String("ES1") || mode == QLatin1String("Geo") ||
+           mode == QLatin1String("Moly");
+}
 
-void MainWindow::BarePlanet() {}
+// A label keeps its text when it would not change, so an unchanged readout costs no relayout.
+void setCaption(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
 
-void MainWindow::PrintValues() {}
+} // namespace
 
-void MainWindow::ResetOutputLabels() {}
+void MainWindow::RedrawOrbitView() {
+    orbitsSurface().Cls();
+    if (isSunCentred(st_.DisplayMode))
+        DrawPlanet();
+    else
+        RotatingPlanet();
+    DrawOrbit();
+    picOrbits->update();
+}
 
-void MainWindow::mnViewSatellite_Click() {}
+void MainWindow::DrawOrbit() {
+    OrbitEntries in;
+    in.shape.peri = readNumber(txtPeri->text());
+    in.shape.apo = readNumber(txtApo->text());
+    in.shape.periE = readNumber(txtPeriE->text());
+    in.shape.e = readNumber(txtE->text());
+    in.shape.semiMajor = readNumber(txtSMajAxis->text());
+    in.shape.semiMinor = readNumber(txtSMinAxis->text());
+    in.incl = readNumber(txtIncl->text());
+    in.rot = readNumber(txtRot->text());
+    in.view = readNumber(txtView->text());
+    in.argp = readNumber(txtARGP->text());
+    drawOrbit(st_, orbitsSurface(), in);
+    PrintValues();
+    picOrbits->update();
+}
 
-void MainWindow::mnOrbitalEnergy_Click() {}
+void MainWindow::RotatingPlanet() {
+    st_.DrawTarget = DrawSurfaceId::picOrbits;
+    st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
+    DrawingSurface& orbits = orbitsSurface();
+    placeRotatingSceneCentres(st_, orbits);
+    orbits.Cls();
+    const double view = readNumber(txtView->text());
+    const bool sun = isOrbitMode(st_.DisplayMode) || isSunCentred(st_.DisplayMode);
+    drawSunAndReferenceLines(st_, orbits, sun, st_.SunCenterX, st_.SunCenterY);
+    drawFarSideMarkers(st_, orbits, view);
+    BarePlanet();
+    drawTurningGrid(st_, orbits);
+    st_.TimeLabel = timeLabelFor(st_.PlanetName);
+    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    st_.SatAngleSave = st_.SatAngleDeg;
+    DrawOrbit();
+    st_.SatAngleDeg = st_.SatAngleSave;
+    drawNearSideMarkers(st_, orbits, view);
+    picOrbits->update();
+}
 
+void MainWindow::DrawPlanet() {
+    st_.DrawTarget = DrawSurfaceId::picOrbits;
+    st_.SunCenterX = 0;
+    st_.SunCenterY = 0;
+    DrawingSurface& orbits = orbitsSurface();
+    const double view = readNumber(txtView->text());
+    const QString& mode = st_.DisplayMode;
+    if (isOrbitMode(mode) || mode == QLatin1String("Tutorial"))
+        drawSunAndReferenceLines(st_, orbits, true, -orbits.ScaleWidth() / 2, 0);
+    else
+        drawSunAndReferenceLines(st_, orbits, isSunCentred(mode), st_.SunCenterX, st_.SunCenterY);
+    drawFarSideMarkers(st_, orbits, view);
+    BarePlanet();
+    drawFixedGrid(st_, orbits, view);
+    drawNearSideMarkers(st_, orbits, view);
+    picOrbits->update();
+}
+
+void MainWindow::BarePlanet() {
+    st_.DrawTarget = st_.DisplayMode == QLatin1String("Tutorial") ? DrawSurfaceId::picDemo
+                                                                  : DrawSurfaceId::picOrbits;
+    barePlanet(st_, drawTarget());
+}
+
+void MainWindow::PrintValues() {
+    const SimulationState& s = st_;
+    setCaption(lblOutput[0], periodText(s.PeriodSec));
+    setCaption(lblOutput[1], eclipseText(s.EclipseSec, s.PeriodSec));
+    setCaption(lblOutput[2], semiMinorAxisText(s.SemiMinorAxis));
+    setCaption(lblOutput[3], semiMajorAxisText(s.SemiMajorAxis));
+    setCaption(lblOutput[4], eccentricityText(s.Eccentricity));
+    setCaption(lblOutput[5], periapsisText(s.PeriapsisAlt));
+    setCaption(lblOutput[6], apoapsisText(s.ApoapsisAlt));
+    const double raan = isSunCentred(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
+    setCaption(lblOutput[7], raanText(raan));
+    setCaption(lblOutput[8], argpText(txtARGP->text()));
+}
+
+void MainWindow::ResetOutputLabels() {
+    lblPE->setText(potentialEnergyNotAvailable());
+    lblKE->setText(kineticEnergyNotAvailable());
+    lblTE->setText(totalEnergyNotAvailable());
+    lblOutput[9]->setText(velocityNotAvailable());
+    lblOutput[10]->setText(trueAnomalyNotAvailable());
+    lblOutput[11]->setText(altitudeNotAvailable());
+    lblOutput[12]->setText(rightAscensionNotAvailable());
+    lblOutput[13]->setText(declinationNotAvailable());
+    lblOutput[14]->setText(planetTimeNotAvailable());
+    lblOutput[15]->setText(longitudeNotAvailable());
+    lblOutput[16]->setText(latitudeNotAvailable());
+}
+
+void MainWindow::mnViewSatellite_Click() {
+    // The check mark seen here is the one before the click; the handler sets the new one.
+    const QSignalBlocker block(mnViewSatellite);
+    if (!mnViewSatellite->isChecked()) {
+        mnViewSatellite->setChecked(true);
+        lblSat->setVisible(true);
+        st_.SatelliteShown = 1;
+    } else {
+        mnViewSatellite->setChecked(false);
+        lblSat->setVisible(false);
+        st_.SatelliteShown = 0;
+    }
+}
+
+void MainWindow::mnOrbitalEnergy_Click() {
+    const QSignalBlocker block(mnOrbitalEnergy);
+    if (!mnOrbitalEnergy->isChecked()) {
+        mnOrbitalEnergy->setChecked(true);
+        // A missing document leaves the pane as it was.
+        txtHelp->LoadFile(QStringLiteral("Energy.rtf"));
+    } else {
+        mnOrbitalEnergy->setChecked(false);
+        txtHelp->clear();
+    }
+}

@@ -1,0 +1,222 @@
+#include "render/planet_drawing.h"
+
+#include "model/colour.h"
+#include "render/drawing_surface.h"
+#include "render/orbit_projection.h"
+#include "render/vector_state.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Colour kReferenceLine = RGB(95, 95, 95);
+constexpr Colour kSunOutline = RGB(127, 127, 0);
+constexpr Colour kSunFill = RGB(255, 255, 127);
+constexpr Colour kMarker = RGB(255, 255, 255);
+constexpr Colour kAfterMarker = RGB(191, 191, 191);
+constexpr Colour kGridDark = RGB(127, 127, 127);
+constexpr Colour kGridLight = RGB(191, 191, 191);
+constexpr Colour kFixedGrid = RGB(159, 159, 159);
+
+bool isSunCentred(const QString& mode) {
+    return mode == QLatin1String("ES2") || mode == QLatin1String("SunSynch");
+}
+
+// A filled pie from `start` to `end` radians (counter-clockwise) in the current fill.
+void pie(DrawingSurface& d, const SimulationState& s, double start, double end, Colour c) {
+    d.Circle(s.PlanetCenterX, s.PlanetCenterY, s.PlanetDrawRadius, c, -start, -end);
+}
+
+// One globe circle: GlobeAngle from 0 in steps of one degree while it does not pass 2π, the
+// step added repeatedly; a dot where the point lies in front of the planet centre.
+void globeCircle(SimulationState& s, DrawingSurface& d) {
+    resetVectorUpperState();
+    const double step = s.Pi / 180;
+    const double end = 2 * s.Pi;
+    for (s.GlobeAngle = 0; s.GlobeAngle <= end; s.GlobeAngle += step) {
+        XYProjection2(s);
+        if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
+    }
+}
+
+// One circle of the fixed grid: SatAngleDeg 0 … 360 through XYProjection.
+void orbitFrameCircle(SimulationState& s, DrawingSurface& d, double viewValue) {
+    resetVectorUpperState();
+    for (int deg = 0; deg <= 360; ++deg) {
+        s.SatAngleDeg = deg;
+        s.ProjAngle = deg * s.Pi / 180;
+        XYProjection(s, viewValue);
+        if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
+    }
+    s.SatAngleDeg = 361;
+}
+
+} // namespace
+
+void barePlanet(const SimulationState& s, DrawingSurface& d) {
+    const double cx = s.PlanetCenterX, cy = s.PlanetCenterY, r = s.PlanetDrawRadius;
+    d.ForeColor = s.PlanetNightColor;
+    d.FillColor = s.PlanetNightColor;
+    d.Circle(cx, cy, r);
+    const Colour day = s.PlanetDayColor;
+    d.ForeColor = day;
+    d.FillColor = day;
+    const double pi = s.Pi;
+    if (isSunCentred(s.DisplayMode)) {
+        // The half from a + π/2 to a + 3π/2, split where it would leave the ±2π arc range.
+        // An arc that cannot be drawn is skipped.
+        const double a = s.PlanetOrbitAngle;
+        if (a >= 0 && a <= pi / 2) {
+            pie(d, s, a + pi / 2, a + 3 * pi / 2, day);
+        } else if (a > pi / 2 && a < 3 * pi / 2) {
+            pie(d, s, a + pi / 2, 2 * pi, day);
+            pie(d, s, 0, a - pi / 2, day);
+        } else if (a >= 3 * pi / 2) {
+            pie(d, s, a - 3 * pi / 2, a - pi / 2, day);
+        }
+        if (a == 3 * pi / 2) pie(d, s, 0, pi, day);
+    } else {
+        pie(d, s, pi / 2, 3 * pi / 2, day);
+    }
+    d.ForeColor = kAfterMarker;
+}
+
+void placeRotatingSceneCentres(SimulationState& s, const DrawingSurface& orbits) {
+    const QString& m = s.DisplayMode;
+    if (m == QLatin1String("ES1") || m == QLatin1String("Geo") || m == QLatin1String("Moly")) {
+        s.SunCenterX = -orbits.ScaleWidth() / 2;
+        s.SunCenterY = 0;
+        s.PlanetCenterX = 0;
+        s.PlanetCenterY = 0;
+    } else if (isSunCentred(m)) {
+        s.SunCenterX = 0;
+        s.SunCenterY = 0;
+    }
+}
+
+void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& d, bool drawSun,
+                              double sunX, double sunY) {
+    const double left = d.ScaleLeft(), right = d.ScaleLeft() + d.ScaleWidth();
+    const double top = d.ScaleTop(), bottom = d.ScaleTop() + d.ScaleHeight();
+    d.Line(left, s.SunCenterY, right, s.SunCenterY, kReferenceLine);
+    d.Line(s.SunCenterX, top, s.SunCenterX, bottom, kReferenceLine);
+    d.Line(s.PlanetCenterX, top, s.PlanetCenterX, bottom, kReferenceLine);
+    d.Line(left, s.PlanetCenterY, right, s.PlanetCenterY, kReferenceLine);
+    d.ForeColor = kSunFill;
+    d.FillColor = kSunFill;
+    if (drawSun) d.Circle(sunX, sunY, s.PlanetDrawRadius, kSunOutline);
+    d.Line(s.SunCenterX, s.SunCenterY, s.PlanetCenterX, s.PlanetCenterY, kSunFill);
+    d.ForeColor = kAfterMarker;
+}
+
+PoleMarkerOrder poleMarkerOrder(double v) {
+    PoleMarkerOrder o;
+    o.northBefore = (v >= 90 && v <= 270) || (v >= -270 && v <= -90);
+    o.southBefore = (v >= -90 && v <= 90) || (v >= 270 && v <= 360) || (v >= -360 && v <= -270);
+    o.northAfter = o.southBefore;
+    o.southAfter = o.northBefore;
+    return o;
+}
+
+void drawNorthMarker(const SimulationState& s, DrawingSurface& d, double v) {
+    const double sv = std::sin(v * s.Pi / 180);
+    const double t = s.PlanetTilt * s.Pi / 180;
+    const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
+    const double x2 = cx + (r + 20) * std::sin(t), y2 = cy + (r + 20) * std::cos(t) * sv;
+    d.ForeColor = kMarker;
+    d.Line(cx + r * std::sin(t), cy + r * std::cos(t) * sv, x2, y2);
+    d.CurrentX = x2;
+    d.CurrentY = y2 + 6 + 6 * sv;
+    d.Print(QStringLiteral("N"));
+    d.ForeColor = kAfterMarker;
+}
+
+void drawSouthMarker(const SimulationState& s, DrawingSurface& d, double v) {
+    const double sv = std::sin(v * s.Pi / 180);
+    const double t = s.PlanetTilt * s.Pi / 180;
+    const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
+    const double x2 = cx - (r + 20) * std::sin(t), y2 = cy - (r + 20) * std::cos(t) * sv;
+    d.ForeColor = kMarker;
+    d.Line(cx - r * std::sin(t), cy - r * std::cos(t) * sv, x2, y2);
+    d.CurrentX = x2 - 8;
+    d.CurrentY = y2 + 6 - 8 * sv;
+    d.Print(QStringLiteral("S"));
+    d.ForeColor = kAfterMarker;
+}
+
+void drawFarSideMarkers(const SimulationState& s, DrawingSurface& d, double v) {
+    const PoleMarkerOrder o = poleMarkerOrder(v);
+    if (o.northBefore) drawNorthMarker(s, d, v);
+    if (o.southBefore) drawSouthMarker(s, d, v);
+}
+
+void drawNearSideMarkers(const SimulationState& s, DrawingSurface& d, double v) {
+    const PoleMarkerOrder o = poleMarkerOrder(v);
+    if (o.northAfter) drawNorthMarker(s, d, v);
+    if (o.southAfter) drawSouthMarker(s, d, v);
+}
+
+void turnPlanet(SimulationState& s) {
+    double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
+    // A spin that cannot be computed (no ellipse) leaves the globe where it stands.
+    if (!std::isfinite(rot)) return;
+    if (rot > 360) rot -= 360;
+    if (rot < 0) rot += 360;
+    if (rot > 360 || rot < 0) rot = std::fmod(std::fmod(rot, 360.0) + 360.0, 360.0);
+    s.PlanetRotDeg = rot;
+}
+
+void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
+    const double t = s.PlanetTilt;
+    s.ProjRadius = s.PlanetDrawRadius;
+    d.ForeColor = kGridDark;
+    s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
+
+    // Equator.
+    s.GlobeInclDeg = -t;
+    s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
+    s.GlobeNode = 0;
+    globeCircle(s, d);
+
+    turnPlanet(s);
+
+    // First meridian, then the second a quarter turn on.
+    s.GlobeNode = s.PlanetRotDeg * s.Pi / 180;
+    s.GlobeInclDeg = 90 - t * std::cos(s.GlobeNode);
+    s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
+    globeCircle(s, d);
+
+    d.ForeColor = kGridLight;
+    s.GlobeNode = s.PlanetRotDeg * s.Pi / 180 + s.Pi / 2;
+    s.GlobeInclDeg = 90 - t * std::cos(s.GlobeNode);
+    s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
+    globeCircle(s, d);
+}
+
+void drawFixedGrid(SimulationState& s, DrawingSurface& d, double viewValue) {
+    const double t = s.PlanetTilt;
+    d.ForeColor = kFixedGrid;
+    s.ProjRadius = s.PlanetDrawRadius;
+
+    // Equator.
+    s.InclDeg = -t;
+    s.RaanDeg = 0;
+    s.Incl = s.InclDeg * s.Pi / 180;
+    s.Raan = s.RaanDeg * s.Pi / 180;
+    orbitFrameCircle(s, d, viewValue);
+
+    // Meridian through the poles and the frame's ±Y axis.
+    s.InclDeg = 90 - t;
+    s.RaanDeg = 0;
+    s.Incl = s.InclDeg * s.Pi / 180;
+    s.Raan = s.RaanDeg * s.Pi / 180;
+    orbitFrameCircle(s, d, viewValue);
+
+    // Meridian through the poles and the frame's ±X axis.
+    s.Raan = s.RaanDeg * s.Pi / 180 + s.Pi / 2;
+    s.InclDeg = 90 - t * std::cos(s.Raan);
+    s.Incl = s.InclDeg * s.Pi / 180;
+    orbitFrameCircle(s, d, viewValue);
+
+    d.ForeColor = kAfterMarker;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/simulation_state.h"
+
+class DrawingSurface;
+
+// The planet scene of the orbit view. R is PlanetDrawRadius (50 display units), t PlanetTilt.
+
+// The shaded disc: the whole disc in PlanetNightColor, then the half facing the sun in
+// PlanetDayColor; ForeColor is left at (191, 191, 191). In "ES2" and "SunSynch" the sun sits
+// at the view's centre and the day half turns with PlanetOrbitAngle; elsewhere the sun lies to
+// the left and the day half is the left half.
+void barePlanet(const SimulationState& s, DrawingSurface& target);
+
+// Centres of the ordinary scene: in "ES1", "Geo" and "Moly" the sun at the left edge
+// (−ScaleWidth/2, 0) and the planet at the origin; in "ES2" and "SunSynch" the sun at the
+// origin and the planet where the demonstration put it.
+void placeRotatingSceneCentres(SimulationState& s, const DrawingSurface& orbits);
+
+// The four reference lines across the view (through the sun and the planet centre), the sun
+// disc of radius R at (sunX, sunY) when drawSun, and the sun–planet line. ForeColor is left at
+// (191, 191, 191).
+void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& orbits, bool drawSun,
+                              double sunX, double sunY);
+
+// Which pole markers lie on the far side (drawn before the disc, which hides their inner part)
+// and which on the near side (drawn last), for the view value v in degrees. At ±90 and ±270
+// each marker is drawn twice.
+struct PoleMarkerOrder {
+    bool northBefore = false, southBefore = false;
+    bool northAfter = false, southAfter = false;
+};
+PoleMarkerOrder poleMarkerOrder(double viewValue);
+
+// One marker: a white line 20 units long outwards from the disc's edge along the projected
+// axis, then its letter ("N" or "S") in white; ForeColor is left at (191, 191, 191).
+void drawNorthMarker(const SimulationState& s, DrawingSurface& orbits, double viewValue);
+void drawSouthMarker(const SimulationState& s, DrawingSurface& orbits, double viewValue);
+void drawFarSideMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
+void drawNearSideMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
+
+// Turns the globe by StepDirection × SpinPerStepDeg, keeping PlanetRotDeg within 0…360.
+void turnPlanet(SimulationState& s);
+
+// The turning grid of RotatingPlanet: the equator and the first meridian in (127, 127, 127),
+// the second meridian in (191, 191, 191), front half only, through XYProjection2. Turns the
+// globe (turnPlanet) between the equator and the meridians, as every redraw does.
+void drawTurningGrid(SimulationState& s, DrawingSurface& orbits);
+
+// The fixed grid of DrawPlanet in (159, 159, 159), through XYProjection with the orbit fields
+// InclDeg, Incl, RaanDeg, Raan (DrawOrbit recomputes them afterwards); leaves SatAngleDeg at
+// 361 and ForeColor at (191, 191, 191).
+void drawFixedGrid(SimulationState& s, DrawingSurface& orbits, double viewValue);

@@ -1,0 +1,287 @@
+// The planet scene of the orbit view, measured on the drawn image.
+#include "model/planet_catalogue.h"
+#include "render/drawing_surface.h"
+#include "render/orbit_projection.h"
+#include "render/picture_box.h"
+#include "render/planet_drawing.h"
+#include "ui/main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Colour kWhite = RGB(255, 255, 255);
+
+QRgb rgbOf(Colour c) {
+    return qRgb(colourRed(c), colourGreen(c), colourBlue(c));
+}
+
+// The colour at user point (x, y) of a surface.
+QRgb colourAt(const DrawingSurface& d, double x, double y) {
+    return d.image().pixel(static_cast<int>(d.toPixelX(x)), static_cast<int>(d.toPixelY(y))) |
+           0xff000000;
+}
+
+bool whiteNear(const DrawingSurface& d, double x, double y) {
+    const int px = static_cast<int>(d.toPixelX(x)), py = static_cast<int>(d.toPixelY(y));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((d.image().pixel(px + dx, py + dy) | 0xff000000) == rgbOf(kWhite)) return true;
+    return false;
+}
+
+// A started window with its timers stopped and the ring moved off the view (periapsis
+// 100 000 km), so that only the planet scene is on the image.
+struct Window {
+    MainWindow w;
+    Window() {
+        w.Form_Activate();
+        w.tmrSat->stop();
+        w.txtPeri->setText(QStringLiteral("100000"));
+        w.txtApo->setText(QStringLiteral("100000"));
+        w.state().ShapeInputMode = QStringLiteral("Apsis");
+    }
+};
+
+} // namespace
+
+class TestPlanetDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void sunDiscAtTheLeftEdge();
+    void dayHalfFacesTheSun_data();
+    void dayHalfFacesTheSun();
+    void poleMarkerOrderFollowsTheView_data();
+    void poleMarkerOrderFollowsTheView();
+    void globeTurnsOnEveryRedraw();
+    void planetTimeReadout();
+    void gridShowsTheFrontHalfOnly();
+    void barePlanetFollowsTheDrawTarget();
+    void drawPlanetUsesTheFixedGrid();
+};
+
+void TestPlanetDrawing::sunDiscAtTheLeftEdge() {
+    MainWindow w;
+    w.Form_Activate();
+    w.tmrSat->stop();
+    w.RedrawOrbitView();
+    const DrawingSurface& d = w.orbitsSurface();
+    const SimulationState& s = w.state();
+    QCOMPARE(s.SunCenterX, -d.ScaleWidth() / 2.0);
+    QCOMPARE(s.SunCenterX, static_cast<double>(d.ScaleLeft())); // the view is centred
+    const QImage img = w.picOrbits->image();
+    // Inside the disc (radius 50 units), away from the lines through its centre: sun yellow.
+    QCOMPARE(colourAt(d, s.SunCenterX + 20, 25), rgbOf(RGB(255, 255, 127)));
+    QCOMPARE(colourAt(d, s.SunCenterX + 20, -25), rgbOf(RGB(255, 255, 127)));
+    QVERIFY(colourAt(d, s.SunCenterX + 60, 25) != rgbOf(RGB(255, 255, 127)));
+    // The sun line runs from the sun to the planet at y = 0.
+    QCOMPARE(colourAt(d, -120, 0), rgbOf(RGB(255, 255, 127)));
+    // Reference line through the planet centre, vertical.
+    QCOMPARE(colourAt(d, 0, 150), rgbOf(RGB(95, 95, 95)));
+    QCOMPARE(img.size(), QSize(800, 600));
+}
+
+void TestPlanetDrawing::dayHalfFacesTheSun_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<double>("orbitAngle");
+    QTest::addColumn<double>("sunDirection"); // direction from the planet to the sun, radians
+    QTest::newRow("ES1: sun to the left") << "ES1" << 0.0 << kPi;
+    QTest::newRow("ES2 at 0: sun to the left") << "ES2" << 0.0 << kPi;
+    QTest::newRow("ES2 at pi/4") << "ES2" << kPi / 4 << 5 * kPi / 4;
+    QTest::newRow("ES2 at pi/2: lower half") << "ES2" << kPi / 2 << 3 * kPi / 2;
+    QTest::newRow("ES2 at 3pi/4 (two pies)") << "ES2" << 3 * kPi / 4 << 7 * kPi / 4;
+    QTest::newRow("ES2 at pi: right half") << "ES2" << kPi << 0.0;
+    QTest::newRow("SunSynch at 5pi/4") << "SunSynch" << 5 * kPi / 4 << kPi / 4;
+    QTest::newRow("ES2 at 3pi/2: upper half") << "ES2" << 3 * kPi / 2 << kPi / 2;
+    QTest::newRow("ES2 at 7pi/4") << "ES2" << 7 * kPi / 4 << 3 * kPi / 4;
+}
+
+void TestPlanetDrawing::dayHalfFacesTheSun() {
+    QFETCH(QString, mode);
+    QFETCH(double, orbitAngle);
+    QFETCH(double, sunDirection);
+    SimulationState s;
+    applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
+    s.Pi = kPi;
+    s.PlanetDrawRadius = 50;
+    s.PlanetCenterX = 100;
+    s.PlanetCenterY = -40;
+    s.DisplayMode = mode;
+    s.PlanetOrbitAngle = orbitAngle;
+    DrawingSurface d(800, 600);
+    d.setScale(-400, 300, 800, -600);
+    d.FillStyle = 0;
+    d.Cls();
+    barePlanet(s, d);
+    // Sample the disc at 30 units from the centre: towards the sun day, away from it night,
+    // at right angles 20° to the sun side day.
+    auto at = [&](double dir) {
+        return colourAt(d, s.PlanetCenterX + 30 * std::cos(dir),
+                        s.PlanetCenterY + 30 * std::sin(dir));
+    };
+    QCOMPARE(at(sunDirection), rgbOf(s.PlanetDayColor));
+    QCOMPARE(at(sunDirection + kPi), rgbOf(s.PlanetNightColor));
+    QCOMPARE(at(sunDirection + kPi / 2 - 0.35), rgbOf(s.PlanetDayColor));
+    QCOMPARE(at(sunDirection - kPi / 2 + 0.35), rgbOf(s.PlanetDayColor));
+    QCOMPARE(at(sunDirection + kPi / 2 + 0.35), rgbOf(s.PlanetNightColor));
+    QCOMPARE(d.ForeColor, RGB(191, 191, 191));
+}
+
+void TestPlanetDrawing::poleMarkerOrderFollowsTheView_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("northInFront");
+    QTest::newRow("60: north in front") << 60 << true;
+    QTest::newRow("-60: north in front") << -60 << true;
+    QTest::newRow("180: south in front") << 180 << false;
+    QTest::newRow("-120: south in front") << -120 << false;
+    QTest::newRow("300: north in front") << 300 << true;
+}
+
+void TestPlanetDrawing::poleMarkerOrderFollowsTheView() {
+    QFETCH(int, view);
+    QFETCH(bool, northInFront);
+    Window win;
+    win.w.txtView->setText(QString::number(view));
+    win.w.RedrawOrbitView();
+    const SimulationState& s = win.w.state();
+    const DrawingSurface& d = win.w.orbitsSurface();
+    // A point on each marker line a fifth of the way out from its start, which lies inside
+    // the disc: visible for the near-side marker, covered by the disc for the far-side one.
+    const double sv = std::sin(view * kPi / 180), t = s.PlanetTilt * kPi / 180;
+    const double ax = 54 * std::sin(t), ay = 54 * std::cos(t) * sv;
+    QVERIFY(std::hypot(ax, ay) < 49);
+    QCOMPARE(whiteNear(d, ax, ay), northInFront);
+    QCOMPARE(whiteNear(d, -ax, -ay), !northInFront);
+    // The outer end of both markers shows either way.
+    const double ex = 69 * std::sin(t), ey = 69 * std::cos(t) * sv;
+    QVERIFY(whiteNear(d, ex, ey));
+    QVERIFY(whiteNear(d, -ex, -ey));
+
+    const PoleMarkerOrder o = poleMarkerOrder(view);
+    QCOMPARE(o.northAfter, northInFront);
+    QCOMPARE(o.southBefore, northInFront);
+}
+
+void TestPlanetDrawing::globeTurnsOnEveryRedraw() {
+    // The boundaries draw both markers twice; every view draws each marker at least once.
+    for (double v : {90.0, -90.0, 270.0, -270.0}) {
+        const PoleMarkerOrder o = poleMarkerOrder(v);
+        QVERIFY(o.northBefore && o.southBefore && o.northAfter && o.southAfter);
+    }
+    for (int v = -359; v <= 359; ++v) {
+        const PoleMarkerOrder o = poleMarkerOrder(v);
+        QVERIFY(o.northBefore || o.northAfter);
+        QVERIFY(o.southBefore || o.southAfter);
+    }
+
+    SimulationState s;
+    s.SpinPerStepDeg = 5;
+    s.StepDirection = -1;
+    s.PlanetRotDeg = 2;
+    turnPlanet(s);
+    QCOMPARE(s.PlanetRotDeg, 357.0); // reverse playback wraps to just under 360
+    s.StepDirection = 1;
+    s.PlanetRotDeg = 358;
+    turnPlanet(s);
+    QCOMPARE(s.PlanetRotDeg, 3.0);
+    s.SpinPerStepDeg = std::nan("");
+    turnPlanet(s);
+    QCOMPARE(s.PlanetRotDeg, 3.0);
+
+    // A slider redraw turns the globe too, even while paused.
+    Window win;
+    SimulationState& ws = win.w.state();
+    ws.SpinPerStepDeg = 1.5;
+    ws.StepDirection = 1;
+    ws.PlanetRotDeg = 10;
+    win.w.RedrawOrbitView();
+    QCOMPARE(ws.PlanetRotDeg, 11.5);
+}
+
+void TestPlanetDrawing::planetTimeReadout() {
+    Window win;
+    SimulationState& s = win.w.state();
+    s.SpinPerStepDeg = 0;
+    // 5 h 7.5 min of a 23.933 h day: 307.5 minutes = PlanetRotDeg · 23.933 / 6.
+    s.PlanetRotDeg = 307.5 * 6 / 23.933;
+    win.w.RotatingPlanet();
+    QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("GMT = 05:07"));
+    QCOMPARE(s.TimeLabel, QStringLiteral("GMT"));
+    s.PlanetName = QStringLiteral("Mars");
+    s.PlanetDayHours = 24.65099;
+    s.PlanetRotDeg = 180; // half a Mars day: 739.5 minutes
+    win.w.RotatingPlanet();
+    QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("Planet Time = 12:19"));
+}
+
+void TestPlanetDrawing::gridShowsTheFrontHalfOnly() {
+    // View 0, no tilt: the equator is seen edge-on as the horizontal diameter; a meridian at
+    // rotation 0 (node 0, inclination 90) runs up the middle. Only the front half (depth > 0)
+    // is dotted, so the dots of the vertical meridian at x ≈ 0 show, and grid dots exist in
+    // both colours.
+    Window win;
+    SimulationState& s = win.w.state();
+    s.PlanetTilt = 0;
+    s.GlobeViewDeg = 0;
+    s.SpinPerStepDeg = 0;
+    s.PlanetRotDeg = 0;
+    win.w.txtView->setText(QStringLiteral("0"));
+    win.w.RotatingPlanet();
+    const DrawingSurface& d = win.w.orbitsSurface();
+    int dark = 0, light = 0;
+    const QImage& img = d.image();
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const QRgb c = img.pixel(px, py) | 0xff000000;
+            if (c == rgbOf(RGB(127, 127, 127))) ++dark;
+            if (c == rgbOf(RGB(191, 191, 191))) ++light;
+        }
+    QVERIFY(dark > 50);
+    QVERIFY(light > 20);
+    QCOMPARE(s.GlobeView, 0.0);
+}
+
+void TestPlanetDrawing::barePlanetFollowsTheDrawTarget() {
+    Window win;
+    SimulationState& s = win.w.state();
+    s.DisplayMode = QStringLiteral("Tutorial");
+    win.w.demoSurface().Cls();
+    win.w.BarePlanet();
+    QCOMPARE(s.DrawTarget, DrawSurfaceId::picDemo);
+    QCOMPARE(colourAt(win.w.demoSurface(), -25, 10), rgbOf(s.PlanetDayColor));
+    s.DisplayMode = QStringLiteral("ES1");
+    win.w.BarePlanet();
+    QCOMPARE(s.DrawTarget, DrawSurfaceId::picOrbits);
+}
+
+void TestPlanetDrawing::drawPlanetUsesTheFixedGrid() {
+    Window win;
+    SimulationState& s = win.w.state();
+    s.DisplayMode = QStringLiteral("ES2");
+    s.PlanetCenterX = 120;
+    s.PlanetCenterY = 0;
+    s.PlanetOrbitAngle = 0;
+    s.SatAngleDeg = 42;
+    win.w.orbitsSurface().Cls();
+    win.w.DrawPlanet();
+    QCOMPARE(s.SunCenterX, 0.0);
+    QCOMPARE(s.SatAngleDeg, 361.0); // the grid sweeps SatAngleDeg; callers restore it
+    const DrawingSurface& d = win.w.orbitsSurface();
+    QCOMPARE(colourAt(d, 0, 20), rgbOf(RGB(255, 255, 127))); // the sun at the centre
+    int fixed = 0;
+    const QImage& img = d.image();
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px)
+            if ((img.pixel(px, py) | 0xff000000) == rgbOf(RGB(159, 159, 159))) ++fixed;
+    QVERIFY(fixed > 50);
+    QCOMPARE(colourAt(d, 120 - 25, 10), rgbOf(s.PlanetDayColor)); // faces the sun on its left
+}
+
+QTEST_MAIN(TestPlanetDrawing)
+#include "test_planet_drawing.moc"
