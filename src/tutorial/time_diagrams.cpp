@@ -75,6 +75,22 @@ void drawHalfDisc(const SimulationState& s, DrawingSurface& d, double cx, double
     }
 }
 
+int daySideCase(double theta, double pi) {
+    if (theta >= 0 && theta <= pi / 2) return 1;
+    if (theta > pi / 2 && theta < 3 * pi / 2) return 2;
+    return 3;
+}
+
+int nightSideCase(double alphaDeg) {
+    if (alphaDeg >= 0 && alphaDeg <= 90) return 1;
+    if (alphaDeg > 90 && alphaDeg < 270) return 2;
+    return 3;
+}
+
+double clockOrbitAngleDeg(double daysSinceSolstice) {
+    return daysSinceSolstice * 360 / 366.25;
+}
+
 void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
     const double pi = s.Pi;
     d.Cls();
@@ -101,9 +117,7 @@ void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
     d.FillColor = kNightSide;
     d.Circle(ex, ey, kEarthRadius, kNightSide);
     d.ForeColor = kDaySide;
-    const int caseNo = (theta >= 0 && theta <= pi / 2)          ? 1
-                       : (theta > pi / 2 && theta < 3 * pi / 2) ? 2
-                                                                : 3;
+    const int caseNo = daySideCase(theta, pi);
     // The lit half faces the Sun: the day side is centred on theta + Pi.
     drawHalfDisc(s, d, ex, ey, theta, caseNo, kDaySide);
     d.ForeColor = kGlobeLines;
@@ -154,7 +168,7 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
     // The Earth's place: it starts at the Winter marker about 10 days before 1 January and
     // moves counter-clockwise by 360/366.25 degrees a day.
     s.DaysSinceSolstice = daysSinceSolstice(local);
-    const double alphaDeg = s.DaysSinceSolstice * 360 / 366.25;
+    const double alphaDeg = clockOrbitAngleDeg(s.DaysSinceSolstice);
     const double A = pi * alphaDeg / 180;
     const double ex = -kOrbitRadius * std::cos(A), ey = -kOrbitRadius * std::sin(A);
     // Spin: the orbital angle plus 15 degrees per hour since local midnight, whole degrees.
@@ -170,9 +184,7 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
     d.FillColor = kDaySide;
     d.Circle(ex, ey, kEarthRadius, kDaySide);
     // The night side faces away from the Sun: centred on A + Pi.
-    const int caseNo = (alphaDeg >= 0 && alphaDeg <= 90)   ? 1
-                       : (alphaDeg > 90 && alphaDeg < 270) ? 2
-                                                           : 3;
+    const int caseNo = nightSideCase(alphaDeg);
     drawHalfDisc(s, d, ex, ey, A, caseNo, kNightSide);
 
     // The meridians turn once a day with GMT.

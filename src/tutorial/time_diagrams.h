@@ -22,6 +22,14 @@ void drawGlobeMeridian(SimulationState& s, DrawingSurface& d, double cx, double 
 void drawHalfDisc(const SimulationState& s, DrawingSurface& d, double cx, double cy, double angle,
                   int caseNo, Colour colour);
 
+// The split drawHalfDisc needs: for the day side of the solar-day diagram's second Earth at
+// theta radians round the orbit, and for the clock's night side at alphaDeg degrees.
+int daySideCase(double theta, double pi);
+int nightSideCase(double alphaDeg);
+
+// The clock's Earth: degrees past the Winter marker, 360/366.25 degrees a day.
+double clockOrbitAngleDeg(double daysSinceSolstice);
+
 // Page 31: the first Earth at (100, 0), the second after SolarDays solar days, and the line
 // "Solar Days = n    Sidereal Days = n·366.25/365.25" for the number n from the slider's box.
 // Clears the surface first.

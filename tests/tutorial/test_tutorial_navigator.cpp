@@ -1,0 +1,252 @@
+// The step buttons, the page table of both tutorials and the Return to Tutorial link.
+#include "demo_image.h"
+#include "render/picture_box.h"
+#include "tutorial/clock.h"
+#include "ui/link_label.h"
+#include "ui/main_window.h"
+#include "ui/rich_text_pane.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace demo;
+
+namespace {
+
+struct Page {
+    int counter;
+    QString demoName, helpFile;
+};
+
+Page framesPage(MainWindow& w) {
+    return {w.state().TutorialPage, w.state().DemoName, w.state().TutorialHelpFile};
+}
+
+bool viewControlsShown(MainWindow& w) {
+    return !w.sclViewD->isHidden() && !w.txtViewD->isHidden() && !w.lblViewD->isHidden();
+}
+bool rangeControlsShown(MainWindow& w) {
+    return !w.sclRange->isHidden() && !w.txtRange->isHidden() && !w.lblRange->isHidden();
+}
+
+// The text a fresh pane shows for the document, or a null string when it cannot be read.
+QString documentText(const QString& file) {
+    RichTextPane pane;
+    return pane.LoadFile(file) ? pane.toPlainText() : QString();
+}
+
+} // namespace
+
+class TutorialNavigatorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void referenceFramesPages() {
+        MainWindow w;
+        w.mnSatelliteTracking_Click();
+        QCOMPARE(w.state().TutorialPage, 20);
+
+        // Back on the first page draws the same page again.
+        const QImage first = w.picDemo->image();
+        w.btnBack2_Click();
+        QCOMPARE(w.state().TutorialPage, 20);
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo0"));
+        QCOMPARE(w.picDemo->image(), first);
+        QVERIFY(w.state().DrawTarget == DrawSurfaceId::picOrbits);
+
+        const struct {
+            int page;
+            const char* demo;
+            bool view;
+        } pages[] = {
+            {21, "Demo1", false}, {22, "Demo2", true}, {23, "Demo3", true}, {23, "Demo3", true}};
+        for (const auto& p : pages) {
+            w.state().DisplayMode = QStringLiteral("ES1");
+            w.btnNext2_Click();
+            QCOMPARE(w.state().TutorialPage, p.page);
+            QCOMPARE(w.state().DemoName, QString::fromLatin1(p.demo));
+            QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(%1).rtf").arg(p.page));
+            QCOMPARE(viewControlsShown(w), p.view);
+            QCOMPARE(w.state().DisplayMode, QStringLiteral("ES1")); // put back after the step
+            QVERIFY(!allBlack(w.picDemo->image()));
+        }
+        // Next on the last page redraws it.
+        const QImage last = w.picDemo->image();
+        w.btnNext2_Click();
+        QCOMPARE(w.picDemo->image(), last);
+
+        for (int page : {22, 21, 20, 20}) {
+            w.btnBack2_Click();
+            QCOMPARE(w.state().TutorialPage, page);
+        }
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo0"));
+        QVERIFY(viewControlsShown(w));
+        QCOMPARE(w.picDemo->image(), first);
+    }
+
+    // Next to page 32 starts the clock and puts the offset back to −4 whatever the slider
+    // held; Back to page 31 puts the solar days back to 60 and stops the clock.
+    void timeStandardsPages() {
+        FixedClock clock(QDate(2025, 3, 5), QTime(10, 0, 0));
+        setTutorialClock(&clock);
+        MainWindow w;
+        w.mnTimeStandards_Click();
+        w.sclRange->setValue(200);
+        QCOMPARE(int(w.state().SolarDays), 200);
+
+        w.btnNext2_Click();
+        QCOMPARE(w.state().TimeTutorialPage, 32);
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo32"));
+        QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(32).rtf"));
+        QVERIFY(w.tmrTime->isActive());
+        QCOMPARE(w.sclRange->minimum(), -24);
+        QCOMPARE(w.sclRange->maximum(), 24);
+        QCOMPARE(w.sclRange->value(), -4);
+        QCOMPARE(w.sclRange->singleStep(), 1);
+        QCOMPARE(w.sclRange->pageStep(), 1);
+        QCOMPARE(w.txtRange->text(), QStringLiteral("-4"));
+        QCOMPARE(w.state().GmtOffset, -4.0);
+        QVERIFY(rangeControlsShown(w) && !viewControlsShown(w));
+        QVERIFY(w.state().DrawTarget == DrawSurfaceId::picOrbits);
+        QVERIFY(allBlack(w.picDemo->image())); // the clock draws from the first tick on
+        w.tmrTime_Timer();
+        QVERIFY(!allBlack(w.picDemo->image()));
+
+        w.sclRange->setValue(9);
+        QCOMPARE(w.state().GmtOffset, 9.0);
+        w.btnNext2_Click(); // on the last page: the same page, offset reset
+        QCOMPARE(w.state().TimeTutorialPage, 32);
+        QCOMPARE(w.state().GmtOffset, -4.0);
+        QCOMPARE(w.txtRange->text(), QStringLiteral("-4"));
+        QVERIFY(w.tmrTime->isActive());
+
+        for (int i = 0; i < 2; ++i) {
+            w.btnBack2_Click();
+            QCOMPARE(w.state().TimeTutorialPage, 31);
+            QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
+            QCOMPARE(int(w.state().SolarDays), 60);
+            QCOMPARE(w.sclRange->maximum(), 365);
+            QCOMPARE(w.sclRange->value(), 60);
+            QCOMPARE(w.txtRange->text(), QStringLiteral("60"));
+            QVERIFY(!w.tmrTime->isActive());
+            QVERIFY(rangeControlsShown(w));
+            QCOMPARE(topLine("Solar Days =  60     Sidereal Days = 60.16"),
+                     w.picDemo->image().copy(0, 0, 400, 20));
+        }
+        setTutorialClock(nullptr);
+    }
+
+    // Reopening a tutorial shows its first page; the step buttons go on from the stored counter.
+    void reopenShowsFirstPage() {
+        MainWindow w;
+        w.mnSatelliteTracking_Click();
+        for (int i = 0; i < 3; ++i)
+            w.btnNext2_Click();
+        QCOMPARE(w.state().TutorialPage, 23);
+        w.mnSatelliteTracking_Click();
+        w.mnSatelliteTracking_Click();
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo0"));
+        QCOMPARE(w.state().TutorialPage, 23);
+        QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(20).rtf"));
+        w.btnNext2_Click();
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo3"));
+        w.btnBack2_Click();
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo2"));
+        QCOMPARE(w.state().TutorialPage, 22);
+
+        w.mnTimeStandards_Click();
+        QVERIFY(!w.mnSatelliteTracking->isChecked());
+        w.btnNext2_Click();
+        QCOMPARE(w.state().TimeTutorialPage, 32);
+        QCOMPARE(w.state().TutorialPage, 22); // only the checked tutorial steps
+        w.mnTimeStandards_Click();
+        QVERIFY(!w.tmrTime->isActive());
+        w.mnTimeStandards_Click();
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
+        QCOMPARE(w.state().TimeTutorialPage, 32);
+        w.btnNext2_Click();
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo32"));
+        w.btnBack2_Click();
+        QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
+    }
+
+    // With no tutorial checked the step buttons only clear the diagram.
+    void noTutorialOnlyClears() {
+        MainWindow w;
+        w.mnSatelliteTracking_Click();
+        w.btnNext2_Click();
+        w.mnSatelliteTracking_Click(); // closed: diagram and text stay
+        QVERIFY(!allBlack(w.picDemo->image()));
+        for (auto step : {&MainWindow::btnNext2_Click, &MainWindow::btnBack2_Click}) {
+            (w.*step)();
+            QVERIFY(allBlack(w.picDemo->image()));
+            QCOMPARE(w.state().TutorialPage, 21);
+            QCOMPARE(w.state().TimeTutorialPage, 31);
+            QCOMPARE(w.state().DemoName, QStringLiteral("Demo1"));
+            QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(21).rtf"));
+            QVERIFY(!viewControlsShown(w) && !rangeControlsShown(w));
+        }
+    }
+
+    // A demonstration's notes replaced the text: a step loads the page's own document but
+    // leaves the link; the link reloads the document and hides itself.
+    void returnToTutorial() {
+        MainWindow w;
+        w.mnSatelliteTracking_Click();
+        w.btnNext2_Click();
+        const QImage page = w.picDemo->image();
+        w.lblReturnToTutorial->setVisible(true);
+        w.txtHelp->setPlainText(QStringLiteral("Notes of a demonstration"));
+
+        w.lblReturnToTutorial_Click();
+        QVERIFY(w.lblReturnToTutorial->isHidden());
+        QCOMPARE(w.state().TutorialPage, 21);
+        QCOMPARE(w.picDemo->image(), page);
+        const QString doc = documentText(QStringLiteral("Help(21).rtf"));
+        if (!doc.isNull()) QCOMPARE(w.txtHelp->toPlainText(), doc);
+
+        w.lblReturnToTutorial->setVisible(true);
+        w.btnNext2_Click();
+        QVERIFY(!w.lblReturnToTutorial->isHidden());
+        const QString doc22 = documentText(QStringLiteral("Help(22).rtf"));
+        if (!doc22.isNull()) QCOMPARE(w.txtHelp->toPlainText(), doc22);
+
+        // A document that cannot be read leaves the pane, and the link is hidden all the same.
+        w.txtHelp->setPlainText(QStringLiteral("Notes"));
+        w.state().TutorialHelpFile = QStringLiteral("Missing(99).rtf");
+        w.lblReturnToTutorial_Click();
+        QVERIFY(w.lblReturnToTutorial->isHidden());
+        QCOMPARE(w.txtHelp->toPlainText(), QStringLiteral("Notes"));
+        if (doc.isNull())
+            QSKIP("the help documents cannot be read yet; their texts were not compared");
+    }
+
+    // The clock runs on page 32 only: the Reference Frames steps and both menu entries stop it.
+    void clockTimerRules() {
+        MainWindow w;
+        w.mnTimeStandards_Click();
+        w.btnNext2_Click();
+        QVERIFY(w.tmrTime->isActive());
+        w.mnTimeStandards_Click(); // close
+        QVERIFY(!w.tmrTime->isActive());
+        w.mnTimeStandards_Click();
+        w.btnNext2_Click();
+        QVERIFY(w.tmrTime->isActive());
+        w.mnSatelliteTracking_Click();
+        QVERIFY(!w.tmrTime->isActive());
+        w.tmrTime->start();
+        w.btnNext2_Click();
+        QVERIFY(!w.tmrTime->isActive());
+        w.Demo32();
+        QVERIFY(w.tmrTime->isActive());
+        w.HideTutorialControls();
+        QVERIFY(!w.tmrTime->isActive());
+        QVERIFY(!viewControlsShown(w) && !rangeControlsShown(w));
+    }
+};
+
+QTEST_MAIN(TutorialNavigatorTest)
+#include "test_tutorial_navigator.moc"
