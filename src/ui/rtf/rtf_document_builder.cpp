@@ -1,0 +1,195 @@
+#include "ui/rtf/rtf_document_builder.h"
+
+#include <QImage>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace rtf {
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 pixels per inch
+const QColor kLinkColour(0x00, 0x00, 0xEE);
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+DocumentBuilder::DocumentBuilder(QTextDocument& document, const DocumentTables& tables)
+    : document_(document), tables_(tables), cursor_(&document) {
+    cursor_.beginEditBlock();
+}
+
+DocumentBuilder::~DocumentBuilder() = default;
+
+QTextCharFormat DocumentBuilder::CharFormat(const CharProps& props) {
+    if (haveCached_ && props == cachedProps_) return cachedFormat_;
+    QTextCharFormat format;
+    const FontEntry* font = tables_.Font(props.font);
+    // Symbol-font text has been turned into ordinary Unicode, which the symbol font itself may
+    // not cover; it is shown in the default font.
+    if (font && !font->family.isEmpty() && font->symbols != FontEntry::SymbolFont)
+        format.setFontFamilies({font->family});
+    format.setFontPointSize(props.halfPoints / 2.0);
+    if (props.bold) format.setFontWeight(QFont::Bold);
+    if (props.italic) format.setFontItalic(true);
+    if (props.underline) format.setFontUnderline(true);
+    if (props.strike) format.setFontStrikeOut(true);
+    if (props.script == CharProps::Superscript)
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (props.script == CharProps::Subscript)
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (props.caps == CharProps::AllCaps)
+        format.setFontCapitalization(QFont::AllUppercase);
+    else if (props.caps == CharProps::SmallCaps)
+        format.setFontCapitalization(QFont::SmallCaps);
+    const QColor foreground = tables_.Colour(props.foreground);
+    if (foreground.isValid()) format.setForeground(foreground);
+    QColor background = tables_.Colour(props.highlight);
+    if (!background.isValid()) background = tables_.Colour(props.background);
+    if (background.isValid()) format.setBackground(background);
+    if (props.link >= 0 && props.link < tables_.links.size()) {
+        const QString& href = tables_.links[props.link];
+        format.setAnchor(true);
+        format.setAnchorHref(href);
+        format.setToolTip(href);
+        if (!foreground.isValid()) {
+            // A link the document did not colour still has to look like one.
+            format.setForeground(kLinkColour);
+            format.setFontUnderline(true);
+        }
+    }
+    cachedProps_ = props;
+    cachedFormat_ = format;
+    haveCached_ = true;
+    return format;
+}
+
+QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
+    QTextBlockFormat format;
+    switch (para.align) {
+    case ParaProps::AlignLeft:
+        format.setAlignment(Qt::AlignLeft);
+        break;
+    case ParaProps::AlignRight:
+        format.setAlignment(Qt::AlignRight);
+        break;
+    case ParaProps::AlignCentre:
+        format.setAlignment(Qt::AlignHCenter);
+        break;
+    case ParaProps::AlignJustify:
+        format.setAlignment(Qt::AlignJustify);
+        break;
+    }
+    format.setLeftMargin(para.leftTwips / kTwipsPerPixel);
+    format.setRightMargin(para.rightTwips / kTwipsPerPixel);
+    format.setTextIndent(para.firstLineTwips / kTwipsPerPixel);
+    format.setTopMargin(para.beforeTwips / kTwipsPerPixel);
+    format.setBottomMargin(para.afterTwips / kTwipsPerPixel);
+    if (para.lineTwips != 0) {
+        if (para.lineMultiple) // 240ths of a single line
+            format.setLineHeight(std::abs(para.lineTwips) * 100.0 / 240.0,
+                                 QTextBlockFormat::ProportionalHeight);
+        else if (para.lineTwips > 0)
+            format.setLineHeight(para.lineTwips / kTwipsPerPixel, QTextBlockFormat::MinimumHeight);
+        else
+            format.setLineHeight(-para.lineTwips / kTwipsPerPixel, QTextBlockFormat::FixedHeight);
+    }
+    if (para.tabCount > 0) {
+        QList<QTextOption::Tab> tabs;
+        for (int i = 0; i < para.tabCount; ++i) {
+            const TabStop& stop = para.tabs[i];
+            QTextOption::TabType type = QTextOption::LeftTab;
+            QChar delimiter;
+            if (stop.kind == TabStop::Right)
+                type = QTextOption::RightTab;
+            else if (stop.kind == TabStop::Centre)
+                type = QTextOption::CenterTab;
+            else if (stop.kind == TabStop::Decimal) {
+                type = QTextOption::DelimiterTab;
+                delimiter = QLatin1Char('.');
+            }
+            tabs.append(QTextOption::Tab(stop.twips / kTwipsPerPixel, type, delimiter));
+        }
+        format.setTabPositions(tabs);
+    }
+    return format;
+}
+
+void DocumentBuilder::FlushRun() {
+    if (run_.isEmpty()) return;
+    cursor_.insertText(run_, CharFormat(runProps_));
+    run_.clear();
+}
+
+void DocumentBuilder::DropPendingSurrogate() {
+    if (pendingHigh_ == 0) return;
+    pendingHigh_ = 0;
+    run_ += QChar(QChar::ReplacementCharacter);
+}
+
+void DocumentBuilder::AppendUnit(char16_t unit, const CharProps& props) {
+    if (props.hidden) return;
+    if (!run_.isEmpty() && !(props == runProps_)) FlushRun();
+    if (run_.isEmpty()) runProps_ = props;
+    if (IsHighSurrogate(unit)) {
+        DropPendingSurrogate();
+        pendingHigh_ = unit;
+        return;
+    }
+    if (IsLowSurrogate(unit)) {
+        if (pendingHigh_ != 0) {
+            run_ += QChar(pendingHigh_);
+            run_ += QChar(unit);
+            pendingHigh_ = 0;
+        } else {
+            run_ += QChar(QChar::ReplacementCharacter);
+        }
+        return;
+    }
+    DropPendingSurrogate();
+    run_ += QChar(unit);
+}
+
+void DocumentBuilder::AppendText(const QString& text, const CharProps& props) {
+    for (QChar c : text)
+        AppendUnit(c.unicode(), props);
+}
+
+void DocumentBuilder::EndParagraph(const ParaProps& para, const CharProps& props) {
+    DropPendingSurrogate();
+    FlushRun();
+    cursor_.setBlockFormat(BlockFormat(para));
+    // The paragraph mark's own look sets the height of an empty line.
+    cursor_.setBlockCharFormat(CharFormat(props));
+    cursor_.insertBlock();
+}
+
+void DocumentBuilder::InsertImage(const QImage& image, QSizeF displaySize, const CharProps& props) {
+    if (props.hidden) return;
+    DropPendingSurrogate();
+    FlushRun();
+    const QString name = QStringLiteral("rtf-image:%1").arg(++imageCount_);
+    document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.merge(CharFormat(props));
+    format.setName(name);
+    format.setWidth(displaySize.width());
+    format.setHeight(displaySize.height());
+    cursor_.insertImage(format);
+}
+
+void DocumentBuilder::Finish(const ParaProps& para) {
+    DropPendingSurrogate();
+    FlushRun();
+    cursor_.setBlockFormat(BlockFormat(para));
+    cursor_.endEditBlock();
+}
+
+} // namespace rtf

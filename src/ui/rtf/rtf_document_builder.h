@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/rtf/rtf_formatting.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+class QImage;
+class QTextDocument;
+
+namespace rtf {
+
+// Writes runs, paragraphs and pictures into a QTextDocument. Characters of one look are gathered
+// and inserted as one run; UTF-16 surrogates are paired here, and a surrogate without its partner
+// becomes U+FFFD.
+class DocumentBuilder {
+public:
+    DocumentBuilder(QTextDocument& document, const DocumentTables& tables);
+    ~DocumentBuilder();
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    DocumentBuilder& operator=(const DocumentBuilder&) = delete;
+
+    void AppendUnit(char16_t unit, const CharProps& props);
+    void AppendText(const QString& text, const CharProps& props);
+    void EndParagraph(const ParaProps& para, const CharProps& props);
+    // `displaySize` in pixels.
+    void InsertImage(const QImage& image, QSizeF displaySize, const CharProps& props);
+    // Gives the last paragraph its layout and closes the edit block.
+    void Finish(const ParaProps& para);
+
+    QTextCharFormat CharFormat(const CharProps& props);
+    static QTextBlockFormat BlockFormat(const ParaProps& para);
+
+private:
+    void FlushRun();
+    void DropPendingSurrogate();
+
+    QTextDocument& document_;
+    const DocumentTables& tables_;
+    QTextCursor cursor_;
+    QString run_;
+    CharProps runProps_;
+    char16_t pendingHigh_ = 0;
+    CharProps cachedProps_;
+    QTextCharFormat cachedFormat_;
+    bool haveCached_ = false;
+    int imageCount_ = 0;
+};
+
+} // namespace rtf
