@@ -1,10 +1,65 @@
 #include "ui/rich_text_pane.h"
 
+#include "ui/rtf/rtf_reader.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+// Help documents are a few kilobytes; anything far larger is not one of ours and is refused
+// like an unreadable file rather than held in memory.
+constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
+
+} // namespace
+
 RichTextPane::RichTextPane(QWidget* parent) : QTextBrowser(parent) {
     setReadOnly(true);
+    // QTextBrowser would try to show a clicked link's target itself, as HTML, in place of the
+    // document; web and mail links go to the desktop's handler and links to another of our
+    // documents load it here.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("mailto")) {
+            QDesktopServices::openUrl(url);
+        } else if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
+            scrollToAnchor(url.fragment());
+        } else if (url.isRelative() &&
+                   url.path().endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+            LoadFile(url.path());
+        }
+    });
 }
 
 bool RichTextPane::LoadFile(const QString& name) {
-    Q_UNUSED(name);
-    return false;
+    const QString path = QDir::current().absoluteFilePath(name);
+    if (!QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentBytes) return false;
+    const QByteArray rtf = file.read(kMaxDocumentBytes + 1);
+    if (file.error() != QFileDevice::NoError || rtf.size() > kMaxDocumentBytes) return false;
+
+    // Built apart from the pane, so that the pane shows the old document until the new one is
+    // complete and lays it out once.
+    auto* document = new QTextDocument(this);
+    document->setDefaultFont(font());
+    rtf::ReadRtf(rtf, *document);
+
+    // The editor deletes the document it made itself; ours, parented to the pane, go here.
+    const QPointer<QTextDocument> previous = this->document();
+    setDocument(document);
+    if (previous && previous != document && previous->parent() == this) delete previous;
+
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    return true;
 }
