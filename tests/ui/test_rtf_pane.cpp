@@ -1,0 +1,128 @@
+#include "ui/rich_text_pane.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray LongDocument(const QByteArray& title) {
+    QByteArray rtf = "{\\rtf1\\ansi {\\b " + title + "}\\par ";
+    for (int i = 0; i < 300; ++i)
+        rtf += "Line " + QByteArray::number(i) + " of a document longer than the pane.\\par ";
+    return rtf + "}";
+}
+
+// Runs a test from a scratch folder and comes back to the folder it started in.
+class ScratchFolder {
+public:
+    ScratchFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~ScratchFolder() { QDir::setCurrent(previous_); }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+} // namespace
+
+class RtfPaneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsBareNameFromCurrentFolder() {
+        ScratchFolder folder;
+        WriteFile(folder.Path(QStringLiteral("Topic(1).rtf")), "{\\rtf1 First {\\b topic}.\\par}");
+        RichTextPane pane;
+        QVERIFY(pane.LoadFile(QStringLiteral("Topic(1).rtf")));
+        QCOMPARE(pane.toPlainText().trimmed(), QStringLiteral("First topic."));
+        QVERIFY(pane.isReadOnly());
+    }
+
+    void failedLoadLeavesPaneAsItWas_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << QStringLiteral("Missing.rtf");
+        QTest::newRow("folder of that name") << QStringLiteral("Folder.rtf");
+        QTest::newRow("empty name") << QString();
+    }
+
+    void failedLoadLeavesPaneAsItWas() {
+        QFETCH(QString, name);
+        ScratchFolder folder;
+        QVERIFY(QDir(folder.Path(QString())).mkdir(QStringLiteral("Folder.rtf")));
+        WriteFile(folder.Path(QStringLiteral("Shown.rtf")), LongDocument("Shown"));
+        RichTextPane pane;
+        pane.resize(300, 200);
+        pane.show();
+        QVERIFY(pane.LoadFile(QStringLiteral("Shown.rtf")));
+        QScrollBar* bar = pane.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QTextCursor cursor = pane.textCursor();
+        cursor.setPosition(40);
+        pane.setTextCursor(cursor);
+        const QTextDocument* document = pane.document();
+        const QString html = pane.toHtml();
+        const int scroll = bar->value();
+        QVERIFY(scroll > 0);
+
+        QVERIFY(!pane.LoadFile(name));
+        QCOMPARE(pane.document(), document);
+        QCOMPARE(pane.toHtml(), html);
+        QCOMPARE(bar->value(), scroll);
+        QCOMPARE(pane.textCursor().position(), 40);
+    }
+
+    void showsNewDocumentFromTop() {
+        ScratchFolder folder;
+        WriteFile(folder.Path(QStringLiteral("A.rtf")), LongDocument("Alpha"));
+        WriteFile(folder.Path(QStringLiteral("B.rtf")), LongDocument("Beta"));
+        RichTextPane pane;
+        pane.resize(300, 200);
+        pane.show();
+        QVERIFY(pane.LoadFile(QStringLiteral("A.rtf")));
+        QScrollBar* bar = pane.verticalScrollBar();
+        QVERIFY(bar->maximum() > 0); // the document is longer than the pane
+        pane.moveCursor(QTextCursor::End);
+        bar->setValue(bar->maximum());
+        QCOMPARE(bar->value(), bar->maximum());
+
+        QVERIFY(pane.LoadFile(QStringLiteral("B.rtf")));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(pane.textCursor().position(), 0);
+        QCOMPARE(pane.document()->firstBlock().text(), QStringLiteral("Beta"));
+
+        // Loading the shown document again also returns to its top.
+        bar->setValue(bar->maximum());
+        QVERIFY(pane.LoadFile(QStringLiteral("B.rtf")));
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void helpDocumentsLoad() {
+        // The documents the program ships: each reads into a non-empty pane.
+        const QDir help(QStringLiteral(VANTOR_HELP_DIR));
+        const QStringList names = help.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+        if (names.isEmpty()) QSKIP("no help documents in this tree");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(help.path());
+        RichTextPane pane;
+        for (const QString& name : names) {
+            QVERIFY2(pane.LoadFile(name), qPrintable(name));
+            QVERIFY2(pane.toPlainText().trimmed().size() > 100, qPrintable(name));
+        }
+        QDir::setCurrent(previous);
+    }
+};
+
+QTEST_MAIN(RtfPaneTest)
+#include "test_rtf_pane.moc"
