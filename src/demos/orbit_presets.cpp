@@ -62,6 +62,9 @@ void MainWindow::mnGeo_Click() {
 }
 
 void MainWindow::mnMoly_Click() {
+    // On the preset the satellite continues from wherever it was: the drawings below sweep
+    // SatAngleDeg, so keep it aside.
+    const double satAngle = st_.SatAngleDeg;
     if (mnMoly->isChecked()) {
         mnMoly->setChecked(false);
         ResetOrbit();
@@ -89,8 +92,8 @@ void MainWindow::mnMoly_Click() {
         txtHelp->LoadFile(QStringLiteral("Molniya.rtf"));
         st_.PlanetCenterX = 0;
         st_.PlanetCenterY = 0;
+        st_.SatAngleDeg = satAngle;
     }
-    // The satellite continues from wherever it was.
     btnPlay_Click();
     lblReturnToTutorial->setVisible(true);
     lblOutput[10]->setToolTip(kAnomalyToolTip);

@@ -1,0 +1,235 @@
+#include "render/picture_box.h"
+#include "ui/link_label.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Orientation of the ring around the planet centre (user point cx, cy at zoom 1): the mean of
+// dx² against dy² over the ring's dots that lie just outside the planet's disc. Positive when
+// the ring's long axis runs across the view, negative when it runs up and down.
+double ringAcrossMinusUpDown(const QImage& img, double cx, double cy) {
+    const int pcx = static_cast<int>(std::lround(cx + 400)), pcy = static_cast<int>(std::lround(300 - cy));
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = pcy - 70; y <= pcy + 70; ++y)
+        for (int x = pcx - 70; x <= pcx + 70; ++x) {
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+            const double dx = x - pcx, dy = y - pcy, d = std::hypot(dx, dy);
+            if (d < 52 || d > 60) continue;
+            const QColor c = img.pixelColor(x, y);
+            if (c == QColor(255, 255, 255) || c == QColor(127, 127, 127)) {
+                sx += dx * dx;
+                sy += dy * dy;
+                ++n;
+            }
+        }
+    return n ? (sx - sy) / n : 0;
+}
+
+} // namespace
+
+// The four demonstrations, started and stopped from the Demos menu.
+class DemonstrationsTest : public QObject {
+    Q_OBJECT
+private:
+    MainWindow* w = nullptr;
+
+private slots:
+    void init() {
+        w = new MainWindow;
+        w->Form_Activate();
+    }
+    void cleanup() { delete w; }
+
+    void geosynchronous() {
+        w->state().SatAngleDeg = 123;
+        w->mnGeo_Click();
+        QCOMPARE(w->state().DisplayMode, QStringLiteral("Geo"));
+        QVERIFY(w->mnGeo->isChecked());
+        QCOMPARE(w->lblOutput[0]->text(), QStringLiteral("Period =  1436 Min  (23.94 Hr)"));
+        QCOMPARE(w->txtPeri->text(), QStringLiteral("35800"));
+        QCOMPARE(w->txtApo->text(), QStringLiteral("35800"));
+        QCOMPARE(w->txtIncl->text(), QStringLiteral("0"));
+        QCOMPARE(w->txtZoom->text(), QStringLiteral("0.8"));
+        QCOMPARE(w->state().SatAngleDeg, 0.0);
+        QVERIFY(w->tmrSat->isActive());
+        QVERIFY(!w->btnPause->isHidden());
+        QVERIFY(!w->lblReturnToTutorial->isHidden());
+        // A second click restores the default orbit but still starts from angle 0.
+        w->mnGeo_Click();
+        QVERIFY(!w->mnGeo->isChecked());
+        QCOMPARE(w->state().DisplayMode, QStringLiteral("ES1"));
+        QCOMPARE(w->txtApo->text(), QStringLiteral("3200"));
+        QCOMPARE(w->state().SatAngleDeg, 0.0);
+    }
+
+    void molniya() {
+        w->mnGeo_Click();
+        w->state().SatAngleDeg = 42;
+        w->mnMoly_Click();
+        QVERIFY(w->mnMoly->isChecked());
+        QVERIFY(!w->mnGeo->isChecked());
+        QCOMPARE(w->state().DisplayMode, QStringLiteral("Moly"));
+        QCOMPARE(w->txtIncl->text(), QStringLiteral("63.4"));
+        QCOMPARE(w->sclIncl->value(), 63);
+        QCOMPARE(w->txtRot->text(), QStringLiteral("15"));
+        QCOMPARE(w->txtPeri->text(), QStringLiteral("600"));
+        QCOMPARE(w->txtApo->text(), QStringLiteral("39700"));
+        QVERIFY(w->lblOutput[0]->text().startsWith(QStringLiteral("Period =  716 Min")));
+        QCOMPARE(w->state().SatAngleDeg, 42.0); // the satellite keeps its place
+        QVERIFY(w->tmrSat->isActive());
+        QCOMPARE(w->lblOutput[10]->toolTip(),
+                 QStringLiteral("The angle between the periapsis and the current position of the satellite."));
+    }
+
+    void earthSunStartAndFirstTicks() {
+        w->btnPause_Click();
+        w->mnES2_Click();
+        SimulationState& s = w->state();
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES2"));
+        QVERIFY(w->mnES2->isChecked());
+        QVERIFY(w->tmrES2->isActive());
+        QVERIFY(!w->tmrSat->isActive());
+        QVERIFY(w->lblSat->isHidden());
+        QVERIFY(!w->btnPlay->isHidden()); // starting does not press Play
+        QCOMPARE(w->lblOutput[9]->text(), QStringLiteral("Velocity = N/A"));
+        QCOMPARE(w->lblPE->text(), QStringLiteral("Potential = N/A"));
+        QCOMPARE(w->lblOutput[10]->toolTip(), QStringLiteral("Elapsed days in the orbit around the sun."));
+        QCOMPARE(s.ZoomFactor, 1.0);
+
+        w->tmrES2_Timer();
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 0"));
+        QVERIFY(std::fabs(s.PlanetCenterX - 240 * std::cos(0.5 * kPi / 180)) < 1e-9);
+        QVERIFY(std::fabs(s.PlanetCenterY - 240 * std::sin(0.5 * kPi / 180)) < 1e-9);
+
+        s.PlanetOrbitAngleDeg = 359;
+        w->tmrES2_Timer();
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 364"));
+        w->tmrES2_Timer();
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 0"));
+        QCOMPARE(s.PlanetOrbitAngleDeg, 0.0);
+
+        w->btnReverse_Click();
+        QCOMPARE(s.PlanetOrbitAngleDeg, 359.0);
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 364"));
+        w->btnAdvance_Click();
+        QCOMPARE(s.PlanetOrbitAngleDeg, 0.0);
+        w->btnAdvance_Click();
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 1"));
+
+        // At zoom 2 the path radius halves in user units: the same size on screen.
+        w->sclZoom->setValue(20);
+        s.PlanetOrbitAngleDeg = 89.5;
+        w->tmrES2_Timer();
+        QVERIFY(std::fabs(s.PlanetCenterY - 120) < 1e-9);
+
+        w->btnPause_Click();
+        QVERIFY(!w->tmrES2->isActive());
+        w->btnPlay_Click();
+        QVERIFY(w->tmrES2->isActive());
+        QVERIFY(!w->tmrSat->isActive());
+
+        w->mnES2_Click(); // stop: back to the ordinary view, the satellite moving
+        QVERIFY(!w->mnES2->isChecked());
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+        QVERIFY(!w->tmrES2->isActive());
+        QVERIFY(w->tmrSat->isActive());
+    }
+
+    void planetChangeStopsButKeepsTheMark() {
+        w->mnES2_Click();
+        w->mnMars_Click();
+        QCOMPARE(w->state().DisplayMode, QStringLiteral("ES1"));
+        QVERIFY(!w->tmrES2->isActive());
+        QVERIFY(w->mnES2->isChecked());
+        w->mnES2_Click(); // takes the stopping branch
+        QVERIFY(!w->mnES2->isChecked());
+        QCOMPARE(w->state().DisplayMode, QStringLiteral("ES1"));
+        w->mnES2_Click();
+        QCOMPARE(w->state().DisplayMode, QStringLiteral("ES2"));
+    }
+
+    void sunSynchronousKeepsItsFaceToTheSun() {
+        w->btnPause_Click();
+        w->mnSunSynch_Click();
+        SimulationState& s = w->state();
+        QCOMPARE(s.DisplayMode, QStringLiteral("SunSynch"));
+        QCOMPARE(w->txtPeri->text(), QStringLiteral("800"));
+        QCOMPARE(w->txtApo->text(), QStringLiteral("800"));
+        QCOMPARE(w->txtIncl->text(), QStringLiteral("98"));
+        QVERIFY(w->tmrSunSynch->isActive());
+        QVERIFY(!w->tmrSat->isActive());
+        QVERIFY(!w->btnPause->isHidden()); // Play was pressed
+
+        // Day 0: the planet right of the sun; the sun line runs across the view and the ring's
+        // long side faces the sun, so the ring runs up and down.
+        s.PlanetOrbitAngleDeg = -0.5;
+        w->tmrSunSynch_Timer();
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) < -50);
+        // A quarter year on the planet is above the sun and the ring runs across.
+        s.PlanetOrbitAngleDeg = 89.5;
+        w->tmrSunSynch_Timer();
+        QCOMPARE(w->lblOutput[7]->text(), QStringLiteral("RAAN = 90 Degrees"));
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) > 50);
+        // Half a year on.
+        s.PlanetOrbitAngleDeg = 179.5;
+        w->tmrSunSynch_Timer();
+        QCOMPARE(w->lblOutput[7]->text(), QStringLiteral("RAAN = 180 Degrees"));
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 182"));
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) < -50);
+
+        // The wrap comes at exactly 360, also after a Reverse step from 0.
+        s.PlanetOrbitAngleDeg = 0;
+        w->btnReverse_Click();
+        QCOMPARE(s.PlanetOrbitAngleDeg, 359.0);
+        w->tmrSunSynch_Timer();
+        w->tmrSunSynch_Timer();
+        QCOMPARE(s.PlanetOrbitAngleDeg, 0.0);
+
+        w->mnSunSynch_Click();
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+        QVERIFY(w->tmrSat->isActive());
+        QVERIFY(!w->tmrSunSynch->isActive());
+    }
+
+    void earthSunKeepsTheNodeFixed() {
+        w->mnES2_Click();
+        SimulationState& s = w->state();
+        w->sclIncl->setValue(98); // the same ring as the sun-synchronous scene
+        w->sclApo->setValue(8);
+        w->sclPeri->setValue(8);
+        s.PlanetOrbitAngleDeg = 89.5;
+        w->tmrES2_Timer();
+        // The node stays put in space: a quarter year on the ring still runs up and down.
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) < -50);
+    }
+
+    void demoMarksAreOneGroup() {
+        w->mnGeo_Click();
+        w->mnES2_Click();
+        QVERIFY(w->mnES2->isChecked());
+        QVERIFY(!w->mnGeo->isChecked());
+        w->mnSunSynch_Click();
+        QVERIFY(!w->mnES2->isChecked());
+        QVERIFY(!w->tmrES2->isActive());
+        w->mnMoly_Click();
+        QVERIFY(!w->mnSunSynch->isChecked());
+        QVERIFY(!w->tmrSunSynch->isActive());
+        QVERIFY(w->tmrSat->isActive());
+    }
+};
+
+QTEST_MAIN(DemonstrationsTest)
+#include "test_demonstrations.moc"
