@@ -104,6 +104,7 @@ void UserGuideWindow::Form_Resize() {
     // The pane fills the window less a fixed allowance for the frame, the title bar and the two
     // rows of links, measured on the outer size. A platform that reports no frame (or none yet)
     // gives the client size; add the design frame so that the design size keeps its margins.
+    if (!txtHelp) return; // events of the window under construction
     QSize outer = frameGeometry().size();
     if (outer == size()) outer += QSize(kFrameWidth, kFrameHeight);
     const int w = std::max(kMinPaneWidth, outer.width() - kWidthAllowance);
