@@ -21,7 +21,9 @@
 namespace {
 
 // Design positions are twips; 15 twips make one pixel.
-int tw(int twips) { return (twips + 7) / 15; }
+int tw(int twips) {
+    return (twips + 7) / 15;
+}
 QRect twipRect(int left, int top, int width, int height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
@@ -47,23 +49,34 @@ struct OutputLabel {
 
 // The readout array lblOutput(0 … 16).
 const OutputLabel kOutputLabels[17] = {
-    {"Period", 9960, 11040, 2850, "The time required for the satellite to make one full orbit of the planet."},
-    {"Eclipse", 12810, 11040, 3000, "The portion of the orbit that the satellite is in the planet's shadow."},
+    {"Period", 9960, 11040, 2850,
+     "The time required for the satellite to make one full orbit of the planet."},
+    {"Eclipse", 12810, 11040, 3000,
+     "The portion of the orbit that the satellite is in the planet's shadow."},
     {"Semi-Minor Axis", 15810, 11280, 2520, "Half of the width of the orbit."},
     {"Semi-Major Axis", 15810, 11520, 2520, "Half of the length of the orbit."},
-    {"Eccentriicity", 15810, 11040, 2520, "A measure of the length versus the width of an elliptical orbit."},
+    {"Eccentriicity", 15810, 11040, 2520,
+     "A measure of the length versus the width of an elliptical orbit."},
     {"Perigee", 9960, 11520, 2850, "The point of the orbit closest to the planet."},
     {"Apogee", 12810, 11520, 3000, "The point of the orbit farthest from the planet."},
-    {"RAAN", 9960, 11280, 2850, "The angle btween the Vernal Equinox and the point where the satellite crosses the equator going from south to north. "},
+    {"RAAN", 9960, 11280, 2850,
+     "The angle btween the Vernal Equinox and the point where the satellite crosses the equator "
+     "going from south to north. "},
     {"ARGP", 12810, 11280, 3000, "The  angle from the periapsis to the ascending node."},
     {"Velocity", 15810, 10260, 2520, "The speed of the satellite in the direction of the orbit."},
-    {"True Anomaly", 9960, 10260, 2850, "The angle between the periapsis and the current position of the satellite."},
-    {"Altitude", 12810, 10260, 3000, "The distance between the surface of the planet and the current position of the satellite."},
-    {"RA", 9960, 10500, 1650, "The angle between the vernal equinox and the point where the satellite crosses the equator."},
-    {"Dec", 11610, 10500, 1650, "The angle going north, between the equator and the current position of the satellite."},
+    {"True Anomaly", 9960, 10260, 2850,
+     "The angle between the periapsis and the current position of the satellite."},
+    {"Altitude", 12810, 10260, 3000,
+     "The distance between the surface of the planet and the current position of the satellite."},
+    {"RA", 9960, 10500, 1650,
+     "The angle between the vernal equinox and the point where the satellite crosses the equator."},
+    {"Dec", 11610, 10500, 1650,
+     "The angle going north, between the equator and the current position of the satellite."},
     {"GMT", 16560, 10500, 1770, " The time at the prime meridian, running through Greenwich, UK."},
-    {"Lon", 13260, 10500, 1650, "The angle going east, between the prime meidian and the current position of the satellite."},
-    {"Lat", 14910, 10500, 1650, "The angle going north, between the equator and the current position of the satellite."},
+    {"Lon", 13260, 10500, 1650,
+     "The angle going east, between the prime meidian and the current position of the satellite."},
+    {"Lat", 14910, 10500, 1650,
+     "The angle going north, between the equator and the current position of the satellite."},
 };
 
 } // namespace
@@ -80,8 +93,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 MainWindow::~MainWindow() = default;
 
-DrawingSurface& MainWindow::orbitsSurface() { return picOrbits->surface(); }
-DrawingSurface& MainWindow::demoSurface() { return picDemo->surface(); }
+DrawingSurface& MainWindow::orbitsSurface() {
+    return picOrbits->surface();
+}
+DrawingSurface& MainWindow::demoSurface() {
+    return picDemo->surface();
+}
 DrawingSurface& MainWindow::drawTarget() {
     return st_.DrawTarget == DrawSurfaceId::picDemo ? demoSurface() : orbitsSurface();
 }
@@ -167,7 +184,8 @@ void MainWindow::buildControls() {
     picOrbits = new PictureBox(800, 600, client);
     picOrbits->setObjectName(QStringLiteral("picOrbits"));
     picOrbits->move(tw(240), tw(120));
-    lblPlanet = label(picOrbits, "lblPlanet", QStringLiteral("Planet Data"), twipRect(60, 60, 11895, 375));
+    lblPlanet =
+        label(picOrbits, "lblPlanet", QStringLiteral("Planet Data"), twipRect(60, 60, 11895, 375));
     lblPlanet->setFont(calibri(9.75, true));
     lblPlanet->setAutoFillBackground(true);
     {
@@ -193,9 +211,11 @@ void MainWindow::buildControls() {
     txtHelp->setGeometry(twipRect(12360, 5280, 6000, 3840));
 
     // Orbit-view controls.
-    lblView = label(client, "lblView", QStringLiteral("Orbit View (Deg.)"), twipRect(375, 9180, 1380, 210),
-                    "Changes the viewing angle of the planet and the orbit.", Qt::AlignRight | Qt::AlignTop);
-    sclView = bar(client, "sclView", Qt::Horizontal, twipRect(1920, 9180, 1200, 240), -720, 720, 5, 0);
+    lblView = label(
+        client, "lblView", QStringLiteral("Orbit View (Deg.)"), twipRect(375, 9180, 1380, 210),
+        "Changes the viewing angle of the planet and the orbit.", Qt::AlignRight | Qt::AlignTop);
+    sclView =
+        bar(client, "sclView", Qt::Horizontal, twipRect(1920, 9180, 1200, 240), -720, 720, 5, 0);
     txtView = text(client, "txtView", twipRect(3360, 9150, 735, 285), "0");
     btnReverse = pictureButton(client, "btnReverse", twipRect(5760, 9180, 330, 330), reverseIcon());
     btnPause = pictureButton(client, "btnPause", twipRect(6075, 9180, 328, 328), pauseIcon());
@@ -203,99 +223,131 @@ void MainWindow::buildControls() {
     btnPlay->setVisible(false);
     btnAdvance = pictureButton(client, "btnAdvance", twipRect(6360, 9180, 330, 330), advanceIcon());
     lblZoom = label(client, "lblZoom", QStringLiteral("Zoom"), twipRect(10440, 9180, 450, 210),
-                    "Increases or decreases the size of the screen objects.", Qt::AlignRight | Qt::AlignTop);
+                    "Increases or decreases the size of the screen objects.",
+                    Qt::AlignRight | Qt::AlignTop);
     sclZoom = bar(client, "sclZoom", Qt::Horizontal, twipRect(11040, 9180, 495, 240), 1, 20, 1, 12);
     txtZoom = text(client, "txtZoom", twipRect(11640, 9150, 495, 285), "1.2");
     sclUD = bar(client, "sclUD", Qt::Vertical, twipRect(11970, 7650, 240, 1200), -600, 600, 10, 0);
-    sclLR = bar(client, "sclLR", Qt::Horizontal, twipRect(10770, 8850, 1200, 240), -800, 800, 10, 0);
+    sclLR =
+        bar(client, "sclLR", Qt::Horizontal, twipRect(10770, 8850, 1200, 240), -800, 800, 10, 0);
     Command1 = button(client, "Command1", QString(), twipRect(11970, 8850, 240, 240));
     Command1->setFocusPolicy(Qt::NoFocus);
 
     // Orbit Shape group.
     frame(client, "shpOrbitShape", twipRect(240, 9840, 7095, 2055), false);
-    lblOrbitShape = heading("lblOrbitShape", QStringLiteral("Orbit Shape"), twipRect(360, 9720, 870, 210));
+    lblOrbitShape =
+        heading("lblOrbitShape", QStringLiteral("Orbit Shape"), twipRect(360, 9720, 870, 210));
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    sclPeri = bar(client, "sclPeri", Qt::Horizontal, twipRect(360, 10080, 1200, 240), -200, 1000, 10, 8);
+    sclPeri =
+        bar(client, "sclPeri", Qt::Horizontal, twipRect(360, 10080, 1200, 240), -200, 1000, 10, 8);
     txtPeri = text(client, "txtPeri", twipRect(1650, 10080, 900, 285), "800");
-    lblPeriapsis = label(client, "lblPeriapsis", QStringLiteral("Periapsis (km)"), twipRect(360, 10320, 2295, 255),
+    lblPeriapsis = label(client, "lblPeriapsis", QStringLiteral("Periapsis (km)"),
+                         twipRect(360, 10320, 2295, 255),
                          "The closest point of the orbit to the planet.", centred);
-    sclApo = bar(client, "sclApo", Qt::Horizontal, twipRect(3000, 10080, 1200, 240), -200, 1000, 10, 8);
+    sclApo =
+        bar(client, "sclApo", Qt::Horizontal, twipRect(3000, 10080, 1200, 240), -200, 1000, 10, 8);
     txtApo = text(client, "txtApo", twipRect(4290, 10080, 975, 285), "800");
-    lblApoapsis = label(client, "lblApoapsis", QStringLiteral("Apoapsis (km)"), twipRect(3000, 10320, 2295, 255),
+    lblApoapsis = label(client, "lblApoapsis", QStringLiteral("Apoapsis (km)"),
+                        twipRect(3000, 10320, 2295, 255),
                         "The farthest point of the orbit to the planet.", centred);
-    sclPeriE = bar(client, "sclPeriE", Qt::Horizontal, twipRect(360, 10680, 1200, 240), -200, 1000, 10, 8);
+    sclPeriE =
+        bar(client, "sclPeriE", Qt::Horizontal, twipRect(360, 10680, 1200, 240), -200, 1000, 10, 8);
     txtPeriE = text(client, "txtPeriE", twipRect(1650, 10680, 900, 285), "800");
-    lblPeriE = label(client, "lblPeriE", QStringLiteral("Periapsis (km)"), twipRect(360, 10920, 2295, 255),
-                     "The closest point of the orbit to the planet.", centred);
+    lblPeriE =
+        label(client, "lblPeriE", QStringLiteral("Periapsis (km)"), twipRect(360, 10920, 2295, 255),
+              "The closest point of the orbit to the planet.", centred);
     sclE = bar(client, "sclE", Qt::Horizontal, twipRect(3000, 10680, 1200, 240), -20, 100, 10, 0);
     txtE = text(client, "txtE", twipRect(4290, 10680, 900, 285), "0.00");
     lblE = label(client, "lblE", QStringLiteral("Eccentricity"), twipRect(3120, 10920, 2295, 255),
                  "A measure of the length versus the width of an elliptical orbit.", centred);
-    sclSMinAxis = bar(client, "sclSMinAxis", Qt::Horizontal, twipRect(360, 11280, 1200, 240), -200, 1000, 10, 80);
+    sclSMinAxis = bar(client, "sclSMinAxis", Qt::Horizontal, twipRect(360, 11280, 1200, 240), -200,
+                      1000, 10, 80);
     txtSMinAxis = text(client, "txtSMinAxis", twipRect(1650, 11280, 900, 285), "8000");
-    lblSMin = label(client, "lblSMin", QStringLiteral("Semi-Minor Axis (km)"), twipRect(360, 11520, 2295, 255),
-                    "Half of the width of the orbit.", centred);
-    sclSMajAxis = bar(client, "sclSMajAxis", Qt::Horizontal, twipRect(3000, 11280, 1200, 240), -200, 1000, 10, 80);
+    lblSMin = label(client, "lblSMin", QStringLiteral("Semi-Minor Axis (km)"),
+                    twipRect(360, 11520, 2295, 255), "Half of the width of the orbit.", centred);
+    sclSMajAxis = bar(client, "sclSMajAxis", Qt::Horizontal, twipRect(3000, 11280, 1200, 240), -200,
+                      1000, 10, 80);
     txtSMajAxis = text(client, "txtSMajAxis", twipRect(4290, 11280, 900, 285), "8000");
-    lblSMaj = label(client, "lblSMaj", QStringLiteral("Semi-Major Axis (km)"), twipRect(3000, 11520, 2295, 255),
-                    "Half of the length of the orbit.", centred);
-    btnApsisCalculate = button(client, "btnApsisCalculate", QStringLiteral("Calculate"), twipRect(5520, 10080, 1200, 255));
-    btnECalculate = button(client, "btnECalculate", QStringLiteral("Calculate"), twipRect(5520, 10680, 1200, 255));
-    btnAxisCalculate = button(client, "btnAxisCalculate", QStringLiteral("Calculate"), twipRect(5520, 11280, 1200, 255));
+    lblSMaj = label(client, "lblSMaj", QStringLiteral("Semi-Major Axis (km)"),
+                    twipRect(3000, 11520, 2295, 255), "Half of the length of the orbit.", centred);
+    btnApsisCalculate = button(client, "btnApsisCalculate", QStringLiteral("Calculate"),
+                               twipRect(5520, 10080, 1200, 255));
+    btnECalculate = button(client, "btnECalculate", QStringLiteral("Calculate"),
+                           twipRect(5520, 10680, 1200, 255));
+    btnAxisCalculate = button(client, "btnAxisCalculate", QStringLiteral("Calculate"),
+                              twipRect(5520, 11280, 1200, 255));
 
     // Orbit Position group.
     frame(client, "shpOrbitPosition", twipRect(7440, 9840, 2295, 2055), false);
-    lblOrbitPosition = heading("lblOrbitPosition", QStringLiteral("Orbit Position"), twipRect(7560, 9720, 1005, 210));
-    sclIncl = bar(client, "sclIncl", Qt::Horizontal, twipRect(7560, 10080, 1200, 240), -360, 360, 5, 60);
+    lblOrbitPosition = heading("lblOrbitPosition", QStringLiteral("Orbit Position"),
+                               twipRect(7560, 9720, 1005, 210));
+    sclIncl =
+        bar(client, "sclIncl", Qt::Horizontal, twipRect(7560, 10080, 1200, 240), -360, 360, 5, 60);
     txtIncl = text(client, "txtIncl", twipRect(9000, 10080, 615, 285), "60");
-    lblIncl = label(client, "lblIncl", QStringLiteral("Inclination (Deg.)"), twipRect(7560, 10320, 2055, 255),
+    lblIncl = label(client, "lblIncl", QStringLiteral("Inclination (Deg.)"),
+                    twipRect(7560, 10320, 2055, 255),
                     "The angle between the orbital plane and the plane of the equator.", centred);
-    sclRot = bar(client, "sclRot", Qt::Horizontal, twipRect(7560, 10680, 1200, 240), -720, 720, 5, 0);
+    sclRot =
+        bar(client, "sclRot", Qt::Horizontal, twipRect(7560, 10680, 1200, 240), -720, 720, 5, 0);
     txtRot = text(client, "txtRot", twipRect(9000, 10680, 615, 285), "0");
-    lblRot = label(client, "lblRot", QStringLiteral("RAAN (Deg.)"), twipRect(7560, 10920, 2175, 255),
-                   "Right Ascension of the ascending node.   The point where the satellite crosses the equator going from south to north.",
-                   centred);
-    sclARGP = bar(client, "sclARGP", Qt::Horizontal, twipRect(7560, 11280, 1200, 240), -720, 720, 5, 270);
+    lblRot =
+        label(client, "lblRot", QStringLiteral("RAAN (Deg.)"), twipRect(7560, 10920, 2175, 255),
+              "Right Ascension of the ascending node.   The point where the satellite crosses the "
+              "equator going from south to north.",
+              centred);
+    sclARGP =
+        bar(client, "sclARGP", Qt::Horizontal, twipRect(7560, 11280, 1200, 240), -720, 720, 5, 270);
     txtARGP = text(client, "txtARGP", twipRect(9000, 11280, 615, 285), "270");
-    lblARGP = label(client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
-                    "Argument of the Perigee.  The  angle (measured at the center of the earth) from the ascending node to perigee.",
-                    centred);
+    lblARGP =
+        label(client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
+              "Argument of the Perigee.  The  angle (measured at the center of the earth) from the "
+              "ascending node to perigee.",
+              centred);
 
     // Orbit Parameters group (readouts).
     frame(client, "shpOrbitParameters", twipRect(9840, 9840, 8520, 2055), true);
     Label2 = heading("Label2", QStringLiteral("Orbit Parameters"), twipRect(9960, 9720, 1275, 210));
     const QColor energyBlue(0, 0, 255);
-    lblOrbitalEnergy1 = label(client, "lblOrbitalEnergy1", QStringLiteral("Orbital Energies (MJ/kg):"),
-                              twipRect(9960, 10020, 1995, 210), "Orital Energies in million joules per kilogram");
+    lblOrbitalEnergy1 =
+        label(client, "lblOrbitalEnergy1", QStringLiteral("Orbital Energies (MJ/kg):"),
+              twipRect(9960, 10020, 1995, 210), "Orital Energies in million joules per kilogram");
     {
         QFont f = calibri(9);
         f.setUnderline(true);
         lblOrbitalEnergy1->setFont(f);
     }
     // The energy readouts grow with their texts up to the next label of the row.
-    lblPE = label(client, "lblPE", QStringLiteral("Potential"), QRect(tw(12150), tw(10020), tw(14100 - 12150), tw(210)));
-    lblKE = label(client, "lblKE", QStringLiteral("Kinetic"), QRect(tw(14100), tw(10020), tw(16050 - 14100), tw(210)));
-    lblTE = label(client, "lblTE", QStringLiteral("Total"), QRect(tw(16050), tw(10020), tw(18360 - 16050), tw(210)));
-    for (QLabel* l : {lblOrbitalEnergy1, lblPE, lblKE, lblTE}) setTextColour(l, energyBlue);
+    lblPE = label(client, "lblPE", QStringLiteral("Potential"),
+                  QRect(tw(12150), tw(10020), tw(14100 - 12150), tw(210)));
+    lblKE = label(client, "lblKE", QStringLiteral("Kinetic"),
+                  QRect(tw(14100), tw(10020), tw(16050 - 14100), tw(210)));
+    lblTE = label(client, "lblTE", QStringLiteral("Total"),
+                  QRect(tw(16050), tw(10020), tw(18360 - 16050), tw(210)));
+    for (QLabel* l : {lblOrbitalEnergy1, lblPE, lblKE, lblTE})
+        setTextColour(l, energyBlue);
     for (int i = 0; i < 17; ++i) {
         const OutputLabel& o = kOutputLabels[i];
         lblOutput[i] = label(client, QStringLiteral("lblOutput(%1)").arg(i).toLatin1().constData(),
-                             QString::fromLatin1(o.caption), QRect(tw(o.left), tw(o.top), tw(o.width), tw(210)),
-                             o.toolTip);
+                             QString::fromLatin1(o.caption),
+                             QRect(tw(o.left), tw(o.top), tw(o.width), tw(210)), o.toolTip);
         setTextColour(lblOutput[i], i == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));
     }
 
     // Tutorial controls.
-    sclViewD = bar(client, "sclViewD", Qt::Horizontal, twipRect(12480, 4680, 1350, 240), -720, 720, 5, 75);
+    sclViewD =
+        bar(client, "sclViewD", Qt::Horizontal, twipRect(12480, 4680, 1350, 240), -720, 720, 5, 75);
     txtViewD = text(client, "txtViewD", twipRect(13920, 4680, 495, 285), "75");
-    lblViewD = label(client, "lblViewD", QStringLiteral("Change View (deg.)"), twipRect(12600, 4920, 1575, 255),
+    lblViewD = label(client, "lblViewD", QStringLiteral("Change View (deg.)"),
+                     twipRect(12600, 4920, 1575, 255),
                      "Changes the viewing angle of the screen objects.", centred);
     btnBack2 = pictureButton(client, "btnBack2", twipRect(15030, 4680, 330, 270), reverseIcon());
     btnNext2 = pictureButton(client, "btnNext2", twipRect(15360, 4680, 330, 270), advanceIcon());
-    sclRange = bar(client, "sclRange", Qt::Horizontal, twipRect(16440, 4680, 1350, 240), -24, 24, 5, -4);
+    sclRange =
+        bar(client, "sclRange", Qt::Horizontal, twipRect(16440, 4680, 1350, 240), -24, 24, 5, -4);
     txtRange = text(client, "txtRange", twipRect(17880, 4680, 375, 285), "-4");
-    lblRange = label(client, "lblRange", QStringLiteral("GMT Offset"), twipRect(16560, 4920, 1575, 255),
-                     "The difference between GMT and local time.", centred);
+    lblRange =
+        label(client, "lblRange", QStringLiteral("GMT Offset"), twipRect(16560, 4920, 1575, 255),
+              "The difference between GMT and local time.", centred);
     lblReturnToTutorial = new LinkLabel(QStringLiteral("Return to Tutorial"), client);
     lblReturnToTutorial->setObjectName(QStringLiteral("lblReturnToTutorial"));
     lblReturnToTutorial->setGeometry(twipRect(14520, 9180, 1575, 255));
@@ -331,7 +383,8 @@ void MainWindow::buildMenus() {
         m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
         return m;
     };
-    auto item = [](QMenu* m, const char* name, const QString& caption, bool checkable, bool checked) {
+    auto item = [](QMenu* m, const char* name, const QString& caption, bool checkable,
+                   bool checked) {
         QAction* a = m->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(checkable);
@@ -348,8 +401,10 @@ void MainWindow::buildMenus() {
     mnGeo = item(mnMovies, "mnGeo", QStringLiteral("Geosynchronous Orbit"), true, false);
     mnMoly = item(mnMovies, "mnMoly", QStringLiteral("Molniya Orbit"), true, false);
     mnTutorials = menu("mnTutorials", QStringLiteral("Tutorials"));
-    mnSatelliteTracking = item(mnTutorials, "mnSatelliteTracking", QStringLiteral("Reference Frames"), true, false);
-    mnTimeStandards = item(mnTutorials, "mnTimeStandards", QStringLiteral("Time Standards"), true, false);
+    mnSatelliteTracking =
+        item(mnTutorials, "mnSatelliteTracking", QStringLiteral("Reference Frames"), true, false);
+    mnTimeStandards =
+        item(mnTutorials, "mnTimeStandards", QStringLiteral("Time Standards"), true, false);
     mnPlanet = menu("mnPlanet", QStringLiteral("Planet"));
     mnMercury = item(mnPlanet, "mnMercury", QStringLiteral("Mercury"), true, false);
     mnVenus = item(mnPlanet, "mnVenus", QStringLiteral("Venus"), true, false);
@@ -367,25 +422,35 @@ void MainWindow::connectHandlers() {
     // Scroll bars: the handler reads bar->value() itself, so a nested change never leaves it
     // with a stale argument.
     const std::pair<QScrollBar*, void (MainWindow::*)()> bars[] = {
-        {sclPeri, &MainWindow::sclPeri_Change},       {sclApo, &MainWindow::sclApo_Change},
-        {sclPeriE, &MainWindow::sclPeriE_Change},     {sclE, &MainWindow::sclE_Change},
-        {sclSMajAxis, &MainWindow::sclSMajAxis_Change}, {sclSMinAxis, &MainWindow::sclSMinAxis_Change},
-        {sclIncl, &MainWindow::sclIncl_Change},       {sclRot, &MainWindow::sclRot_Change},
-        {sclARGP, &MainWindow::sclARGP_Change},       {sclView, &MainWindow::sclView_Change},
-        {sclZoom, &MainWindow::sclZoom_Change},       {sclLR, &MainWindow::sclLR_Change},
-        {sclUD, &MainWindow::sclUD_Change},           {sclViewD, &MainWindow::sclViewD_Change},
+        {sclPeri, &MainWindow::sclPeri_Change},
+        {sclApo, &MainWindow::sclApo_Change},
+        {sclPeriE, &MainWindow::sclPeriE_Change},
+        {sclE, &MainWindow::sclE_Change},
+        {sclSMajAxis, &MainWindow::sclSMajAxis_Change},
+        {sclSMinAxis, &MainWindow::sclSMinAxis_Change},
+        {sclIncl, &MainWindow::sclIncl_Change},
+        {sclRot, &MainWindow::sclRot_Change},
+        {sclARGP, &MainWindow::sclARGP_Change},
+        {sclView, &MainWindow::sclView_Change},
+        {sclZoom, &MainWindow::sclZoom_Change},
+        {sclLR, &MainWindow::sclLR_Change},
+        {sclUD, &MainWindow::sclUD_Change},
+        {sclViewD, &MainWindow::sclViewD_Change},
         {sclRange, &MainWindow::sclRange_Change},
     };
     for (const auto& [b, handler] : bars)
         connect(b, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
 
     const std::pair<QAbstractButton*, void (MainWindow::*)()> buttons[] = {
-        {btnPlay, &MainWindow::btnPlay_Click},         {btnPause, &MainWindow::btnPause_Click},
-        {btnReverse, &MainWindow::btnReverse_Click},   {btnAdvance, &MainWindow::btnAdvance_Click},
+        {btnPlay, &MainWindow::btnPlay_Click},
+        {btnPause, &MainWindow::btnPause_Click},
+        {btnReverse, &MainWindow::btnReverse_Click},
+        {btnAdvance, &MainWindow::btnAdvance_Click},
         {btnApsisCalculate, &MainWindow::btnApsisCalculate_Click},
         {btnECalculate, &MainWindow::btnECalculate_Click},
         {btnAxisCalculate, &MainWindow::btnAxisCalculate_Click},
-        {btnNext2, &MainWindow::btnNext2_Click},       {btnBack2, &MainWindow::btnBack2_Click},
+        {btnNext2, &MainWindow::btnNext2_Click},
+        {btnBack2, &MainWindow::btnBack2_Click},
     };
     for (const auto& [b, handler] : buttons)
         connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -432,6 +497,14 @@ bool MainWindow::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     return handled;
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // Without a window manager (a kiosk or a bare X server) the window may never be activated;
+    // the start-up work then runs right after the first show.
+    if (!activated_)
+        QMetaObject::invokeMethod(this, &MainWindow::Form_Activate, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -20,7 +20,8 @@ constexpr double kPi = 3.14159265358979323846;
 // dx² against dy² over the ring's dots that lie just outside the planet's disc. Positive when
 // the ring's long axis runs across the view, negative when it runs up and down.
 double ringAcrossMinusUpDown(const QImage& img, double cx, double cy) {
-    const int pcx = static_cast<int>(std::lround(cx + 400)), pcy = static_cast<int>(std::lround(300 - cy));
+    const int pcx = static_cast<int>(std::lround(cx + 400)),
+              pcy = static_cast<int>(std::lround(300 - cy));
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = pcy - 70; y <= pcy + 70; ++y)
@@ -91,7 +92,8 @@ private slots:
         QCOMPARE(w->state().SatAngleDeg, 42.0); // the satellite keeps its place
         QVERIFY(w->tmrSat->isActive());
         QCOMPARE(w->lblOutput[10]->toolTip(),
-                 QStringLiteral("The angle between the periapsis and the current position of the satellite."));
+                 QStringLiteral(
+                     "The angle between the periapsis and the current position of the satellite."));
     }
 
     void earthSunStartAndFirstTicks() {
@@ -106,7 +108,8 @@ private slots:
         QVERIFY(!w->btnPlay->isHidden()); // starting does not press Play
         QCOMPARE(w->lblOutput[9]->text(), QStringLiteral("Velocity = N/A"));
         QCOMPARE(w->lblPE->text(), QStringLiteral("Potential = N/A"));
-        QCOMPARE(w->lblOutput[10]->toolTip(), QStringLiteral("Elapsed days in the orbit around the sun."));
+        QCOMPARE(w->lblOutput[10]->toolTip(),
+                 QStringLiteral("Elapsed days in the orbit around the sun."));
         QCOMPARE(s.ZoomFactor, 1.0);
 
         w->tmrES2_Timer();
@@ -177,18 +180,21 @@ private slots:
         // long side faces the sun, so the ring runs up and down.
         s.PlanetOrbitAngleDeg = -0.5;
         w->tmrSunSynch_Timer();
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) < -50);
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) <
+                -50);
         // A quarter year on the planet is above the sun and the ring runs across.
         s.PlanetOrbitAngleDeg = 89.5;
         w->tmrSunSynch_Timer();
         QCOMPARE(w->lblOutput[7]->text(), QStringLiteral("RAAN = 90 Degrees"));
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) > 50);
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) >
+                50);
         // Half a year on.
         s.PlanetOrbitAngleDeg = 179.5;
         w->tmrSunSynch_Timer();
         QCOMPARE(w->lblOutput[7]->text(), QStringLiteral("RAAN = 180 Degrees"));
         QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 182"));
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) < -50);
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) <
+                -50);
 
         // The wrap comes at exactly 360, also after a Reverse step from 0.
         s.PlanetOrbitAngleDeg = 0;
@@ -213,7 +219,8 @@ private slots:
         s.PlanetOrbitAngleDeg = 89.5;
         w->tmrES2_Timer();
         // The node stays put in space: a quarter year on the ring still runs up and down.
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) < -50);
+        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) <
+                -50);
     }
 
     void demoMarksAreOneGroup() {

@@ -30,11 +30,19 @@ struct Snapshot {
 };
 
 Snapshot snapshot(MainWindow& w) {
-    return {w.state().DisplayMode, w.state().DemoName, w.txtIncl->text(), w.txtView->text(),
-            w.txtPeri->text(), w.txtApo->text(), w.lblOutput[0]->text(),
+    return {w.state().DisplayMode,
+            w.state().DemoName,
+            w.txtIncl->text(),
+            w.txtView->text(),
+            w.txtPeri->text(),
+            w.txtApo->text(),
+            w.lblOutput[0]->text(),
             w.findChild<QWidget*>("txtHelp")->property("plainText").toString(),
-            w.mnSatelliteTracking->isChecked(), w.mnGeo->isChecked(), w.tmrSat->isActive(),
-            !w.btnPause->isHidden(), w.state().SatAngleDeg};
+            w.mnSatelliteTracking->isChecked(),
+            w.mnGeo->isChecked(),
+            w.tmrSat->isActive(),
+            !w.btnPause->isHidden(),
+            w.state().SatAngleDeg};
 }
 
 } // namespace
