@@ -3,15 +3,23 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-QColor toQColor(Colour c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
+QColor toQColor(Colour c) {
+    return QColor(colourRed(c), colourGreen(c), colourBlue(c));
+}
 
-QRgb toRgb(Colour c) { return qRgb(colourRed(c), colourGreen(c), colourBlue(c)); }
+QRgb toRgb(Colour c) {
+    return qRgb(colourRed(c), colourGreen(c), colourBlue(c));
+}
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
+// Beyond this many pixels from the box a shape is not drawn (lines are clipped exactly).
+constexpr double kFar = 1.0e6;
+constexpr std::size_t kTextCacheSize = 64;
 
 } // namespace
 
@@ -23,6 +31,12 @@ DrawingSurface::DrawingSurface(int widthPx, int heightPx, qreal devicePixelRatio
              static_cast<int>(std::lround(heightPx_ * dpr_)), QImage::Format_RGB32),
       font_(QStringLiteral("Calibri"), 9, QFont::Bold) {
     image_.setDevicePixelRatio(dpr_);
+    const QFontMetricsF fm(font_);
+    ascent_ = fm.ascent();
+    lineHeight_ = fm.height();
+    tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
+    tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
+    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
     scaleWidth_ = static_cast<float>(widthPx_);
     scaleHeight_ = static_cast<float>(heightPx_);
     updateMapping();
@@ -42,96 +56,322 @@ void DrawingSurface::updateMapping() {
     sy_ = scaleHeight_ != 0 ? heightPx_ / static_cast<double>(scaleHeight_) : 0.0;
 }
 
+void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, image_.width() - 1);
+    y1 = std::min(y1, image_.height() - 1);
+    if (x0 > x1 || y0 > y1) return;
+    for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty) {
+        unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        std::fill(row + (x0 >> kTileShift), row + (x1 >> kTileShift) + 1, 1);
+    }
+}
+
 void DrawingSurface::Cls() {
-    image_.fill(toRgb(BackColor));
+    const QRgb back = toRgb(BackColor);
+    if (allDirty_ || back != clearedTo_) {
+        image_.fill(back);
+        std::fill(dirty_.begin(), dirty_.end(), 0);
+        allDirty_ = false;
+        clearedTo_ = back;
+    } else {
+        // Everything outside the dirty tiles still holds the colour of the last clear.
+        const int tile = 1 << kTileShift;
+        const int w = image_.width(), h = image_.height();
+        uchar* bits = image_.bits();
+        const qsizetype bpl = image_.bytesPerLine();
+        for (int ty = 0; ty < tilesY_; ++ty) {
+            unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+            for (int tx = 0; tx < tilesX_; ++tx) {
+                if (!row[tx]) continue;
+                // Runs of dirty tiles are cleared together.
+                int end = tx;
+                while (end + 1 < tilesX_ && row[end + 1])
+                    ++end;
+                const int x0 = tx * tile, x1 = std::min(w, (end + 1) * tile);
+                const int y1 = std::min(h, (ty + 1) * tile);
+                for (int y = ty * tile; y < y1; ++y) {
+                    QRgb* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+                    std::fill(line + x0, line + x1, back);
+                }
+                std::fill(row + tx, row + end + 1, 0);
+                tx = end;
+            }
+        }
+    }
     CurrentX = 0;
     CurrentY = 0;
 }
 
-void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
-    const double px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
-    if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
+void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
+    if (dprInt_ == 1) {
+        reinterpret_cast<QRgb*>(image_.scanLine(iy))[ix] = rgb;
+        markDevicePixel(ix, iy);
         return;
-    // Far-away ends are clipped by the painter; keep them in a range it handles exactly.
-    auto clampCoord = [](double v) { return std::clamp(v, -1.0e6, 1.0e6); };
-    QPainter p(&image_);
-    p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
-    p.drawLine(QPointF(clampCoord(px1) + 0.5, clampCoord(py1) + 0.5),
-               QPointF(clampCoord(px2) + 0.5, clampCoord(py2) + 0.5));
+    }
+    const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
+    const int w = image_.width(), h = image_.height();
+    for (int dy = 0; dy < dprInt_ && dy0 + dy < h; ++dy) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(dy0 + dy));
+        for (int dx = 0; dx < dprInt_ && dx0 + dx < w; ++dx)
+            line[dx0 + dx] = rgb;
+    }
+    markDeviceRect(dx0, dy0, dx0 + dprInt_ - 1, dy0 + dprInt_ - 1);
+}
+
+void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
+    if (iy < 0 || iy >= heightPx_) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, widthPx_ - 1);
+    if (x0 > x1) return;
+    if (dprInt_ == 1) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(iy));
+        std::fill(line + x0, line + x1 + 1, rgb);
+        markDeviceRect(x0, iy, x1, iy);
+        return;
+    }
+    const int w = image_.width(), h = image_.height();
+    const int dx0 = static_cast<int>(x0 * dpr_);
+    const int dx1 = std::min(w - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1);
+    const int dy0 = static_cast<int>(iy * dpr_);
+    for (int dy = 0; dy < dprInt_ && dy0 + dy < h; ++dy) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(dy0 + dy));
+        std::fill(line + dx0, line + dx1 + 1, rgb);
+    }
+    markDeviceRect(dx0, dy0, dx1, dy0 + dprInt_ - 1);
+}
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
+    double px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
     CurrentX = x2;
     CurrentY = y2;
+    if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2))
+        return;
+    // Clip to the box (Liang–Barsky); a pixel covers [i, i + 1) in logical pixels.
+    const double maxX = std::nextafter(static_cast<double>(widthPx_), 0.0);
+    const double maxY = std::nextafter(static_cast<double>(heightPx_), 0.0);
+    double t0 = 0, t1 = 1;
+    const double dx = px2 - px1, dy = py2 - py1;
+    auto clip = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!clip(-dx, px1) || !clip(dx, maxX - px1) || !clip(-dy, py1) || !clip(dy, maxY - py1))
+        return;
+    const double cx1 = px1 + t0 * dx, cy1 = py1 + t0 * dy;
+    const double cx2 = px1 + t1 * dx, cy2 = py1 + t1 * dy;
+    int ix = std::clamp(static_cast<int>(std::floor(cx1)), 0, widthPx_ - 1);
+    int iy = std::clamp(static_cast<int>(std::floor(cy1)), 0, heightPx_ - 1);
+    const int ex = std::clamp(static_cast<int>(std::floor(cx2)), 0, widthPx_ - 1);
+    const int ey = std::clamp(static_cast<int>(std::floor(cy2)), 0, heightPx_ - 1);
+    const QRgb rgb = toRgb(colour < 0 ? ForeColor : colour);
+    if (iy == ey) {
+        span(std::min(ix, ex), std::max(ix, ex), iy, rgb);
+        return;
+    }
+    // Bresenham between the clipped end pixels, both drawn.
+    const int adx = std::abs(ex - ix), ady = -std::abs(ey - iy);
+    const int stepX = ix < ex ? 1 : -1, stepY = iy < ey ? 1 : -1;
+    int err = adx + ady;
+    for (;;) {
+        plot(ix, iy, rgb);
+        if (ix == ex && iy == ey) break;
+        const int e2 = 2 * err;
+        if (e2 >= ady) {
+            err += ady;
+            ix += stepX;
+        }
+        if (e2 <= adx) {
+            err += adx;
+            iy += stepY;
+        }
+    }
 }
 
 void DrawingSurface::Circle(double x, double y, double r, Colour colour) {
-    const double cx = toPixelX(x) + 0.5, cy = toPixelY(y) + 0.5;
+    const double cx = toPixelX(x), cy = toPixelY(y);
     const double pr = std::fabs(r * sx_);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(pr) || pr > 1.0e6) return;
-    QPainter p(&image_);
-    p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
-    p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
-    p.drawEllipse(QPointF(cx, cy), pr, pr);
     CurrentX = x;
     CurrentY = y;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(pr) || pr > kFar) return;
+    if (cx + pr < 0 || cx - pr > widthPx_ || cy + pr < 0 || cy - pr > heightPx_) return;
+    const QRgb outline = toRgb(colour < 0 ? ForeColor : colour);
+    const QRgb fill = toRgb(FillColor);
+    const bool filled = FillStyle == 0;
+    // Row iy holds the pixels whose centres lie inside the circle; the outline is every such
+    // pixel with a side neighbour outside, so it is closed and one pixel wide.
+    auto rowSpan = [&](int iy, int& x0, int& x1) {
+        const double d = iy + 0.5 - cy;
+        if (std::fabs(d) > pr) return false;
+        const double half = std::sqrt(pr * pr - d * d);
+        x0 = static_cast<int>(std::ceil(cx - half - 0.5));
+        x1 = static_cast<int>(std::floor(cx + half - 0.5));
+        return x0 <= x1;
+    };
+    const int top = std::max(0, static_cast<int>(std::floor(cy - pr)) - 1);
+    const int bottom = std::min(heightPx_ - 1, static_cast<int>(std::ceil(cy + pr)) + 1);
+    bool any = false;
+    int p0 = 0, p1 = -1, c0 = 0, c1 = -1, n0 = 0, n1 = -1;
+    bool prev = false, cur = rowSpan(top, c0, c1), next = false;
+    if (top > 0) prev = rowSpan(top - 1, p0, p1);
+    for (int iy = top; iy <= bottom; ++iy) {
+        next = rowSpan(iy + 1, n0, n1);
+        if (cur) {
+            any = true;
+            // Inner part: covered above and below.
+            int i0 = c1 + 1, i1 = c1;
+            if (prev && next) {
+                i0 = std::max({c0 + 1, p0, n0});
+                i1 = std::min({c1 - 1, p1, n1});
+            }
+            if (i0 <= i1) {
+                span(c0, i0 - 1, iy, outline);
+                if (filled) span(i0, i1, iy, fill);
+                span(i1 + 1, c1, iy, outline);
+            } else {
+                span(c0, c1, iy, outline);
+            }
+        }
+        prev = cur;
+        p0 = c0;
+        p1 = c1;
+        cur = next;
+        c0 = n0;
+        c1 = n1;
+    }
+    if (!any && cx >= 0 && cy >= 0 && cx < widthPx_ && cy < heightPx_)
+        plot(static_cast<int>(cx), static_cast<int>(cy), outline);
 }
 
 bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double start, double end) {
     if (!(std::fabs(start) <= kTwoPi) || !(std::fabs(end) <= kTwoPi)) return false;
-    const double cx = toPixelX(x) + 0.5, cy = toPixelY(y) + 0.5;
+    CurrentX = x;
+    CurrentY = y;
+    const double cx = toPixelX(x), cy = toPixelY(y);
     const double pr = std::fabs(r * sx_);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(pr) || pr > 1.0e6) return true;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(pr) || pr > kFar) return true;
     const double a0 = std::fabs(start), a1 = std::fabs(end);
     double span = a1 - a0;
     if (span < 0) span += kTwoPi;
     // Angles count counter-clockwise as seen on the screen; the painter's arcs do the same in
-    // 1/16 degree.
+    // 1/16 degree. The painter's aliased pixel centres sit half a pixel off ours.
+    const double pcx = cx + 0.5, pcy = cy + 0.5;
     const int startQ = static_cast<int>(std::lround(a0 * 180.0 / M_PI * 16.0));
     const int spanQ = static_cast<int>(std::lround(span * 180.0 / M_PI * 16.0));
-    const QRectF box(cx - pr, cy - pr, 2 * pr, 2 * pr);
-    QPainter p(&image_);
-    p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
-    if (start < 0 && end < 0) {
-        p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
-        p.drawPie(box, startQ, spanQ);
-    } else {
-        p.drawArc(box, startQ, spanQ);
-        // Screen y grows downward, so the end point of angle a is (cos a, -sin a).
-        if (start < 0) p.drawLine(QPointF(cx, cy), QPointF(cx + pr * std::cos(a0), cy - pr * std::sin(a0)));
-        if (end < 0) p.drawLine(QPointF(cx, cy), QPointF(cx + pr * std::cos(a1), cy - pr * std::sin(a1)));
+    const QRectF box(pcx - pr, pcy - pr, 2 * pr, 2 * pr);
+    {
+        QPainter p(&image_);
+        p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
+        // A negative angle marks a radius; -0 counts as negative, so a pie may start at 0.
+        if (std::signbit(start) && std::signbit(end)) {
+            p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
+            p.drawPie(box, startQ, spanQ);
+        } else {
+            p.drawArc(box, startQ, spanQ);
+            // Screen y grows downward, so the end point of angle a is (cos a, -sin a).
+            if (std::signbit(start))
+                p.drawLine(QPointF(pcx, pcy),
+                           QPointF(pcx + pr * std::cos(a0), pcy - pr * std::sin(a0)));
+            if (std::signbit(end))
+                p.drawLine(QPointF(pcx, pcy),
+                           QPointF(pcx + pr * std::cos(a1), pcy - pr * std::sin(a1)));
+        }
     }
-    CurrentX = x;
-    CurrentY = y;
+    markDeviceRect(static_cast<int>(std::floor((cx - pr - 2) * dpr_)),
+                   static_cast<int>(std::floor((cy - pr - 2) * dpr_)),
+                   static_cast<int>(std::ceil((cx + pr + 2) * dpr_)),
+                   static_cast<int>(std::ceil((cy + pr + 2) * dpr_)));
     return true;
 }
 
 void DrawingSurface::PSet(double x, double y) {
     const double px = toPixelX(x), py = toPixelY(y);
-    if (!(px >= 0 && py >= 0 && px < widthPx_ && py < heightPx_)) return;
-    const QRgb rgb = toRgb(ForeColor);
-    const int ix = static_cast<int>(px * dpr_), iy = static_cast<int>(py * dpr_);
-    const int w = image_.width(), h = image_.height();
-    for (int dy = 0; dy < dprInt_ && iy + dy < h; ++dy) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(iy + dy));
-        for (int dx = 0; dx < dprInt_ && ix + dx < w; ++dx) line[ix + dx] = rgb;
-    }
     CurrentX = x;
     CurrentY = y;
+    if (!(px >= 0 && py >= 0 && px < widthPx_ && py < heightPx_)) return;
+    plot(static_cast<int>(px), static_cast<int>(py), toRgb(ForeColor));
+}
+
+const DrawingSurface::TextRun& DrawingSurface::textRun(const QString& text, double fracX,
+                                                       double fracY) {
+    for (const TextRun& run : textCache_)
+        if (run.fracX == fracX && run.fracY == fracY && run.text == text) return run;
+    if (textCache_.size() >= kTextCacheSize) textCache_.clear();
+    TextRun run;
+    run.text = text;
+    run.fracX = fracX;
+    run.fracY = fracY;
+    const QFontMetricsF fm(font_);
+    run.advance = fm.horizontalAdvance(text);
+    // The glyphs once, in white on transparent, at the same sub-pixel offset as on the image,
+    // with room for overhanging ink.
+    const int margin = 4;
+    const int w = static_cast<int>(std::ceil((run.advance + 2 * margin) * dpr_)) + 1;
+    const int h = static_cast<int>(std::ceil((lineHeight_ + 2 * margin) * dpr_)) + 1;
+    run.coverage = QImage(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    run.coverage.fill(Qt::transparent);
+    {
+        QPainter p(&run.coverage);
+        p.translate(fracX, fracY);
+        p.scale(dpr_, dpr_);
+        p.setFont(font_);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(margin, margin + ascent_), text);
+    }
+    textCache_.push_back(std::move(run));
+    return textCache_.back();
 }
 
 void DrawingSurface::Print(const QString& text) {
     const double px = toPixelX(CurrentX), py = toPixelY(CurrentY);
-    QFontMetricsF fm(font_);
-    const double advance = fm.horizontalAdvance(text);
-    if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1.0e6 && std::fabs(py) < 1.0e6) {
-        QPainter p(&image_);
-        p.setFont(font_);
-        p.setPen(toQColor(ForeColor));
-        p.drawText(QPointF(px, py + fm.ascent()), text);
+    const bool onImage =
+        std::isfinite(px) && std::isfinite(py) && std::fabs(px) < kFar && std::fabs(py) < kFar;
+    const double dpx = onImage ? px * dpr_ : 0, dpy = onImage ? py * dpr_ : 0;
+    const TextRun& run = textRun(text, dpx - std::floor(dpx), dpy - std::floor(dpy));
+    if (onImage) {
+        // Blend the cached coverage in ForeColor over the image: transparent background.
+        const int margin = 4;
+        const int ox = static_cast<int>(std::floor(dpx)) - static_cast<int>(margin * dpr_);
+        const int oy = static_cast<int>(std::floor(dpy)) - static_cast<int>(margin * dpr_);
+        const QRgb fg = toRgb(ForeColor);
+        const int fr = qRed(fg), fgG = qGreen(fg), fb = qBlue(fg);
+        const int w = image_.width(), h = image_.height();
+        const QImage& cov = run.coverage;
+        int minX = w, minY = h, maxX = -1, maxY = -1;
+        for (int y = 0; y < cov.height(); ++y) {
+            const int iy = oy + y;
+            if (iy < 0 || iy >= h) continue;
+            const QRgb* src = reinterpret_cast<const QRgb*>(cov.constScanLine(y));
+            QRgb* dst = nullptr;
+            for (int x = 0; x < cov.width(); ++x) {
+                const int a = qAlpha(src[x]);
+                const int ix = ox + x;
+                if (a == 0 || ix < 0 || ix >= w) continue;
+                if (!dst) dst = reinterpret_cast<QRgb*>(image_.scanLine(iy));
+                const QRgb d = dst[ix];
+                auto mix = [a](int f, int b) { return (f * a + b * (255 - a) + 127) / 255; };
+                dst[ix] = qRgb(mix(fr, qRed(d)), mix(fgG, qGreen(d)), mix(fb, qBlue(d)));
+                minX = std::min(minX, ix);
+                maxX = std::max(maxX, ix);
+                minY = std::min(minY, iy);
+                maxY = std::max(maxY, iy);
+            }
+        }
+        if (maxX >= 0) markDeviceRect(minX, minY, maxX, maxY);
     }
-    if (sx_ != 0) CurrentX += advance / sx_;
+    if (sx_ != 0) CurrentX += run.advance / sx_;
 }
 
 void DrawingSurface::NewLine() {
-    QFontMetricsF fm(font_);
     CurrentX = scaleLeft_;
-    if (sy_ != 0) CurrentY += fm.height() / sy_;
+    if (sy_ != 0) CurrentY += lineHeight_ / sy_;
 }

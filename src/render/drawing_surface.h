@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 // Immediate-mode canvas behind the picture boxes: a QImage back buffer with a user coordinate
 // system (ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight; y grows upward when ScaleHeight is
 // negative) and a colour and fill state. Drawings persist until the next Cls.
@@ -20,12 +22,24 @@ public:
     float ScaleTop() const { return scaleTop_; }
     float ScaleWidth() const { return scaleWidth_; }
     float ScaleHeight() const { return scaleHeight_; }
-    void setScaleLeft(float v) { scaleLeft_ = v; updateMapping(); }
-    void setScaleTop(float v) { scaleTop_ = v; updateMapping(); }
-    void setScaleWidth(float v) { scaleWidth_ = v; updateMapping(); }
-    void setScaleHeight(float v) { scaleHeight_ = v; updateMapping(); }
+    void setScaleLeft(float v) {
+        scaleLeft_ = v;
+        updateMapping();
+    }
+    void setScaleTop(float v) {
+        scaleTop_ = v;
+        updateMapping();
+    }
+    void setScaleWidth(float v) {
+        scaleWidth_ = v;
+        updateMapping();
+    }
+    void setScaleHeight(float v) {
+        scaleHeight_ = v;
+        updateMapping();
+    }
     void setScale(float left, float top, float width, float height);
-    int Width() const { return widthPx_; }   // outer size, logical pixels
+    int Width() const { return widthPx_; } // outer size, logical pixels
     int Height() const { return heightPx_; }
 
     // Colour and fill state.
@@ -60,11 +74,35 @@ public:
     double toPixelY(double y) const { return (y - scaleTop_) * sy_; }
 
     const QImage& image() const { return image_; }
-    QImage& image() { return image_; }
+    // Writable access for drawing outside these operations; the next Cls then clears the
+    // whole image.
+    QImage& image() {
+        allDirty_ = true;
+        return image_;
+    }
     const QFont& font() const { return font_; }
 
 private:
     void updateMapping();
+    // Cls clears only the tiles written since the last clear: a frame of the orbit view
+    // touches a few per cent of the image. Tiles are kTile × kTile device pixels.
+    static constexpr int kTileShift = 3;
+    void markDevicePixel(int ix, int iy) {
+        dirty_[(iy >> kTileShift) * tilesX_ + (ix >> kTileShift)] = 1;
+    }
+    void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
+    // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
+    void plot(int ix, int iy, QRgb rgb);
+    // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
+    void span(int x0, int x1, int iy, QRgb rgb);
+
+    struct TextRun {
+        QString text;
+        double fracX = 0, fracY = 0; // sub-pixel offset of the origin, device pixels
+        QImage coverage;             // white glyphs on transparent, premultiplied, device pixels
+        double advance = 0;
+    };
+    const TextRun& textRun(const QString& text, double fracX, double fracY);
 
     int widthPx_;
     int heightPx_;
@@ -74,4 +112,11 @@ private:
     double sx_ = 1, sy_ = 1;
     QImage image_;
     QFont font_;
+    double ascent_ = 0;
+    double lineHeight_ = 0;
+    int tilesX_ = 0, tilesY_ = 0;
+    std::vector<unsigned char> dirty_;
+    bool allDirty_ = true;
+    QRgb clearedTo_ = 0;
+    std::vector<TextRun> textCache_;
 };

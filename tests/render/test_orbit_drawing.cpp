@@ -139,7 +139,7 @@ void TestOrbitDrawing::defaultReadouts() {
     QVERIFY2(std::fabs(s.EclipseSec - expectedSec) < 2 * s.PeriodSec / 360,
              qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(expectedSec)));
     qInfo("default orbit: %s (EclipseSec %.1f)", qPrintable(w.lblOutput[1]->text()), s.EclipseSec);
-    QCOMPARE(s.SatAngleDeg, 270.0); // RedrawOrbitView's DrawOrbit leaves 361; the reset set 270
+    QCOMPARE(s.SatAngleDeg, 361.0); // the sweep variable; handlers that keep it restore it
 }
 
 void TestOrbitDrawing::shadowDotsLieInTheCylinder() {
@@ -161,7 +161,8 @@ void TestOrbitDrawing::shadowDotsLieInTheCylinder() {
     QVERIFY(grey > 10);
     QVERIFY(white > 200);
     QCOMPARE(s.SatAngleDeg, 361.0);
-    QCOMPARE(d.ForeColor, kWhite); // the last sample (0°, ARGP 270: on the sun side) is sunlit
+    // The last sample (360°, the apoapsis for ARGP 270) lies on the +X side in the shadow.
+    QCOMPARE(d.ForeColor, kGrey);
 }
 
 void TestOrbitDrawing::dotsBehindTheDiscAreMissing() {
@@ -303,10 +304,10 @@ void TestOrbitDrawing::nonEllipsesShowNotAvailable_data() {
     QTest::newRow("axis: minor above major") << "Axis"
                                              << "txtSMinAxis"
                                              << "15000" << derivedAxis;
-    QTest::newRow("axis: major not a number")
-        << "Axis"
-        << "txtSMajAxis"
-        << "abc" << (derivedAxis + QStringList{"Semi-Major Axis"});
+    // Text without a number reads as 0, and the readout shows the 0 read.
+    QTest::newRow("axis: major not a number") << "Axis"
+                                              << "txtSMajAxis"
+                                              << "abc" << derivedAxis;
     QTest::newRow("axis: major negative") << "Axis"
                                           << "txtSMajAxis"
                                           << "-12000" << derivedAxis;

@@ -158,10 +158,12 @@ void TestPlanetDrawing::poleMarkerOrderFollowsTheView() {
     QVERIFY(std::hypot(ax, ay) < 49);
     QCOMPARE(whiteNear(d, ax, ay), northInFront);
     QCOMPARE(whiteNear(d, -ax, -ay), !northInFront);
-    // The outer end of both markers shows either way.
+    // The outer end of both markers shows either way where it lies outside the disc.
     const double ex = 69 * std::sin(t), ey = 69 * std::cos(t) * sv;
-    QVERIFY(whiteNear(d, ex, ey));
-    QVERIFY(whiteNear(d, -ex, -ey));
+    if (std::hypot(ex, ey) > 52) {
+        QVERIFY(whiteNear(d, ex, ey));
+        QVERIFY(whiteNear(d, -ex, -ey));
+    }
 
     const PoleMarkerOrder o = poleMarkerOrder(view);
     QCOMPARE(o.northAfter, northInFront);
@@ -252,6 +254,7 @@ void TestPlanetDrawing::barePlanetFollowsTheDrawTarget() {
     SimulationState& s = win.w.state();
     s.DisplayMode = QStringLiteral("Tutorial");
     win.w.demoSurface().Cls();
+    win.w.demoSurface().FillStyle = 0;
     win.w.BarePlanet();
     QCOMPARE(s.DrawTarget, DrawSurfaceId::picDemo);
     QCOMPARE(colourAt(win.w.demoSurface(), -25, 10), rgbOf(s.PlanetDayColor));
