@@ -2,6 +2,7 @@
 // on the default orbit: median and 90th percentile over many ticks. Then resident memory
 // after 1000 and after 100 000 ticks, which should not grow.
 
+#include "render/drawing_surface.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -47,6 +48,30 @@ int main(int argc, char** argv) {
     std::printf("tick (tmrSat_Timer, default orbit, %d ticks): median %.1f us, p90 %.1f us, "
                 "max %.1f us (target median <= 500 us)\n",
                 kTicks, us[kTicks / 2], us[kTicks * 9 / 10], us.back());
+
+    // Where the time goes: the parts of a tick, each timed alone.
+    auto medianUs = [&](auto&& work) {
+        std::vector<double> t;
+        for (int i = 0; i < 1000; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            work();
+            t.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+        std::sort(t.begin(), t.end());
+        return t[t.size() / 2];
+    };
+    const double satAngle = w.state().SatAngleDeg;
+    const double globe = medianUs([&] { w.RotatingPlanet(); });
+    const double orbit = medianUs([&] {
+        w.DrawOrbit();
+        w.state().SatAngleDeg = satAngle;
+    });
+    const double clear = medianUs([&] { w.orbitsSurface().Cls(); });
+    std::printf("  parts (median): RotatingPlanet with its DrawOrbit %.1f us, DrawOrbit alone "
+                "%.1f us, Cls %.1f us; the step's own work is the rest\n",
+                globe, orbit, clear);
 
     int done = 0;
     while (done < 1000) {
