@@ -16,11 +16,15 @@ constexpr Colour kSunlitDot = RGB(255, 255, 255);
 
 // Projects the sample at in-plane angle SatAngleDeg of the ellipse r = a(1 − e²)/(1 − e·cos(θ −
 // ψ)), ψ the in-plane angle of the apoapsis (radians).
-void projectSample(SimulationState& s, int deg, double e, double psi, double viewValue) {
+struct Sweep {
+    double e, psi, viewValue, cosIncl, sinIncl;
+};
+
+void projectSample(SimulationState& s, int deg, const Sweep& w) {
     s.SatAngleDeg = deg;
     s.ProjAngle = deg * s.Pi / 180;
-    s.ProjRadius = s.SemiMajorDraw * (1 - e * e) / (1 - e * std::cos(s.ProjAngle - psi));
-    XYProjection(s, viewValue);
+    s.ProjRadius = s.SemiMajorDraw * (1 - w.e * w.e) / (1 - w.e * std::cos(s.ProjAngle - w.psi));
+    XYProjectionTilted(s, w.viewValue, w.cosIncl, w.sinIncl);
 }
 
 void drawSample(SimulationState& s, DrawingSurface& orbits) {
@@ -86,21 +90,22 @@ bool drawOrbit(SimulationState& s, DrawingSurface& orbits, const OrbitEntries& i
     }
 
     s.EclipseSec = 0;
+    const Sweep sweep{e, psi, in.view, std::cos(s.Incl), std::sin(s.Incl)};
     if (!earthSun && !sunSynch) {
         // One sweep serves both passes: the frame and every sample are the same.
         for (int deg = 0; deg <= 360; ++deg) {
-            projectSample(s, deg, e, psi, in.view);
+            projectSample(s, deg, sweep);
             drawSample(s, orbits);
             timeSample(s, deg);
         }
     } else {
         for (int deg = 0; deg <= 360; ++deg) {
-            projectSample(s, deg, e, psi, in.view);
+            projectSample(s, deg, sweep);
             drawSample(s, orbits);
         }
         shadowFrame();
         for (int deg = 0; deg <= 360; ++deg) {
-            projectSample(s, deg, e, psi, in.view);
+            projectSample(s, deg, sweep);
             timeSample(s, deg);
         }
     }

@@ -4,8 +4,7 @@
 #include <QPainter>
 
 PictureBox::PictureBox(int widthPx, int heightPx, QWidget* parent)
-    : QWidget(parent),
-      surface_(widthPx, heightPx, qApp ? qApp->devicePixelRatio() : 1.0) {
+    : QWidget(parent), surface_(widthPx, heightPx, qApp ? qApp->devicePixelRatio() : 1.0) {
     setFixedSize(widthPx, heightPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -33,8 +33,9 @@ void globeCircle(SimulationState& s, DrawingSurface& d) {
     resetVectorUpperState();
     const double step = s.Pi / 180;
     const double end = 2 * s.Pi;
+    const double cosIncl = std::cos(s.GlobeIncl), sinIncl = std::sin(s.GlobeIncl);
     for (s.GlobeAngle = 0; s.GlobeAngle <= end; s.GlobeAngle += step) {
-        XYProjection2(s);
+        XYProjection2Tilted(s, cosIncl, sinIncl);
         if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
     }
 }
@@ -42,10 +43,11 @@ void globeCircle(SimulationState& s, DrawingSurface& d) {
 // One circle of the fixed grid: SatAngleDeg 0 … 360 through XYProjection.
 void orbitFrameCircle(SimulationState& s, DrawingSurface& d, double viewValue) {
     resetVectorUpperState();
+    const double cosIncl = std::cos(s.Incl), sinIncl = std::sin(s.Incl);
     for (int deg = 0; deg <= 360; ++deg) {
         s.SatAngleDeg = deg;
         s.ProjAngle = deg * s.Pi / 180;
-        XYProjection(s, viewValue);
+        XYProjectionTilted(s, viewValue, cosIncl, sinIncl);
         if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
     }
     s.SatAngleDeg = 361;

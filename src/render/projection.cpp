@@ -10,14 +10,20 @@ double quadrantAngle(double a, double b, double pi) {
     return b >= 0 ? pi / 2 : -pi / 2;
 }
 
-void projectPoint(SimulationState& s, double r, double theta, double incl, double node, double view) {
+void projectPoint(SimulationState& s, double r, double theta, double incl, double node,
+                  double view) {
+    projectPointTilted(s, r, theta, std::cos(incl), std::sin(incl), node, view);
+}
+
+void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl,
+                        double sinIncl, double node, double view) {
     const double pi = s.Pi;
     s.ProjX0 = r * std::cos(theta);
     s.ProjY0 = r * std::sin(theta);
     s.ProjZ0 = 0;
-    s.ProjX1 = s.ProjX0 * std::cos(incl);
+    s.ProjX1 = s.ProjX0 * cosIncl;
     s.ProjY1 = s.ProjY0;
-    s.ProjZ1 = s.ProjX0 * std::sin(incl);
+    s.ProjZ1 = s.ProjX0 * sinIncl;
     s.ProjR1 = std::sqrt(s.ProjX1 * s.ProjX1 + s.ProjY1 * s.ProjY1);
     s.ProjPhi = quadrantAngle(s.ProjX1, s.ProjY1, pi);
     s.ProjX2 = s.ProjR1 * std::cos(s.ProjPhi + node);

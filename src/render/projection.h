@@ -8,7 +8,13 @@
 // Frame: X right on the screen; at view 0, Y up the screen and Z towards the viewer. Writes
 // ProjX0 ... ProjScreenDist of the state: ProjX, ProjY are the screen offsets from the centre
 // (y up), ProjDepth the offset towards the viewer.
-void projectPoint(SimulationState& s, double r, double theta, double incl, double node, double view);
+void projectPoint(SimulationState& s, double r, double theta, double incl, double node,
+                  double view);
+
+// The same with cos(incl) and sin(incl) given: loops over the points of one circle compute
+// them once. Gives exactly projectPoint's results.
+void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl,
+                        double sinIncl, double node, double view);
 
 // Angle of the vector (a, b): atan(b/a), plus Pi when a < 0; Pi/2 or -Pi/2 when a is 0.
 double quadrantAngle(double a, double b, double pi);
