@@ -1,0 +1,189 @@
+// Orbit shape from the three groups of entries, and the readout texts built from it.
+#include "model/orbit_shape.h"
+#include "model/planet_catalogue.h"
+#include "model/readout_texts.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kMu = 398600; // Earth, km³/s²
+constexpr int kR = 6371;
+
+bool near(double a, double b, double tol) {
+    return std::fabs(a - b) <= tol;
+}
+
+} // namespace
+
+class TestOrbitShape : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultApsides();
+    void threeGroupsAgree();
+    void negativeEccentricityIsAnEllipse();
+    void notEllipses_data();
+    void notEllipses();
+    void otherModeKeepsTheStoredShape();
+    void readoutTexts_data();
+    void readoutTexts();
+};
+
+void TestOrbitShape::defaultApsides() {
+    // Hand-worked: a = 6371 + 600 + 1300 = 8271, c = 1300, b = sqrt(8271² − 1300²) = 8168.2,
+    // e = 0.15717, T = 2π·sqrt(8271³/398600) = 7486 s.
+    const OrbitShape sh = shapeFromApsides(600, 3200, kR, kMu);
+    QVERIFY(sh.valid);
+    QCOMPARE(sh.a, 8271.0);
+    QCOMPARE(sh.c, 1300.0);
+    QVERIFY(near(sh.b, 8168.2, 0.1));
+    QVERIFY(near(sh.e, 0.15717, 1e-5));
+    QVERIFY(near(sh.periodSec, 7486.0, 1.0));
+    // Geostationary check of the period formula: a = 42164 km gives 1436 minutes.
+    QVERIFY(near(orbitalPeriodSec(42164, kMu) / 60, 1436.1, 0.1));
+}
+
+void TestOrbitShape::threeGroupsAgree() {
+    const OrbitShape apsis = shapeFromApsides(600, 3200, kR, kMu);
+    const OrbitShape e = shapeFromPeriapsisAndE(600, apsis.e, kR, kMu);
+    QVERIFY(e.valid);
+    QVERIFY(near(e.a, apsis.a, 1e-6) && near(e.b, apsis.b, 1e-6));
+    QVERIFY(near(e.apoAlt, 3200, 1e-6));
+    // Axis mode truncates each axis to a whole km.
+    const OrbitShape axis = shapeFromAxes(8271.9, 8168.7, kR, kMu);
+    QVERIFY(axis.valid);
+    QCOMPARE(axis.a, 8271.0);
+    QCOMPARE(axis.b, 8168.0);
+    QVERIFY(near(axis.periAlt, 600, 1.5) && near(axis.apoAlt, 3200, 1.5));
+}
+
+void TestOrbitShape::negativeEccentricityIsAnEllipse() {
+    const OrbitShape e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
+    QVERIFY(e.valid);
+    QVERIFY(e.apoAlt < e.periAlt);
+    QVERIFY(near(e.a, 7171 / 1.2, 1e-9));
+    const OrbitShape ap = shapeFromApsides(3200, 600, kR, kMu); // apoapsis below periapsis
+    QVERIFY(ap.valid);
+    QVERIFY(near(ap.e, -0.15717, 1e-5));
+    QCOMPARE(ap.a, 8271.0);
+}
+
+void TestOrbitShape::notEllipses_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    // Valid fixtures: Apsis 600/3200, E 800/0.1, Axis 12000/9000; each row changes one value.
+    QTest::newRow("apsis: periapsis inside the centre") << "Apsis" << -7000.0 << 3200.0;
+    QTest::newRow("apsis: zero periapsis radius") << "Apsis" << -6371.0 << 3200.0;
+    QTest::newRow("apsis: overflow") << "Apsis" << 600.0 << 1e308;
+    QTest::newRow("e: 1") << "E" << 800.0 << 1.0;
+    QTest::newRow("e: 3") << "E" << 800.0 << 3.0;
+    QTest::newRow("e: -1") << "E" << 800.0 << -1.0;
+    QTest::newRow("e: zero radius") << "E" << -6371.0 << 0.1;
+    QTest::newRow("axis: minor above major") << "Axis" << 12000.0 << 15000.0;
+    QTest::newRow("axis: major 0") << "Axis" << 0.0 << 9000.0;
+    QTest::newRow("axis: major negative") << "Axis" << -12000.0 << 9000.0;
+    QTest::newRow("axis: minor 0") << "Axis" << 12000.0 << 0.0;
+    QTest::newRow("axis: minor negative") << "Axis" << 12000.0 << -9000.0;
+}
+
+void TestOrbitShape::notEllipses() {
+    QFETCH(QString, mode);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    SimulationState s;
+    applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
+    s.ShapeInputMode = mode;
+    ShapeEntries in;
+    in.peri = 600, in.apo = 3200, in.periE = 800, in.e = 0.1, in.semiMajor = 12000,
+    in.semiMinor = 9000;
+    QVERIFY(applyOrbitShape(s, in));
+    if (mode == QLatin1String("Apsis")) in.peri = first, in.apo = second;
+    if (mode == QLatin1String("E")) in.periE = first, in.e = second;
+    if (mode == QLatin1String("Axis")) in.semiMajor = first, in.semiMinor = second;
+    QVERIFY(!applyOrbitShape(s, in));
+    QVERIFY(!orbitIsEllipse(s));
+    QVERIFY(!std::isfinite(s.PeriodSec));
+    QCOMPARE(periodText(s.PeriodSec), QStringLiteral("Period = N/A"));
+    // Every value is a number or "N/A" in its readout, never nan or inf.
+    for (const QString& t : {semiMajorAxisText(s.SemiMajorAxis), semiMinorAxisText(s.SemiMinorAxis),
+                             eccentricityText(s.Eccentricity), periapsisText(s.PeriapsisAlt),
+                             apoapsisText(s.ApoapsisAlt)})
+        QVERIFY2(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")),
+                 qPrintable(t));
+}
+
+void TestOrbitShape::otherModeKeepsTheStoredShape() {
+    SimulationState s;
+    applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
+    s.ShapeInputMode = QStringLiteral("Apsis");
+    ShapeEntries in;
+    in.peri = 600, in.apo = 3200;
+    QVERIFY(applyOrbitShape(s, in));
+    const double period = s.PeriodSec;
+    s.ShapeInputMode = QString();
+    in.peri = -99999;
+    QVERIFY(applyOrbitShape(s, in));
+    QCOMPARE(s.PeriodSec, period);
+    QCOMPARE(s.PeriapsisAlt, 600.0);
+}
+
+void TestOrbitShape::readoutTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("period") << periodText(7486.3) << "Period =  125 Min  (2.08 Hr)";
+    QTest::newRow("eclipse") << eclipseText(1311.6, 7486.3) << "Eclipse = 22 Min (18 %)";
+    QTest::newRow("no eclipse") << eclipseText(0, 7486.3) << "Eclipse = 0 Min (0 %)";
+    QTest::newRow("eclipse, zero period") << eclipseText(0, 0) << "Eclipse = N/A";
+    QTest::newRow("eclipse n/a") << eclipseText(kNotAvailable, 7486) << "Eclipse = N/A";
+    QTest::newRow("minor") << semiMinorAxisText(8168.2) << "Semi-Minor Axis = 8168 Km";
+    QTest::newRow("major") << semiMajorAxisText(8271) << "Semi-Major Axis = 8271 Km";
+    QTest::newRow("eccentricity") << eccentricityText(0.157173) << "Eccentricity = 0.157";
+    QTest::newRow("negative e") << eccentricityText(-0.05) << "Eccentricity = -0.050";
+    QTest::newRow("periapsis") << periapsisText(600) << "Periapsis = 600 Km";
+    QTest::newRow("apoapsis n/a") << apoapsisText(kNotAvailable) << "Apoapsis = N/A";
+    QTest::newRow("raan") << raanText(0) << "RAAN = 0 Degrees";
+    QTest::newRow("argp verbatim")
+        << argpText(QStringLiteral("270.50 deg")) << "ARGP = 270.50 deg Degrees";
+    QTest::newRow("velocity") << velocityText(7.56) << "Velocity = 7.6 km/sec";
+    QTest::newRow("true anomaly") << trueAnomalyText(90.4) << "True Anomaly = 90 Degrees";
+    QTest::newRow("altitude floored") << altitudeText(-12.3) << "Altitude = -13 km";
+    QTest::newRow("altitude") << altitudeText(599.9) << "Altitude = 599 km";
+    QTest::newRow("ra") << rightAscensionText(359.6) << "RA = 360 Deg";
+    QTest::newRow("dec") << declinationText(-4.2) << "Dec = -4 Deg";
+    QTest::newRow("lon") << longitudeText(100) << "Lon = 100 Deg";
+    QTest::newRow("lat") << latitudeText(-4.2) << "Lat = -4 Deg";
+    QTest::newRow("potential") << potentialEnergyText(-51.23) << "Potential = -51.2";
+    QTest::newRow("kinetic") << kineticEnergyText(28.55) << "Kinetic = 28.6";
+    QTest::newRow("total") << totalEnergyText(-24.1) << "Total = -24.1";
+    QTest::newRow("velocity n/a") << velocityNotAvailable() << "Velocity = N/A";
+    QTest::newRow("true anomaly n/a") << trueAnomalyNotAvailable() << "True Anomaly = N/A";
+    QTest::newRow("altitude n/a") << altitudeNotAvailable() << "Altitude = N/A";
+    QTest::newRow("ra n/a") << rightAscensionNotAvailable() << "RA = N/A";
+    QTest::newRow("dec n/a") << declinationNotAvailable() << "Dec = N/A";
+    QTest::newRow("gmt n/a") << planetTimeNotAvailable() << "GMT = N/A";
+    QTest::newRow("lon n/a") << longitudeNotAvailable() << "Lon = N/A";
+    QTest::newRow("lat n/a") << latitudeNotAvailable() << "Lat = N/A";
+    QTest::newRow("pe n/a") << potentialEnergyNotAvailable() << "Potential = N/A";
+    QTest::newRow("ke n/a") << kineticEnergyNotAvailable() << "Kinetic = N/A";
+    QTest::newRow("te n/a") << totalEnergyNotAvailable() << "Total = N/A";
+    // 5 h 7.5 min into an Earth day: PlanetRotDeg = 307.5 · 6 / 23.933.
+    QTest::newRow("gmt") << planetTimeText(QStringLiteral("GMT"), 23.933, 307.5 * 6 / 23.933)
+                         << "GMT = 05:07";
+    QTest::newRow("late hours") << planetTimeText(QStringLiteral("GMT"), 23.933, 359.9)
+                                << "GMT = 23:55";
+    QTest::newRow("planet time") << planetTimeText(timeLabelFor(QStringLiteral("Mercury")),
+                                                   1412.047, 180)
+                                 << "Planet Time = 706:01";
+}
+
+void TestOrbitShape::readoutTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+QTEST_MAIN(TestOrbitShape)
+#include "test_orbit_shape.moc"
