@@ -1,5 +1,6 @@
 #include "ui/rtf/rtf_reader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 
 #include <memory>
 #include <optional>
@@ -269,6 +271,32 @@ private slots:
         QCOMPARE(left.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(left.leftMargin(), 0.0);
         QCOMPARE(left.textIndent(), 0.0);
+    }
+
+    void tabStops_data() {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<double>("x"); // where the text after the tab starts, pixels
+        // RTF measures tab stops from the left margin, 15 twips a pixel.
+        QTest::newRow("tab stop") << R"({\rtf1\tx480 X\tab Y})" << 32.0;
+        QTest::newRow("tab stop past the indent")
+            << R"({\rtf1\li960\tx480\tx1440 X\tab Y})" << 96.0;
+        QTest::newRow("hanging indent is a tab stop") << R"({\rtf1\fi-240\li480 X\tab Y})" << 32.0;
+        QTest::newRow("bullet tab to the indent")
+            << R"({\rtf1\fi-240\li480\tx480 X\tab Y})" << 32.0;
+        QTest::newRow("default tab stops every half inch") << R"({\rtf1 X\tab Y})" << 48.0;
+        QTest::newRow("deftab") << R"({\rtf1\deftab360 X\tab Y})" << 24.0;
+    }
+
+    void tabStops() {
+        QFETCH(QString, rtf);
+        QFETCH(double, x);
+        const auto document = Read(rtf.toUtf8());
+        document->setDocumentMargin(0);
+        document->setTextWidth(500);
+        document->documentLayout()->documentSize();
+        const QTextBlock block = document->firstBlock();
+        const QTextLine line = block.layout()->lineAt(0);
+        QCOMPARE(line.cursorToX(block.text().indexOf(QLatin1Char('Y'))), x);
     }
 
     void picture_data() {

@@ -5,6 +5,8 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace rtf {
 namespace {
 
@@ -101,22 +103,33 @@ QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
         else
             format.setLineHeight(-para.lineTwips / kTwipsPerPixel, QTextBlockFormat::FixedHeight);
     }
-    if (para.tabCount > 0) {
-        QList<QTextOption::Tab> tabs;
-        for (int i = 0; i < para.tabCount; ++i) {
-            const TabStop& stop = para.tabs[i];
-            QTextOption::TabType type = QTextOption::LeftTab;
-            QChar delimiter;
-            if (stop.kind == TabStop::Right)
-                type = QTextOption::RightTab;
-            else if (stop.kind == TabStop::Centre)
-                type = QTextOption::CenterTab;
-            else if (stop.kind == TabStop::Decimal) {
-                type = QTextOption::DelimiterTab;
-                delimiter = QLatin1Char('.');
-            }
-            tabs.append(QTextOption::Tab(stop.twips / kTwipsPerPixel, type, delimiter));
+    // RTF measures tab stops from the left margin; Qt from where the line starts, which for the
+    // first line is the left indent plus the first-line indent. A hanging indent is itself a
+    // tab stop, the one a list's bullet and tab jump to.
+    const int lineStart = para.leftTwips + para.firstLineTwips;
+    QList<QTextOption::Tab> tabs;
+    for (int i = 0; i < para.tabCount; ++i) {
+        const TabStop& stop = para.tabs[i];
+        if (stop.twips <= lineStart) continue;
+        QTextOption::TabType type = QTextOption::LeftTab;
+        QChar delimiter;
+        if (stop.kind == TabStop::Right) {
+            type = QTextOption::RightTab;
+        } else if (stop.kind == TabStop::Centre) {
+            type = QTextOption::CenterTab;
+        } else if (stop.kind == TabStop::Decimal) {
+            type = QTextOption::DelimiterTab;
+            delimiter = QLatin1Char('.');
         }
+        tabs.append(QTextOption::Tab((stop.twips - lineStart) / kTwipsPerPixel, type, delimiter));
+    }
+    if (para.firstLineTwips < 0)
+        tabs.append(QTextOption::Tab(-para.firstLineTwips / kTwipsPerPixel, QTextOption::LeftTab));
+    if (!tabs.isEmpty()) {
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+                      return a.position < b.position;
+                  });
         format.setTabPositions(tabs);
     }
     return format;
@@ -190,6 +203,9 @@ void DocumentBuilder::Finish(const ParaProps& para) {
     FlushRun();
     cursor_.setBlockFormat(BlockFormat(para));
     cursor_.endEditBlock();
+    QTextOption option = document_.defaultTextOption();
+    option.setTabStopDistance(tables_.defaultTabTwips / kTwipsPerPixel);
+    document_.setDefaultTextOption(option);
 }
 
 } // namespace rtf

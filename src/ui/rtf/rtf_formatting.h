@@ -70,6 +70,7 @@ struct DocumentTables {
     QStringList links;
     int defaultFont = 0;
     int codePage = 1252;
+    int defaultTabTwips = 720; // \deftabN: tab stops every half inch past the paragraph's own
 
     const FontEntry* Font(int number) const {
         const auto found = fonts.find(number < 0 ? defaultFont : number);

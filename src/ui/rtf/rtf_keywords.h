@@ -11,7 +11,9 @@ namespace rtf {
 #define RTF_KEYWORDS(X)                                                                                        \
     /* document */                                                                                             \
     X(Rtf, "rtf")                                                                                              \
-    X(Ansi, "ansi") X(Mac, "mac") X(Pc, "pc") X(Pca, "pca") X(Ansicpg, "ansicpg") X(Deff, "deff")              \
+    X(Ansi, "ansi")                                                                                            \
+    X(Mac, "mac")                                                                                              \
+    X(Pc, "pc") X(Pca, "pca") X(Ansicpg, "ansicpg") X(Deff, "deff") X(Deftab, "deftab")                        \
         X(Uc, "uc") X(U, "u") X(Bin, "bin") /* destinations we read */                                         \
         X(Fonttbl, "fonttbl") X(Colortbl, "colortbl") X(Pict, "pict") X(Field, "field")                        \
             X(Fldinst, "fldinst") X(Fldrslt, "fldrslt") X(Upr, "upr") X(Ud, "ud") X(Shp, "shp")                \
@@ -28,18 +30,17 @@ namespace rtf {
                         "rxe") X(Pn, "pn") X(Pntxta,                                                           \
                                              "pntxta") X(Pntxtb,                                               \
                                                          "pntxtb") X(Nonshppict, "nonshppict")                 \
-                        X(Shprslt, "shprslt") X(Sn, "sn") X(Objdata, "objdata") X(Objclass, "objc"             \
-                                                                                            "las"              \
-                                                                                            "s") X(            \
-                            Objname,                                                                           \
-                            "objname") X(Ftnsep,                                                               \
-                                         "ftnsep") X(Ftnsepc, "ftnsepc")                                       \
-                            X(Ftncn, "ftncn") X(                                                               \
+                        X(Shprslt, "shprslt") X(Sn, "sn") X(Objdata, "objdata") X(                             \
+                            Objclass,                                                                          \
+                            "objc"                                                                             \
+                            "las"                                                                              \
+                            "s") X(Objname,                                                                    \
+                                   "objname") X(Ftnsep, "ftnsep")                                              \
+                            X(Ftnsepc, "ftnsepc") X(Ftncn, "ftncn") X(                                         \
                                 Aftnsep,                                                                       \
                                 "aftnsep") X(Aftnsepc,                                                         \
                                              "aftnsepc") X(Aftncn,                                             \
-                                                           "aftncn") X(Template,                               \
-                                                                       "template")                             \
+                                                           "aftncn") X(Template, "template")                   \
                                 X(Comment, "comment") X(                                                       \
                                     Doccomm, "doccomm") X(Title, "title")                                      \
                                     X(Subject,                                                                 \
@@ -63,42 +64,54 @@ namespace rtf {
                                                         X(Nonesttables, "nonesttables") X(                     \
                                                             Falt,                                              \
                                                             "falt") X(Panose, "panose")                        \
-                                                            X(Fname, "fname") X(Leveltext, "level"             \
-                                                                                           "text") X(          \
-                                                                Levelnumbers,                                  \
-                                                                "levelnumbers") X(Generator, "gen"             \
-                                                                                             "era"             \
-                                                                                             "to"              \
-                                                                                             "r")              \
-                                                                X(Userprops, "userprops") X(                   \
-                                                                    Docvar,                                    \
-                                                                    "docvar") X(Xmlnstbl, "xmlnst"             \
-                                                                                          "bl")                \
-                                                                    X(                                         \
-                                                                        Themedata,                             \
-                                                                        "themedata") X(Colorschememapping,     \
-                                                                                       "colorsche"             \
-                                                                                       "memappin"              \
-                                                                                       "g")                    \
-                                                                        X(Latentstyles, "latentst"             \
-                                                                                        "yles") X(             \
-                                                                            Datastore,                         \
-                                                                            "datastore")                       \
-                                                                            X(Formfield, "formfie"             \
-                                                                                         "ld") X(              \
-                                                                                Fldtype,                       \
-                                                                                "fldtype")                     \
-                                                                                X(Htmltag,                     \
-                                                                                  "htmltag")                   \
-                                                                                    X(                         \
-                                                                                        Mhtmltag,              \
-                                                                                        "mhtmlta"              \
-                                                                                        "g") /* font           \
-                                                                                                and            \
-                                                                                                colour         \
-                                                                                                tables,        \
-                                                                                                pictures       \
-                                                                                              */               \
+                                                            X(Fname, "fname") X(                               \
+                                                                Leveltext, "level"                             \
+                                                                           "text") X(Levelnumbers,             \
+                                                                                     "levelnum"                \
+                                                                                     "bers")                   \
+                                                                X(Generator,                                   \
+                                                                  "gen"                                        \
+                                                                  "era"                                        \
+                                                                  "to"                                         \
+                                                                  "r") X(Userprops,                            \
+                                                                         "userprops") X(Docvar, "docvar")      \
+                                                                    X(Xmlnstbl,                                \
+                                                                      "xmlnst"                                 \
+                                                                      "bl")                                    \
+                                                                        X(Themedata, "themeda"                 \
+                                                                                     "ta")                     \
+                                                                            X(Colorschememapping,              \
+                                                                              "colorsche"                      \
+                                                                              "memappin"                       \
+                                                                              "g") X(Latentstyles,             \
+                                                                                     "latentst"                \
+                                                                                     "yles")                   \
+                                                                                X(Datastore,                   \
+                                                                                  "datasto"                    \
+                                                                                  "re")                        \
+                                                                                    X(Formfield,               \
+                                                                                      "formfie"                \
+                                                                                      "ld") X(Fldtype,         \
+                                                                                              "fl"             \
+                                                                                              "dt"             \
+                                                                                              "y"              \
+                                                                                              "p"              \
+                                                                                              "e")             \
+                                                                                        X(Htmltag,             \
+                                                                                          "htm"                \
+                                                                                          "lta"                \
+                                                                                          "g")                 \
+                                                                                            X(Mhtmltag,        \
+                                                                                              "mh"             \
+                                                                                              "tm"             \
+                                                                                              "lt"             \
+                                                                                              "a"              \
+                                                                                              "g") /* font     \
+                                                                                                      and      \
+                                                                                                      colour   \
+                                                                                                      tables,  \
+                                                                                                      pictures \
+                                                                                                    */         \
         X(F, "f") X(Fcharset, "fcharset") X(Cpg, "cpg") X(Red, "red") X(Green, "green")                        \
             X(Blue, "blue") X(Pngblip, "pngblip") X(Jpegblip, "jpegblip") X(Emfblip, "emfblip")                \
                 X(Wmetafile, "wmetafile") X(Macpict, "macpict") X(Dibitmap, "dibitmap")                        \

@@ -24,7 +24,7 @@ constexpr int kMaxUc = 255;
 constexpr qsizetype kMaxFieldInstruction = 4096;
 constexpr qsizetype kMaxFontName = 256;
 constexpr qsizetype kMaxColours = 65536;
-constexpr int kMinHalfPoints = 2;   // 1 pt
+constexpr int kMinHalfPoints = 4;   // 2 pt: Qt draws sub- and superscript at 2/3 of the size
 constexpr int kMaxHalfPoints = 800; // 400 pt
 constexpr int kMaxTwips = 31680;    // 22 inches, the widest page Word offers
 // Pictures: decoded size and the size they are shown at.
@@ -340,6 +340,9 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
         return;
     case Kw::Deff:
         if (has) tables_.defaultFont = p;
+        return;
+    case Kw::Deftab:
+        if (has) tables_.defaultTabTwips = std::clamp(p, 60, kMaxTwips);
         return;
     case Kw::Uc:
         s.uc = std::clamp(has ? p : 1, 0, kMaxUc);
