@@ -2,6 +2,7 @@
 // it gives with the expectations stored beside each file by the tool the file came from.
 //
 //   rtf_corpus_check [CORPUS_DIR] [--show FILE]
+//   rtf_corpus_check --pane HELP_DIR
 //
 // CORPUS_DIR defaults to $VANTOR_RTF_CORPUS, then /work/shared/testdata/rtf-corpus. The corpus is
 // kept outside our repository (its files carry their projects' licences). The expectations come in
@@ -10,18 +11,23 @@
 // rtf.js, and the contains/equals checks transcribed from Tika's and LibreOffice's tests. Text is
 // compared with all runs of white space folded to one space.
 //
+// --pane times the help pane instead: each document of HELP_DIR loaded into a RichTextPane of the
+// main window's size, cold and as the median of repeated loads, with and without painting it.
+//
 // Exit status: 0 when every file was read (disagreements are reported, not failures), 1 when the
 // corpus is missing.
 
+#include "ui/rich_text_pane.h"
 #include "ui/rtf/rtf_reader.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -367,12 +373,52 @@ QString Excerpt(const QString& a, const QString& b, QString* otherOut) {
     return a.mid(from, 60);
 }
 
+int TimePane(const QString& helpDir) {
+    const QDir dir(helpDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "no documents in %s\n", qPrintable(helpDir));
+        return 1;
+    }
+    QDir::setCurrent(dir.absolutePath());
+    RichTextPane pane;
+    pane.resize(420, 300);
+    pane.show();
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("%-26s %7s %9s %11s %13s\n", "document", "bytes", "cold ms", "median ms",
+                "+ paint ms");
+    for (const QString& name : names) {
+        QElapsedTimer timer;
+        timer.start();
+        pane.LoadFile(name);
+        const double cold = timer.nsecsElapsed() / 1e6;
+        std::vector<double> load, painted;
+        for (int i = 0; i < 21; ++i) {
+            timer.start();
+            pane.LoadFile(name);
+            load.push_back(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            pane.LoadFile(name);
+            pane.viewport()->grab();
+            painted.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-26s %7lld %9.2f %11.2f %13.2f\n", qPrintable(name), QFileInfo(name).size(),
+                    cold, median(load), median(painted));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    const qsizetype paneAt = args.indexOf(QStringLiteral("--pane"));
+    if (paneAt >= 0) return TimePane(args.value(paneAt + 1, QStringLiteral(".")));
     QString show;
     const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
     if (showAt >= 0 && showAt + 1 < args.size()) {
