@@ -271,6 +271,15 @@ private slots:
         QCOMPARE(left.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(left.leftMargin(), 0.0);
         QCOMPARE(left.textIndent(), 0.0);
+
+        // Indents into the page margin would put text left of the pane, out of sight.
+        const auto outdented = Read(R"({\rtf1\li-720\ri-720 a\par\li240\fi-720 b\par})");
+        const QTextBlockFormat negative = outdented->findBlockByNumber(0).blockFormat();
+        QCOMPARE(negative.leftMargin(), 0.0);
+        QCOMPARE(negative.rightMargin(), 0.0);
+        const QTextBlockFormat hanging = outdented->findBlockByNumber(1).blockFormat();
+        QCOMPARE(hanging.leftMargin(), 16.0);
+        QCOMPARE(hanging.textIndent(), -16.0);
     }
 
     void tabStops_data() {

@@ -89,9 +89,13 @@ QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
         format.setAlignment(Qt::AlignJustify);
         break;
     }
-    format.setLeftMargin(para.leftTwips / kTwipsPerPixel);
-    format.setRightMargin(para.rightTwips / kTwipsPerPixel);
-    format.setTextIndent(para.firstLineTwips / kTwipsPerPixel);
+    // On paper an indent may reach into the page margin; the pane has no margin to reach into,
+    // so no line starts left of the pane's own edge.
+    const int left = std::max(para.leftTwips, 0);
+    const int firstLine = std::max(para.firstLineTwips, -left);
+    format.setLeftMargin(left / kTwipsPerPixel);
+    format.setRightMargin(std::max(para.rightTwips, 0) / kTwipsPerPixel);
+    format.setTextIndent(firstLine / kTwipsPerPixel);
     format.setTopMargin(para.beforeTwips / kTwipsPerPixel);
     format.setBottomMargin(para.afterTwips / kTwipsPerPixel);
     if (para.lineTwips != 0) {
@@ -106,7 +110,7 @@ QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
     // RTF measures tab stops from the left margin; Qt from where the line starts, which for the
     // first line is the left indent plus the first-line indent. A hanging indent is itself a
     // tab stop, the one a list's bullet and tab jump to.
-    const int lineStart = para.leftTwips + para.firstLineTwips;
+    const int lineStart = left + firstLine;
     QList<QTextOption::Tab> tabs;
     for (int i = 0; i < para.tabCount; ++i) {
         const TabStop& stop = para.tabs[i];
@@ -123,8 +127,8 @@ QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
         }
         tabs.append(QTextOption::Tab((stop.twips - lineStart) / kTwipsPerPixel, type, delimiter));
     }
-    if (para.firstLineTwips < 0)
-        tabs.append(QTextOption::Tab(-para.firstLineTwips / kTwipsPerPixel, QTextOption::LeftTab));
+    if (firstLine < 0)
+        tabs.append(QTextOption::Tab(-firstLine / kTwipsPerPixel, QTextOption::LeftTab));
     if (!tabs.isEmpty()) {
         std::sort(tabs.begin(), tabs.end(),
                   [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
