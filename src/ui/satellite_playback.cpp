@@ -4,8 +4,8 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "render/orbit_projection.h"
 #include "render/picture_box.h"
-#include "render/projection.h"
 #include "ui/main_window.h"
 
 #include <QLabel>
@@ -104,9 +104,7 @@ void MainWindow::SatControl() {
     // orbit projection does.
     s.ProjRadius = r * s.KmScale;
     s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
-    s.ViewAngleDeg = -readNumber(txtView->text());
-    s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
-    projectPoint(s, s.ProjRadius, s.ProjAngle, s.Incl, s.Raan, s.ViewAngle);
+    XYProjection(s, readNumber(txtView->text()));
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
