@@ -118,6 +118,9 @@ private slots:
             << R"({\rtf1{ \fonttbl{\f0 Arial;}}text})" << QStringLiteral("text");
         QTest::newRow("text after the document's group ignored")
             << R"({\rtf1 inside}outside)" << QStringLiteral("inside");
+        QTest::newRow("footnotes after the body")
+            << R"({\rtf1 Body.\chftn{\footnote \pard\plain {\super\chftn} Note {\b one}.} More.\par})"
+            << QStringLiteral("Body.1 More.\n\n1 Note one.");
         QTest::newRow("not RTF at all") << "just words" << QStringLiteral("just words");
     }
 
@@ -234,6 +237,13 @@ private slots:
         QTest::newRow("other fields are no links") << "hyperlink.rtf"
                                                    << "7"
                                                    << "href" << QVariant(QString());
+        QTest::newRow("footnote mark")
+            << R"({\rtf1 x\chftn{\footnote y}})"
+            << "1"
+            << "script" << QVariant(int(QTextCharFormat::AlignSuperScript));
+        QTest::newRow("footnote keeps its formatting") << R"({\rtf1 x{\footnote y {\b run}}})"
+                                                       << "run"
+                                                       << "bold" << QVariant(true);
         QTest::newRow("hyperlink bookmark")
             << R"({\rtf1 {\field{\*\fldinst HYPERLINK \\l "orbits"}{\fldrslt run}}})"
             << "run"

@@ -1,7 +1,9 @@
 #include "ui/rtf/rtf_document_builder.h"
 
 #include <QImage>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -202,14 +204,31 @@ void DocumentBuilder::InsertImage(const QImage& image, QSizeF displaySize, const
     cursor_.insertImage(format);
 }
 
-void DocumentBuilder::Finish(const ParaProps& para) {
+bool DocumentBuilder::AtParagraphStart() const {
+    return run_.isEmpty() && pendingHigh_ == 0 && cursor_.atBlockStart();
+}
+
+void DocumentBuilder::Finish(const ParaProps& para, QTextDocument* notes) {
     DropPendingSurrogate();
     FlushRun();
     cursor_.setBlockFormat(BlockFormat(para));
+    if (notes && !notes->isEmpty()) {
+        if (!cursor_.block().text().isEmpty()) cursor_.insertBlock();
+        QTextBlockFormat rule;
+        rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                         QTextLength(QTextLength::PercentageLength, 30));
+        cursor_.setBlockFormat(rule);
+        cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        QTextCursor all(notes);
+        all.movePosition(QTextCursor::End);
+        if (all.block().text().isEmpty() && all.block() != notes->firstBlock())
+            all.movePosition(QTextCursor::PreviousCharacter); // the last note's paragraph mark
+        all.setPosition(0, QTextCursor::KeepAnchor);
+        cursor_.insertFragment(QTextDocumentFragment(all));
+    }
     cursor_.endEditBlock();
     QTextOption option = document_.defaultTextOption();
     option.setTabStopDistance(tables_.defaultTabTwips / kTwipsPerPixel);
     document_.setDefaultTextOption(option);
 }
-
 } // namespace rtf

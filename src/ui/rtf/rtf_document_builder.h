@@ -25,8 +25,11 @@ public:
     void EndParagraph(const ParaProps& para, const CharProps& props);
     // `displaySize` in pixels.
     void InsertImage(const QImage& image, QSizeF displaySize, const CharProps& props);
-    // Gives the last paragraph its layout and closes the edit block.
-    void Finish(const ParaProps& para);
+    // Whether nothing has been written into the current paragraph yet.
+    bool AtParagraphStart() const;
+    // Gives the last paragraph its layout, appends `notes` (footnotes, may be null) below a rule
+    // and closes the edit block.
+    void Finish(const ParaProps& para, QTextDocument* notes);
 
     QTextCharFormat CharFormat(const CharProps& props);
     static QTextBlockFormat BlockFormat(const ParaProps& para);

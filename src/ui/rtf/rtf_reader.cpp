@@ -50,6 +50,7 @@ struct State {
     int field = -1;         // the field this group belongs to, index into Reader::fields_
     bool destOwner = false; // this group's destination was set here, not inherited
     bool rtfRoot = false;   // the group that began with \rtf1: the document ends with it
+    bool note = false;      // inside a footnote: written to the notes shown after the body
 };
 
 struct Field {
@@ -85,7 +86,7 @@ bool StartsDestination(Kw keyword) {
 
 // Destinations we read even when they are marked \* (optional).
 bool ReadsDestination(Kw keyword) {
-    return keyword >= Kw::Fonttbl && keyword <= Kw::Result;
+    return keyword >= Kw::Fonttbl && keyword <= Kw::Footnote;
 }
 
 int HexValue(char c) {
@@ -141,7 +142,7 @@ QString HyperlinkTarget(const QString& instruction) {
 class Reader {
 public:
     Reader(QByteArrayView data, QTextDocument& document)
-        : lexer_(data), builder_(document, tables_) {
+        : lexer_(data), builder_(document, tables_), notesBuilder_(notesDocument_, tables_) {
         stack_.reserve(32);
         stack_.emplace_back();
     }
@@ -150,6 +151,7 @@ public:
 
 private:
     State& Top() { return stack_.back(); }
+    DocumentBuilder& Out() { return Top().note ? notesBuilder_ : builder_; }
 
     void Process(const Token& token);
     void Word(const Token& token);
@@ -166,6 +168,7 @@ private:
     void EmitUnit(char16_t unit);
     void EmitChar(char32_t c);
     void Paragraph();
+    void NoteMark();
     void Binary(int count);
 
     int CurrentCodePage();
@@ -181,6 +184,9 @@ private:
     Lexer lexer_;
     DocumentTables tables_;
     DocumentBuilder builder_;
+    QTextDocument notesDocument_;
+    DocumentBuilder notesBuilder_;
+    int noteCount_ = 0;
     CodePageDecoder decoder_;
     std::vector<State> stack_;
     qsizetype overflow_ = 0;          // groups opened beyond kMaxDepth and not yet closed
@@ -233,7 +239,9 @@ void Reader::Run() {
         Process(token);
     }
     FlushBytes();
-    builder_.Finish(haveFinalPara_ ? finalPara_ : Top().para);
+    notesBuilder_.Finish(ParaProps(), nullptr);
+    builder_.Finish(haveFinalPara_ ? finalPara_ : Top().para,
+                    noteCount_ > 0 ? &notesDocument_ : nullptr);
 }
 
 void Reader::Process(const Token& token) {
@@ -405,6 +413,18 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
             SetDest(Dest::Text);
         else
             SkipRestOfGroup();
+        return;
+    case Kw::Footnote:
+        if (s.dest == Dest::Text && !s.note) {
+            ++noteCount_;
+            SetDest(Dest::Text);
+            s.note = true;
+        } else {
+            SkipRestOfGroup(); // a note inside a note, or in a field's instruction
+        }
+        return;
+    case Kw::Chftn:
+        NoteMark();
         return;
     // font table
     case Kw::F:
@@ -726,6 +746,8 @@ void Reader::CloseGroup() {
     if (fontEntry_.open && qsizetype(stack_.size()) <= fontEntry_.depth) CommitFontEntry();
     const State& closing = stack_.back();
     const bool endsPicture = closing.dest == Dest::Pict && closing.destOwner;
+    if (closing.note && closing.destOwner && !notesBuilder_.AtParagraphStart())
+        notesBuilder_.EndParagraph(closing.para, closing.chr); // each note is a paragraph
     if (closing.rtfRoot) {
         finalPara_ = closing.para;
         haveFinalPara_ = true;
@@ -779,7 +801,7 @@ void Reader::EmitUnit(char16_t unit) {
         else if (font && font->symbols == FontEntry::WingdingsFont)
             unit = WingdingsChar(static_cast<unsigned char>(unit - 0xF000));
     }
-    builder_.AppendUnit(unit, s.chr);
+    Out().AppendUnit(unit, s.chr);
 }
 
 void Reader::EmitChar(char32_t c) {
@@ -795,7 +817,20 @@ void Reader::EmitChar(char32_t c) {
 void Reader::Paragraph() {
     FlushBytes();
     const State& s = Top();
-    if (s.dest == Dest::Text && !s.chr.hidden) builder_.EndParagraph(s.para, s.chr);
+    if (s.dest == Dest::Text && !s.chr.hidden) Out().EndParagraph(s.para, s.chr);
+}
+
+// \chftn: the number of a footnote, at its place in the body (the next note's number) and at the
+// start of the note itself.
+void Reader::NoteMark() {
+    FlushBytes();
+    State& s = Top();
+    if (s.dest != Dest::Text) return;
+    const CharProps props = s.chr;
+    s.chr.script = CharProps::Superscript;
+    for (QChar digit : QString::number(s.note ? noteCount_ : noteCount_ + 1))
+        EmitUnit(digit.unicode());
+    s.chr = props;
 }
 
 void Reader::Binary(int count) {
@@ -906,7 +941,8 @@ void Reader::PictureByte(unsigned char byte) {
 
 void Reader::FinishPicture() {
     inPicture_ = false;
-    if (picture_.data.isEmpty()) return;
+    // Notes are copied into the body at the end, which would leave their pictures behind.
+    if (picture_.data.isEmpty() || Top().note) return;
     QBuffer buffer(&picture_.data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
