@@ -27,74 +27,68 @@ const QString kAnomalyToolTip =
 
 } // namespace
 
+namespace {
+
+// Puts a preset orbit into the ordinary view: the item's mark (the other demonstrations' marks
+// cleared), the slider values row by row with their handlers updating the text boxes, one
+// drawing, and the preset's notes in the help pane.
+void applyPreset(MainWindow& w, const QString& mode, QAction* item, const Preset& p,
+                 const QString& inclinationText, const QString& document) {
+    SimulationState& s = w.state();
+    s.DisplayMode = mode;
+    for (QAction* a : {w.mnSunSynch, w.mnES2, w.mnGeo, w.mnMoly}) a->setChecked(a == item);
+    s.RedrawEnabled = 0;
+    w.sclZoom->setValue(p.zoom);
+    w.sclIncl->setValue(p.incl);
+    if (!inclinationText.isEmpty()) w.txtIncl->setText(inclinationText);
+    w.sclRot->setValue(p.raan);
+    w.sclView->setValue(p.view);
+    w.sclPeri->setValue(p.peri);
+    w.sclApo->setValue(p.apo);
+    s.RedrawEnabled = 1;
+    w.tmrES2->stop();
+    w.tmrSunSynch->stop();
+    w.orbitsSurface().Cls();
+    w.DrawPlanet();
+    w.DrawOrbit();
+    w.picOrbits->update();
+    w.txtHelp->LoadFile(document);
+    s.PlanetCenterX = 0;
+    s.PlanetCenterY = 0;
+}
+
+// The tail both presets run, also when a second click has restored the default orbit.
+void startPresetPlayback(MainWindow& w) {
+    w.btnPlay_Click();
+    w.lblReturnToTutorial->setVisible(true);
+    w.lblOutput[10]->setToolTip(kAnomalyToolTip);
+}
+
+} // namespace
+
 void MainWindow::mnGeo_Click() {
     if (mnGeo->isChecked()) {
         mnGeo->setChecked(false);
         ResetOrbit();
     } else {
-        st_.DisplayMode = QStringLiteral("Geo");
-        mnGeo->setChecked(true);
-        mnSunSynch->setChecked(false);
-        mnES2->setChecked(false);
-        mnMoly->setChecked(false);
-        st_.RedrawEnabled = 0;
-        sclZoom->setValue(kGeo.zoom);
-        sclIncl->setValue(kGeo.incl);
-        sclRot->setValue(kGeo.raan);
-        sclView->setValue(kGeo.view);
-        sclPeri->setValue(kGeo.peri);
-        sclApo->setValue(kGeo.apo);
-        st_.RedrawEnabled = 1;
-        tmrES2->stop();
-        tmrSunSynch->stop();
-        orbitsSurface().Cls();
-        DrawPlanet();
-        DrawOrbit();
-        picOrbits->update();
-        txtHelp->LoadFile(QStringLiteral("GeoOrbit.rtf"));
-        st_.PlanetCenterX = 0;
-        st_.PlanetCenterY = 0;
+        applyPreset(*this, QStringLiteral("Geo"), mnGeo, kGeo, QString(),
+                    QStringLiteral("GeoOrbit.rtf"));
     }
     st_.SatAngleDeg = 0;
-    btnPlay_Click();
-    lblReturnToTutorial->setVisible(true);
-    lblOutput[10]->setToolTip(kAnomalyToolTip);
+    startPresetPlayback(*this);
 }
 
 void MainWindow::mnMoly_Click() {
-    // On the preset the satellite continues from wherever it was: the drawings below sweep
-    // SatAngleDeg, so keep it aside.
-    const double satAngle = st_.SatAngleDeg;
     if (mnMoly->isChecked()) {
         mnMoly->setChecked(false);
         ResetOrbit();
     } else {
-        st_.DisplayMode = QStringLiteral("Moly");
-        mnMoly->setChecked(true);
-        mnSunSynch->setChecked(false);
-        mnGeo->setChecked(false);
-        mnES2->setChecked(false);
-        st_.RedrawEnabled = 0;
-        sclZoom->setValue(kMolniya.zoom);
-        sclIncl->setValue(kMolniya.incl);
-        txtIncl->setText(QStringLiteral("63.4"));
-        sclRot->setValue(kMolniya.raan);
-        sclView->setValue(kMolniya.view);
-        sclPeri->setValue(kMolniya.peri);
-        sclApo->setValue(kMolniya.apo);
-        st_.RedrawEnabled = 1;
-        tmrES2->stop();
-        tmrSunSynch->stop();
-        orbitsSurface().Cls();
-        DrawPlanet();
-        DrawOrbit();
-        picOrbits->update();
-        txtHelp->LoadFile(QStringLiteral("Molniya.rtf"));
-        st_.PlanetCenterX = 0;
-        st_.PlanetCenterY = 0;
+        // The satellite continues from wherever it was: the drawings of the preset sweep
+        // SatAngleDeg, so keep it aside.
+        const double satAngle = st_.SatAngleDeg;
+        applyPreset(*this, QStringLiteral("Moly"), mnMoly, kMolniya, QStringLiteral("63.4"),
+                    QStringLiteral("Molniya.rtf"));
         st_.SatAngleDeg = satAngle;
     }
-    btnPlay_Click();
-    lblReturnToTutorial->setVisible(true);
-    lblOutput[10]->setToolTip(kAnomalyToolTip);
+    startPresetPlayback(*this);
 }

@@ -6,7 +6,7 @@
 #include <QTime>
 
 // The clock behind the time-standards page. Readings are wall-clock readings: a date and a
-// time of day held in a QDateTime of UTC spec, so that adding or subtracting hours is plain
+// time of day held in a QDateTime in UTC, so that adding or subtracting hours is plain
 // arithmetic on the calendar (no daylight-saving gaps) and the date rolls over as it should.
 class TutorialClock {
 public:
