@@ -1,4 +1,5 @@
 #include "ui/about_box.h"
+#include "ui/design_units.h"
 
 #include "ui/icons.h"
 #include "ui/link_label.h"
@@ -32,21 +33,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Vantor");
-
-// Design positions are twips; 15 twips make one pixel.
-int tw(int twips) {
-    return (twips + 7) / 15;
-}
-QRect twipRect(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
-
-QFont calibri(double points, bool bold = false) {
-    QFont f(QStringLiteral("Calibri"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // The etched separator: a grey line with a white line one pixel below and to the right.
 class EtchedLine : public QWidget {

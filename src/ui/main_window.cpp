@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/design_units.h"
 
 #include "render/picture_box.h"
 #include "ui/icons.h"
@@ -19,21 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Design positions are twips; 15 twips make one pixel.
-int tw(int twips) {
-    return (twips + 7) / 15;
-}
-QRect twipRect(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
-
-QFont calibri(double points, bool bold = false) {
-    QFont f(QStringLiteral("Calibri"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void setTextColour(QWidget* w, QColor c) {
     QPalette p = w->palette();

@@ -1,4 +1,5 @@
 #include "ui/user_guide_window.h"
+#include "ui/design_units.h"
 
 #include "ui/icons.h"
 #include "ui/link_label.h"
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// Design positions are twips; 15 twips make one pixel.
-int tw(int twips) {
-    return (twips + 7) / 15;
-}
-QRect twipRect(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
 
 constexpr int kClientWidth = 6255; // twips: 417 × 665 pixels
 constexpr int kClientHeight = 9975;
