@@ -2,6 +2,7 @@
 // counter-clockwise around it at 0.5° per 50 ms tick (one simulated year in 720 ticks), with a
 // day counter in the true-anomaly readout.
 
+#include "demos/sun_centred_scene.h"
 #include "model/number_text.h"
 #include "render/drawing_surface.h"
 #include "render/picture_box.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-const QString kDaysToolTip = QStringLiteral("Elapsed days in the orbit around the sun.");
-
 // Days elapsed at a path angle: 365.24 days per 360° (multiply first, then divide).
 QString dayCaption(double pathAngleDeg) {
     return QStringLiteral("Day = ") + plainText(std::floor(pathAngleDeg * 365.24 / 360));
@@ -27,35 +26,39 @@ QString dayCaption(double pathAngleDeg) {
 
 } // namespace
 
+void startSunCentredScene(MainWindow& w, const SunCentredScene& scene) {
+    SimulationState& s = w.state();
+    s.DisplayMode = scene.mode;
+    for (QAction* a : {w.mnES2, w.mnSunSynch, w.mnGeo, w.mnMoly})
+        a->setChecked(a == scene.item);
+    s.RedrawEnabled = 0;
+    w.sclZoom->setValue(10);
+    w.sclIncl->setValue(scene.inclinationDeg);
+    w.sclRot->setValue(0);
+    w.sclView->setValue(0);
+    w.sclPeri->setValue(scene.periapsisSlider);
+    w.sclApo->setValue(scene.apoapsisSlider);
+    s.RedrawEnabled = 1;
+    s.PlanetOrbitAngleDeg = 0;
+    s.SunDistance = 240;
+    scene.timer->start();
+    scene.otherTimer->stop();
+    w.tmrSat->stop();
+    w.lblSat->hide();
+    w.txtHelp->LoadFile(scene.document);
+    w.ResetOutputLabels();
+    w.lblReturnToTutorial->show();
+    w.lblOutput[10]->setToolTip(QStringLiteral("Elapsed days in the orbit around the sun."));
+}
+
 void MainWindow::mnES2_Click() {
     if (mnES2->isChecked()) {
         mnES2->setChecked(false);
         ResetOrbit();
         return;
     }
-    st_.DisplayMode = QStringLiteral("ES2");
-    mnES2->setChecked(true);
-    mnSunSynch->setChecked(false);
-    mnGeo->setChecked(false);
-    mnMoly->setChecked(false);
-    st_.RedrawEnabled = 0;
-    sclZoom->setValue(10);
-    sclIncl->setValue(75);
-    sclRot->setValue(0);
-    sclView->setValue(0);
-    sclPeri->setValue(6);
-    sclApo->setValue(32);
-    st_.RedrawEnabled = 1;
-    st_.PlanetOrbitAngleDeg = 0;
-    st_.SunDistance = 240;
-    tmrES2->start();
-    tmrSunSynch->stop();
-    tmrSat->stop();
-    lblSat->hide();
-    txtHelp->LoadFile(QStringLiteral("EarthSun.rtf"));
-    ResetOutputLabels();
-    lblReturnToTutorial->show();
-    lblOutput[10]->setToolTip(kDaysToolTip);
+    startSunCentredScene(*this, {QStringLiteral("ES2"), mnES2, tmrES2, tmrSunSynch, 75, 6, 32,
+                                 QStringLiteral("EarthSun.rtf")});
     // No first frame here and no Play: the first tick draws the scene 50 ms later.
 }
 
@@ -85,6 +88,14 @@ void MainWindow::PlanetStep(int direction) {
     if (direction > 0 && st_.PlanetOrbitAngleDeg >= 360) st_.PlanetOrbitAngleDeg = 0;
     if (direction < 0 && st_.PlanetOrbitAngleDeg <= -360) st_.PlanetOrbitAngleDeg = 0;
     if (st_.PlanetOrbitAngleDeg < 0) st_.PlanetOrbitAngleDeg += 360;
+    lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
+    PlanetPosition();
+}
+
+void MainWindow::tmrSunSynch_Timer() {
+    st_.PlanetOrbitAngleDeg += 0.5;
+    // Half-degree steps from whole or half degrees meet 360 exactly.
+    if (st_.PlanetOrbitAngleDeg == 360) st_.PlanetOrbitAngleDeg = 0;
     lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
     PlanetPosition();
 }

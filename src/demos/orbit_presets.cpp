@@ -36,7 +36,8 @@ void applyPreset(MainWindow& w, const QString& mode, QAction* item, const Preset
                  const QString& inclinationText, const QString& document) {
     SimulationState& s = w.state();
     s.DisplayMode = mode;
-    for (QAction* a : {w.mnSunSynch, w.mnES2, w.mnGeo, w.mnMoly}) a->setChecked(a == item);
+    for (QAction* a : {w.mnSunSynch, w.mnES2, w.mnGeo, w.mnMoly})
+        a->setChecked(a == item);
     s.RedrawEnabled = 0;
     w.sclZoom->setValue(p.zoom);
     w.sclIncl->setValue(p.incl);
