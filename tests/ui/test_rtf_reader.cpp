@@ -1,6 +1,7 @@
 #include "ui/rtf/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -350,6 +351,20 @@ private slots:
                      qAbs(pixel.green() - topLeft.green()) <= 4 &&
                      qAbs(pixel.blue() - topLeft.blue()) <= 4,
                  qPrintable(pixel.name()));
+    }
+
+    void picturesShareOneBudget() {
+        // Three pictures of 16 M pixels each (1 bit deep, small to store): the first two fit
+        // into a document's 32 M-pixel budget, the third is left out.
+        QImage mono(4000, 4000, QImage::Format_Mono);
+        mono.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(mono.save(&buffer, "PNG"));
+        const QByteArray picture = "{\\pict\\pngblip " + png.toHex() + "}";
+        const auto document = Read("{\\rtf1 " + picture + picture + picture + "}");
+        QCOMPARE(Images(*document).size(), 2);
     }
 
     void hostileInput_data() {

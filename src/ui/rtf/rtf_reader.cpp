@@ -28,8 +28,10 @@ constexpr int kMinHalfPoints = 4;   // 2 pt: Qt draws sub- and superscript at 2/
 constexpr int kMaxHalfPoints = 800; // 400 pt
 constexpr int kMaxTwips = 31680;    // 22 inches, the widest page Word offers
 // Pictures: decoded size and the size they are shown at.
+// A small compressed picture can claim a huge size; all pictures of a document together may
+// hold 32 M pixels (128 MB decoded), and those beyond are left out.
 constexpr int kMaxImageSide = 16384;
-constexpr qint64 kMaxImagePixels = 32LL * 1024 * 1024;
+constexpr qint64 kMaxDocumentImagePixels = 32LL * 1024 * 1024;
 constexpr double kMaxDisplaySide = 4096.0;
 constexpr double kTwipsPerPixel = 15.0;
 
@@ -198,6 +200,7 @@ private:
     std::vector<Field> fields_;
     Picture picture_;
     bool inPicture_ = false;
+    qint64 imagePixels_ = 0; // decoded so far, all pictures together
     FontEntryInProgress fontEntry_;
     int red_ = 0;
     int green_ = 0;
@@ -947,9 +950,10 @@ void Reader::FinishPicture() {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide ||
-        qint64(size.width()) * size.height() > kMaxImagePixels)
-        return;
+    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide) return;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > kMaxDocumentImagePixels - imagePixels_) return;
+    imagePixels_ += pixels;
     const QImage image = reader.read();
     picture_.data.clear();
     if (image.isNull()) return;
