@@ -122,6 +122,9 @@ private slots:
         QTest::newRow("footnotes after the body")
             << R"({\rtf1 Body.\chftn{\footnote \pard\plain {\super\chftn} Note {\b one}.} More.\par})"
             << QStringLiteral("Body.1 More.\n\n1 Note one.");
+        QTest::newRow("field inside a footnote")
+            << R"({\rtf1 Body{\footnote See {\field{\*\fldinst HYPERLINK "x"}{\fldrslt this}} page.}})"
+            << QStringLiteral("Body\n\nSee this page.");
         QTest::newRow("not RTF at all") << "just words" << QStringLiteral("just words");
     }
 

@@ -53,6 +53,7 @@ struct State {
     bool destOwner = false; // this group's destination was set here, not inherited
     bool rtfRoot = false;   // the group that began with \rtf1: the document ends with it
     bool note = false;      // inside a footnote: written to the notes shown after the body
+    bool noteOwner = false; // the group of the footnote itself
 };
 
 struct Field {
@@ -422,6 +423,7 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
             ++noteCount_;
             SetDest(Dest::Text);
             s.note = true;
+            s.noteOwner = true;
         } else {
             SkipRestOfGroup(); // a note inside a note, or in a field's instruction
         }
@@ -490,9 +492,9 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
     case Kw::Nestrow:
         Paragraph();
         return;
-    case Kw::Line:
+    case Kw::Line: // a line break inside the paragraph
         EmitChar(0x2028);
-        return; // a line break inside the paragraph
+        return;
     case Kw::Tab:
     case Kw::Cell:
     case Kw::Nestcell:
@@ -682,18 +684,18 @@ void Reader::Symbol(char symbol) {
         // Literal bytes: in a double-byte code page they may be the second half of a character.
         TextByte(static_cast<unsigned char>(symbol));
         return;
-    case '~':
+    case '~': // no-break space
         EmitChar(0x00A0);
-        return; // no-break space
-    case '-':
+        return;
+    case '-': // optional hyphen
         EmitChar(0x00AD);
-        return; // optional hyphen
-    case '_':
+        return;
+    case '_': // no-break hyphen
         EmitChar(0x2011);
-        return; // no-break hyphen
-    case '\n':
+        return;
+    case '\n': // a backslash before a line end
         Paragraph();
-        return; // a backslash before a line end
+        return;
     case '\t':
         EmitChar('\t');
         return;
@@ -737,6 +739,7 @@ void Reader::OpenGroup() {
     State inner = stack_.back();
     inner.destOwner = false;
     inner.rtfRoot = false;
+    inner.noteOwner = false;
     stack_.push_back(inner);
 }
 
@@ -749,7 +752,7 @@ void Reader::CloseGroup() {
     if (fontEntry_.open && qsizetype(stack_.size()) <= fontEntry_.depth) CommitFontEntry();
     const State& closing = stack_.back();
     const bool endsPicture = closing.dest == Dest::Pict && closing.destOwner;
-    if (closing.note && closing.destOwner && !notesBuilder_.AtParagraphStart())
+    if (closing.noteOwner && !notesBuilder_.AtParagraphStart())
         notesBuilder_.EndParagraph(closing.para, closing.chr); // each note is a paragraph
     if (closing.rtfRoot) {
         finalPara_ = closing.para;
