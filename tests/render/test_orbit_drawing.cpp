@@ -106,6 +106,7 @@ private slots:
     void dotsBehindTheDiscAreMissing();
     void eclipseFollowsKeplerTime_data();
     void eclipseFollowsKeplerTime();
+    void shadowSumCountsEachDegreeOnce();
     void orbitInYZPlaneIsAlwaysSunlit();
     void axisLeanAndSunCentredFrames();
     void nonEllipsesShowNotAvailable_data();
@@ -222,6 +223,26 @@ void TestOrbitDrawing::eclipseFollowsKeplerTime() {
     QVERIFY(std::fabs(s.SecondsPerDegree -
                       r0 * r0 / (s.SemiMajorAxis * s.SemiMinorAxis) * s.PeriodSec / 360) < 1e-6);
     QVERIFY(std::fabs(s.AngularRateDeg * s.SecondsPerDegree - 1) < 1e-12);
+}
+
+void TestOrbitDrawing::shadowSumCountsEachDegreeOnce() {
+    // Circular equatorial orbit seen face-on: every degree takes T/360 and the degrees in the
+    // shadow are those with cos k > 0 and |r·sin k| < R. The 0° point lies in the shadow; it
+    // is one of the 360 distinct samples and counts once, not again as 360°.
+    SimulationState s = earthState(0);
+    DrawingSurface d = blankView();
+    QVERIFY(drawOrbit(s, d, entries(600, 600, 0, 0, 0, 0)));
+    const double r = s.PlanetRadius + 600.0;
+    int inShadow = 0;
+    for (int k = 0; k < 360; ++k)
+        if (std::cos(k * kPi / 180) > 0 && std::fabs(r * std::sin(k * kPi / 180)) < s.PlanetRadius)
+            ++inShadow;
+    QCOMPARE(inShadow, 133); // asin(6371 / 6971) = 66.1°: degrees -66 … 66
+    QVERIFY2(std::fabs(s.EclipseSec - inShadow * s.PeriodSec / 360) < 1e-6 * s.PeriodSec,
+             qPrintable(QStringLiteral("%1 s for %2 degrees of %3 s")
+                            .arg(s.EclipseSec)
+                            .arg(inShadow)
+                            .arg(s.PeriodSec / 360)));
 }
 
 void TestOrbitDrawing::orbitInYZPlaneIsAlwaysSunlit() {
