@@ -170,6 +170,10 @@ void MainWindow::buildControls() {
     picOrbits = new PictureBox(800, 600, client);
     picOrbits->setObjectName(QStringLiteral("picOrbits"));
     picOrbits->move(tw(240), tw(120));
+    // The pan bars and the corner button lie over the view's edge. With an opaque view, each
+    // move of the satellite marker inside it let the view's repaint cover them, so the view
+    // is painted as an ordinary (non-opaque) widget.
+    picOrbits->setAttribute(Qt::WA_OpaquePaintEvent, false);
     lblPlanet =
         label(picOrbits, "lblPlanet", QStringLiteral("Planet Data"), twipRect(60, 60, 11895, 375));
     lblPlanet->setFont(calibri(9.75, true));

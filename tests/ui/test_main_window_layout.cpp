@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +224,37 @@ private slots:
         }
         QCOMPARE(w.findChild<QPushButton*>("Command1")->geometry(), twips(11970, 8850, 240, 240));
         QVERIFY(!w.windowIcon().isNull());
+    }
+
+    // The pan bars and the corner button overlay the orbit view's edge and stay visible on
+    // screen while the satellite moves (measured on the window's backing store).
+    void panBarsStayOverTheView() {
+        MainWindow w;
+        w.Form_Activate();
+        w.tmrSat->stop();
+        w.show();
+        auto flush = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+        };
+        const std::pair<QWidget*, QPoint> spots[] = {
+            {w.sclUD, QPoint(8, 40)}, {w.sclLR, QPoint(40, 8)}, {w.Command1, QPoint(8, 8)}};
+        auto colours = [&] {
+            const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
+            QStringList list;
+            for (const auto& [widget, spot] : spots)
+                list << screen.pixelColor(widget->mapTo(&w, spot)).name();
+            return list;
+        };
+        flush();
+        const QStringList before = colours();
+        for (const QString& c : before)
+            QVERIFY2(c != QStringLiteral("#000000"), qPrintable(before.join(' ')));
+        for (int i = 0; i < 5; ++i) {
+            w.tmrSat_Timer();
+            flush();
+        }
+        QCOMPARE(colours(), before);
     }
 
     void windowSizeAndPlace() {
