@@ -1,6 +1,7 @@
 #include "model/satellite_motion.h"
 
 #include "model/number_text.h"
+#include "model/orbit_shape.h"
 
 #include <cmath>
 
@@ -13,10 +14,6 @@ bool positiveFinite(double v) {
 }
 
 } // namespace
-
-bool isEllipse(double a, double b, double e) {
-    return positiveFinite(a) && positiveFinite(b) && std::isfinite(e) && std::fabs(e) < 1;
-}
 
 double orbitRadiusKm(double a, double e, double thetaDeg, double apoAngleDeg) {
     return a * (1 - e * e) / (1 - e * std::cos((thetaDeg - apoAngleDeg) * kPi / 180));
@@ -67,8 +64,8 @@ double longitudeDeg(double ra, double planetRotDeg) {
 SatelliteStep computeSatelliteStep(const SatelliteStepInput& in) {
     SatelliteStep s;
     const double a = in.semiMajorAxis, b = in.semiMinorAxis, e = in.eccentricity;
-    if (!isEllipse(a, b, e) || !positiveFinite(in.periodSec) || !positiveFinite(in.planetMu))
-        return s;
+    // Typed shape values can give anything: only an ellipse with a period can be followed.
+    if (!describesEllipse(a, b, e, in.periodSec) || !positiveFinite(in.planetMu)) return s;
 
     // The argument of periapsis is omega = apoAngle - 90, so the true anomaly is
     // theta - omega + 90 and the radius formula's angle theta - omega - 90 is theta - apoAngle.

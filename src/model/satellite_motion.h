@@ -36,10 +36,6 @@ struct SatelliteStep {
 // motion resumes as soon as the orbit is valid again.
 inline constexpr int kInvalidOrbitIntervalMs = 250;
 
-// True when (a, b, e) describe an ellipse the satellite can follow: finite, a > 0, b > 0,
-// |e| < 1 (typed shape values can give anything).
-bool isEllipse(double semiMajorAxis, double semiMinorAxis, double eccentricity);
-
 // Radius at in-plane angle theta: r = a(1 - e^2) / (1 - e cos(theta - apoAngle)), the curve
 // the orbit view draws (the true anomaly is theta - apoAngle + 180).
 double orbitRadiusKm(double a, double e, double thetaDeg, double apoAngleDeg);
