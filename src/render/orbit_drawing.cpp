@@ -28,9 +28,7 @@ void projectSample(SimulationState& s, int deg, const Sweep& w) {
 }
 
 void drawSample(SimulationState& s, DrawingSurface& orbits) {
-    const bool shadow = s.ProjX > 0 && std::sqrt(s.ProjY * s.ProjY + s.ProjDepth * s.ProjDepth) <
-                                           s.PlanetDrawRadius;
-    orbits.ForeColor = shadow ? kShadowDot : kSunlitDot;
+    orbits.ForeColor = inPlanetShadow(s) ? kShadowDot : kSunlitDot;
     if (s.ProjScreenDist > s.PlanetDrawRadius || s.ProjDepth > 0)
         orbits.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
 }

@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
 #include "render/picture_box.h"
 #include "ui/main_window.h"
@@ -110,10 +111,7 @@ void MainWindow::SatControl() {
     // (the sun lies far off towards -x) it is grey, else white.
     const bool visible = s.ProjDepth > 0 || s.ProjScreenDist > s.PlanetDrawRadius;
     if (visible && s.SatelliteShown == 1) {
-        const bool inShadow =
-            s.ProjX > 0 &&
-            std::sqrt(s.ProjY * s.ProjY + s.ProjDepth * s.ProjDepth) < s.PlanetDrawRadius;
-        setMarkerColour(lblSat, inShadow ? RGB(127, 127, 127) : RGB(255, 255, 255));
+        setMarkerColour(lblSat, inPlanetShadow(s) ? RGB(127, 127, 127) : RGB(255, 255, 255));
         lblSat->show();
         // Top-left corner in user coordinates; y grows upward, so the 5-pixel square is
         // centred on the satellite at zoom 1.
