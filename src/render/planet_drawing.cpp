@@ -1,6 +1,7 @@
 #include "render/planet_drawing.h"
 
 #include "model/colour.h"
+#include "model/display_mode.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
 #include "render/vector_state.h"
@@ -17,10 +18,6 @@ constexpr Colour kAfterMarker = RGB(191, 191, 191);
 constexpr Colour kGridDark = RGB(127, 127, 127);
 constexpr Colour kGridLight = RGB(191, 191, 191);
 constexpr Colour kFixedGrid = RGB(159, 159, 159);
-
-bool isSunCentred(const QString& mode) {
-    return mode == QLatin1String("ES2") || mode == QLatin1String("SunSynch");
-}
 
 // A filled pie from `start` to `end` radians (counter-clockwise) in the current fill.
 void pie(DrawingSurface& d, const SimulationState& s, double start, double end, Colour c) {
@@ -64,7 +61,7 @@ void barePlanet(const SimulationState& s, DrawingSurface& d) {
     d.ForeColor = day;
     d.FillColor = day;
     const double pi = s.Pi;
-    if (isSunCentred(s.DisplayMode)) {
+    if (isSunCentredMode(s.DisplayMode)) {
         // The half from a + π/2 to a + 3π/2, split where it would leave the ±2π arc range.
         // An arc that cannot be drawn is skipped.
         const double a = s.PlanetOrbitAngle;
@@ -85,12 +82,12 @@ void barePlanet(const SimulationState& s, DrawingSurface& d) {
 
 void placeRotatingSceneCentres(SimulationState& s, const DrawingSurface& orbits) {
     const QString& m = s.DisplayMode;
-    if (m == QLatin1String("ES1") || m == QLatin1String("Geo") || m == QLatin1String("Moly")) {
+    if (isOrbitMode(m)) {
         s.SunCenterX = -orbits.ScaleWidth() / 2;
         s.SunCenterY = 0;
         s.PlanetCenterX = 0;
         s.PlanetCenterY = 0;
-    } else if (isSunCentred(m)) {
+    } else if (isSunCentredMode(m)) {
         s.SunCenterX = 0;
         s.SunCenterY = 0;
     }

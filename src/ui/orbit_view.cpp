@@ -1,3 +1,4 @@
+#include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "render/orbit_drawing.h"
@@ -13,15 +14,6 @@
 
 namespace {
 
-bool isSunCentred(const QString& mode) {
-    return mode == QLatin1String("ES2") || mode == QLatin1String("SunSynch");
-}
-
-bool isOrbitMode(const QString& mode) {
-    return mode == QLatin1String("ES1") || mode == QLatin1String("Geo") ||
-           mode == QLatin1String("Moly");
-}
-
 // A label keeps its text when it would not change, so an unchanged readout costs no relayout.
 void setCaption(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
@@ -31,7 +23,7 @@ void setCaption(QLabel* label, const QString& text) {
 
 void MainWindow::RedrawOrbitView() {
     orbitsSurface().Cls();
-    if (isSunCentred(st_.DisplayMode))
+    if (isSunCentredMode(st_.DisplayMode))
         DrawPlanet();
     else
         RotatingPlanet();
@@ -63,7 +55,7 @@ void MainWindow::RotatingPlanet() {
     placeRotatingSceneCentres(st_, orbits);
     orbits.Cls();
     const double view = readNumber(txtView->text());
-    const bool sun = isOrbitMode(st_.DisplayMode) || isSunCentred(st_.DisplayMode);
+    const bool sun = isOrbitMode(st_.DisplayMode) || isSunCentredMode(st_.DisplayMode);
     drawSunAndReferenceLines(st_, orbits, sun, st_.SunCenterX, st_.SunCenterY);
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
@@ -87,7 +79,8 @@ void MainWindow::DrawPlanet() {
     if (isOrbitMode(mode) || mode == QLatin1String("Tutorial"))
         drawSunAndReferenceLines(st_, orbits, true, -orbits.ScaleWidth() / 2, 0);
     else
-        drawSunAndReferenceLines(st_, orbits, isSunCentred(mode), st_.SunCenterX, st_.SunCenterY);
+        drawSunAndReferenceLines(st_, orbits, isSunCentredMode(mode), st_.SunCenterX,
+                                 st_.SunCenterY);
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
     drawFixedGrid(st_, orbits, view);
@@ -110,7 +103,8 @@ void MainWindow::PrintValues() {
     setCaption(lblOutput[4], eccentricityText(s.Eccentricity));
     setCaption(lblOutput[5], periapsisText(s.PeriapsisAlt));
     setCaption(lblOutput[6], apoapsisText(s.ApoapsisAlt));
-    const double raan = isSunCentred(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
+    const double raan =
+        isSunCentredMode(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
     setCaption(lblOutput[7], raanText(raan));
     setCaption(lblOutput[8], argpText(txtARGP->text()));
 }

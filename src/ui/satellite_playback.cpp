@@ -1,6 +1,7 @@
 // Satellite motion and playback: one step of the satellite per tick of tmrSat, and the four
 // playback buttons.
 
+#include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
@@ -17,15 +18,6 @@
 #include <cmath>
 
 namespace {
-
-bool movesSatellite(const QString& mode) {
-    return mode == QLatin1String("ES1") || mode == QLatin1String("Geo") ||
-           mode == QLatin1String("Moly");
-}
-
-bool movesPlanet(const QString& mode) {
-    return mode == QLatin1String("ES2") || mode == QLatin1String("SunSynch");
-}
 
 void setMarkerColour(QLabel* marker, Colour c) {
     const QColor colour(colourRed(c), colourGreen(c), colourBlue(c));
@@ -73,7 +65,7 @@ void MainWindow::SatControl() {
         lblOutput[12]->setText(rightAscensionNotAvailable());
         lblOutput[13]->setText(declinationNotAvailable());
         lblOutput[16]->setText(latitudeNotAvailable());
-        if (movesSatellite(s.DisplayMode)) {
+        if (isOrbitMode(s.DisplayMode)) {
             RotatingPlanet();
             picOrbits->update();
         }
@@ -140,7 +132,7 @@ void MainWindow::SatControl() {
     lblOutput[16]->setText(latitudeText(s.DeclinationDeg));
 
     // The globe turns by StepDirection * SpinPerStepDeg and the whole scene is redrawn.
-    if (movesSatellite(s.DisplayMode)) {
+    if (isOrbitMode(s.DisplayMode)) {
         RotatingPlanet();
         picOrbits->update();
     }
@@ -153,31 +145,31 @@ void MainWindow::tmrSat_Timer() {
 }
 
 void MainWindow::btnAdvance_Click() {
-    if (movesSatellite(st_.DisplayMode)) {
+    if (isOrbitMode(st_.DisplayMode)) {
         st_.SatAngleDeg = st_.SatAngleDeg + 1;
         st_.StepDirection = 1;
         if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
         SatControl();
-    } else if (movesPlanet(st_.DisplayMode)) {
+    } else if (isSunCentredMode(st_.DisplayMode)) {
         PlanetStep(+1);
     }
 }
 
 void MainWindow::btnReverse_Click() {
-    if (movesSatellite(st_.DisplayMode)) {
+    if (isOrbitMode(st_.DisplayMode)) {
         // Angles from -359 to -1 are the same positions as angle + 360.
         st_.SatAngleDeg = st_.SatAngleDeg - 1;
         st_.StepDirection = -1;
         if (st_.SatAngleDeg <= -360) st_.SatAngleDeg = 0;
         SatControl();
-    } else if (movesPlanet(st_.DisplayMode)) {
+    } else if (isSunCentredMode(st_.DisplayMode)) {
         PlanetStep(-1);
     }
 }
 
 void MainWindow::btnPlay_Click() {
     st_.StepDirection = 1;
-    if (movesSatellite(st_.DisplayMode)) {
+    if (isOrbitMode(st_.DisplayMode)) {
         tmrSat->start();
         if (st_.SatelliteShown == 1) lblSat->show();
     } else {
