@@ -94,13 +94,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
         auto* l = new LinkLabel(text, this);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(r);
-        QFont f = calibri(9);
-        f.setUnderline(true);
-        l->setFont(f);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        l->setPalette(p);
-        l->setCursor(Qt::PointingHandCursor);
+        l->setLinkLook();
         return l;
     };
 

@@ -8,6 +8,9 @@ class LinkLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // The look of every link of the windows: Calibri 9 pt underlined, blue, a pointing hand.
+    void setLinkLook();
+
 signals:
     void clicked();
 

@@ -341,13 +341,7 @@ void MainWindow::buildControls() {
     lblReturnToTutorial = new LinkLabel(QStringLiteral("Return to Tutorial"), client);
     lblReturnToTutorial->setObjectName(QStringLiteral("lblReturnToTutorial"));
     lblReturnToTutorial->setGeometry(twipRect(14520, 9180, 1575, 255));
-    {
-        QFont f = calibri(9);
-        f.setUnderline(true);
-        lblReturnToTutorial->setFont(f);
-        setTextColour(lblReturnToTutorial, QColor(0, 0, 255));
-        lblReturnToTutorial->setCursor(Qt::PointingHandCursor);
-    }
+    lblReturnToTutorial->setLinkLook();
 
     // Timers; none runs before the window is first activated.
     auto timer = [this](const char* name, int interval, Qt::TimerType type) {

@@ -6,8 +6,6 @@
 #include "ui/rich_text_pane.h"
 
 #include <QEvent>
-#include <QFont>
-#include <QPalette>
 
 #include <algorithm>
 
@@ -24,9 +22,6 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("UserGuide"));
     setWindowIcon(vantorIcon());
 
-    QFont linkFont(QStringLiteral("Calibri"));
-    linkFont.setPointSizeF(9);
-    linkFont.setUnderline(true);
     struct Link {
         LinkLabel** member;
         const char* name;
@@ -54,11 +49,7 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
         auto* label = new LinkLabel(QString::fromLatin1(l.caption), this);
         label->setObjectName(QString::fromLatin1(l.name));
         label->setGeometry(twipRect(l.left, l.top, l.width, l.height));
-        label->setFont(linkFont);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        label->setPalette(p);
-        label->setCursor(Qt::PointingHandCursor);
+        label->setLinkLook();
         connect(label, &LinkLabel::clicked, this, l.handler);
         *l.member = label;
     }
