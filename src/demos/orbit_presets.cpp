@@ -1,5 +1,6 @@
 // The geosynchronous and Molniya presets: textbook orbits put into the ordinary orbit view.
 
+#include "model/readout_texts.h"
 #include "render/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -21,13 +22,6 @@ struct Preset {
 // inclination 63.4° (the slider stands at 63, the text box says 63.4).
 constexpr Preset kGeo{8, 0, 0, 0, 358, 358};
 constexpr Preset kMolniya{9, 63, 15, 60, 6, 397};
-
-const QString kAnomalyToolTip =
-    QStringLiteral("The angle between the periapsis and the current position of the satellite.");
-
-} // namespace
-
-namespace {
 
 // Puts a preset orbit into the ordinary view: the item's mark (the other demonstrations' marks
 // cleared), the slider values row by row with their handlers updating the text boxes, one
@@ -62,7 +56,7 @@ void applyPreset(MainWindow& w, const QString& mode, QAction* item, const Preset
 void startPresetPlayback(MainWindow& w) {
     w.btnPlay_Click();
     w.lblReturnToTutorial->setVisible(true);
-    w.lblOutput[10]->setToolTip(kAnomalyToolTip);
+    w.lblOutput[10]->setToolTip(trueAnomalyToolTip());
 }
 
 } // namespace

@@ -39,6 +39,13 @@ QString timeLabelFor(const QString& planetName);
 // m = dayHours · rotDeg / 6 minutes into the planet day: label " = " hh ":" mm ("GMT = 05:07").
 QString planetTimeText(const QString& timeLabel, double dayHours, double rotDeg);
 
+// The tool tip of lblOutput(10) while it shows the true anomaly (the sun-centred scenes put
+// their day counter there with a tip of their own).
+inline QString trueAnomalyToolTip() {
+    return QStringLiteral(
+        "The angle between the periapsis and the current position of the satellite.");
+}
+
 // The not-available texts written when no satellite moves (sun-relative demonstrations).
 inline QString velocityNotAvailable() {
     return velocityText(kNotAvailable);

@@ -2,6 +2,7 @@
 // state.
 
 #include "model/planet_catalogue.h"
+#include "model/readout_texts.h"
 #include "render/picture_box.h"
 #include "ui/main_window.h"
 
@@ -57,8 +58,7 @@ void MainWindow::ResetOrbit() {
     tmrSunSynch->stop();
     tmrES2->stop();
     tmrSat->start();
-    lblOutput[10]->setToolTip(QStringLiteral(
-        "The angle between the periapsis and the current position of the satellite."));
+    lblOutput[10]->setToolTip(trueAnomalyToolTip());
 }
 
 void MainWindow::SelectPlanet(int row) {
