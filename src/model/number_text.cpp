@@ -27,7 +27,8 @@ Decimal fromScientific(const char* text) {
     int exponent = 0;
     if (*p == 'e') exponent = std::atoi(p + 1);
     d.point = exponent + 1;
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
     if (d.digits == "0") d.point = 1;
     return d;
 }
@@ -40,11 +41,13 @@ std::string toFixed(const Decimal& d, int decimals, int minInt) {
         intPart.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0');
     for (int i = 0; i < decimals; ++i) {
         const int idx = d.point + i;
-        fracPart.push_back(idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[idx] : '0');
+        fracPart.push_back(idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[idx]
+                                                                               : '0');
     }
     const size_t nz = intPart.find_first_not_of('0');
     intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
-    while (static_cast<int>(intPart.size()) < minInt) intPart.insert(intPart.begin(), '0');
+    while (static_cast<int>(intPart.size()) < minInt)
+        intPart.insert(intPart.begin(), '0');
     if (intPart.empty()) intPart = "0";
     return decimals > 0 ? intPart + "." + fracPart : intPart;
 }
@@ -72,8 +75,10 @@ QString formatNumber(double value, const char* pattern) {
     int minInt = 0, decimals = 0;
     bool afterPoint = false;
     for (const char* p = pattern; *p; ++p) {
-        if (*p == '.') afterPoint = true;
-        else if (*p == '0') (afterPoint ? decimals : minInt)++;
+        if (*p == '.')
+            afterPoint = true;
+        else if (*p == '0')
+            (afterPoint ? decimals : minInt)++;
     }
     char buf[64];
     const auto res =
@@ -90,7 +95,8 @@ QString formatNumber(double value, const char* pattern) {
         d.digits.resize(keep);
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+            while (i >= 0 && d.digits[i] == '9')
+                d.digits[i--] = '0';
             if (i >= 0) {
                 d.digits[i]++;
             } else {
@@ -114,7 +120,8 @@ double readNumber(const QString& text) {
     const char* p = bytes.constData();
     const char* end = p + bytes.size();
     auto skipBlanks = [&] {
-        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
     };
     skipBlanks();
     bool negative = false;
@@ -125,17 +132,20 @@ double readNumber(const QString& text) {
     }
     const char* start = p;
     int mantissaDigits = 0;
-    while (p < end && *p >= '0' && *p <= '9') ++p, ++mantissaDigits;
+    while (p < end && *p >= '0' && *p <= '9')
+        ++p, ++mantissaDigits;
     if (p < end && *p == '.') {
         ++p;
-        while (p < end && *p >= '0' && *p <= '9') ++p, ++mantissaDigits;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return 0;
     if (p < end && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
         if (q < end && (*q == '+' || *q == '-')) ++q;
         if (q < end && *q >= '0' && *q <= '9') {
-            while (q < end && *q >= '0' && *q <= '9') ++q;
+            while (q < end && *q >= '0' && *q <= '9')
+                ++q;
             p = q;
         }
     }
@@ -146,13 +156,17 @@ double readNumber(const QString& text) {
         // magnitude (digits before the point, or minus the zeros after it, plus the exponent).
         long magnitude = 0;
         const char* q = start;
-        while (q < p && *q == '0') ++q;
-        while (q < p && *q >= '0' && *q <= '9') ++q, ++magnitude;
+        while (q < p && *q == '0')
+            ++q;
+        while (q < p && *q >= '0' && *q <= '9')
+            ++q, ++magnitude;
         if (q < p && *q == '.') {
             ++q;
             if (magnitude == 0)
-                while (q < p && *q == '0') ++q, --magnitude;
-            while (q < p && *q >= '0' && *q <= '9') ++q;
+                while (q < p && *q == '0')
+                    ++q, --magnitude;
+            while (q < p && *q >= '0' && *q <= '9')
+                ++q;
         }
         if (q < p && (*q == 'e' || *q == 'E')) {
             ++q;

@@ -14,6 +14,7 @@ void applyPlanetRow(SimulationState& s, const PlanetRow& row) {
 
 QString planetBanner(const SimulationState& s) {
     return s.PlanetName + QStringLiteral(":  Radius = ") + plainText(s.PlanetRadius) +
-           QStringLiteral(" km, Tilt = ") + plainText(s.PlanetTilt) + QStringLiteral(" deg, Day = ") +
-           formatNumber(s.PlanetDayHours, "0.0") + QStringLiteral(" hours");
+           QStringLiteral(" km, Tilt = ") + plainText(s.PlanetTilt) +
+           QStringLiteral(" deg, Day = ") + formatNumber(s.PlanetDayHours, "0.0") +
+           QStringLiteral(" hours");
 }

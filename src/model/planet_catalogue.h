@@ -9,9 +9,9 @@
 struct PlanetRow {
     const char* menuItem; // object name of the Planet menu entry
     const char* name;
-    double mu;     // km^3/s^2
-    int radius;    // km
-    double tilt;   // degrees
+    double mu;   // km^3/s^2
+    int radius;  // km
+    double tilt; // degrees
     double dayHours;
     Colour dayColor;
     Colour nightColor;

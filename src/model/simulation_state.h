@@ -14,9 +14,9 @@ enum class DrawSurfaceId { picOrbits, picDemo };
 struct SimulationState {
     // Planet (copied from the catalogue row on selection).
     QString PlanetName;
-    double PlanetMu = 0;     // gravitational parameter, km^3/s^2
-    int PlanetRadius = 0;    // mean radius, km
-    double PlanetTilt = 0;   // axial tilt, degrees
+    double PlanetMu = 0;       // gravitational parameter, km^3/s^2
+    int PlanetRadius = 0;      // mean radius, km
+    double PlanetTilt = 0;     // axial tilt, degrees
     double PlanetDayHours = 0; // rotation period, hours
     Colour PlanetDayColor = 0;
     Colour PlanetNightColor = 0;
@@ -34,14 +34,14 @@ struct SimulationState {
     double ApoapsisAlt = 0;  // altitude above the surface, km
     double PeriodSec = 0;
     double PeriodHours = 0;
-    double EclipseSec = 0; // time per orbit in the planet's shadow, s
+    double EclipseSec = 0;    // time per orbit in the planet's shadow, s
     double FocalDistance = 0; // c, km: ellipse centre to planet centre
     double SemiMajorDraw = 0; // a in display units
 
     // Orbit orientation and view.
     double InclDeg = 0, Incl = 0;
     double RaanDeg = 0, Raan = 0;
-    double ApoAngleDeg = 0; // argument of periapsis + 90 of the orbit as last drawn
+    double ApoAngleDeg = 0;                 // argument of periapsis + 90 of the orbit as last drawn
     double ViewAngleDeg = 0, ViewAngle = 0; // minus the value of txtView
     double GlobeViewDeg = 0;
     double ZoomFactor = 0;
@@ -50,12 +50,12 @@ struct SimulationState {
     double SunCenterX = 0, SunCenterY = 0;       // display units
 
     // Satellite and motion.
-    double SatAngleDeg = 0;   // in-plane position angle; the ascending node lies at 270 (-90)
+    double SatAngleDeg = 0; // in-plane position angle; the ascending node lies at 270 (-90)
     double SatAngleSave = 0;
-    int StepDirection = 0;    // +1 or -1
+    int StepDirection = 0; // +1 or -1
     double SpinPerStepDeg = 0;
     double TrueAnomalyDeg = 0;
-    double SatVelocity = 0;   // km/s
+    double SatVelocity = 0;    // km/s
     double AngularRateDeg = 0; // degrees per second
     double SecondsPerDegree = 0;
     double PotentialEnergy = 0, KineticEnergy = 0, TotalEnergy = 0; // MJ/kg

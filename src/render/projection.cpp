@@ -15,8 +15,8 @@ void projectPoint(SimulationState& s, double r, double theta, double incl, doubl
     projectPointTilted(s, r, theta, std::cos(incl), std::sin(incl), node, view);
 }
 
-void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl,
-                        double sinIncl, double node, double view) {
+void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl, double sinIncl,
+                        double node, double view) {
     const double pi = s.Pi;
     s.ProjX0 = r * std::cos(theta);
     s.ProjY0 = r * std::sin(theta);

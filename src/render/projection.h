@@ -13,8 +13,8 @@ void projectPoint(SimulationState& s, double r, double theta, double incl, doubl
 
 // The same with cos(incl) and sin(incl) given: loops over the points of one circle compute
 // them once. Gives exactly projectPoint's results.
-void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl,
-                        double sinIncl, double node, double view);
+void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl, double sinIncl,
+                        double node, double view);
 
 // Angle of the vector (a, b): atan(b/a), plus Pi when a < 0; Pi/2 or -Pi/2 when a is 0.
 double quadrantAngle(double a, double b, double pi);

@@ -66,7 +66,15 @@ QIcon vantorIcon() {
     return icon;
 }
 
-QIcon reverseIcon() { return glyph(true, false, -1); }
-QIcon pauseIcon() { return glyph(false, false, 0, 2); }
-QIcon playIcon() { return glyph(false, false, +1); }
-QIcon advanceIcon() { return glyph(false, true, +1); }
+QIcon reverseIcon() {
+    return glyph(true, false, -1);
+}
+QIcon pauseIcon() {
+    return glyph(false, false, 0, 2);
+}
+QIcon playIcon() {
+    return glyph(false, false, +1);
+}
+QIcon advanceIcon() {
+    return glyph(false, true, +1);
+}

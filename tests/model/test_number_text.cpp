@@ -37,23 +37,40 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("period minutes") << 7486.0 / 60 << "0" << "125";
-        QTest::newRow("period hours") << 7486.0 / 3600 << "0.00" << "2.08";
-        QTest::newRow("half up") << 2.5 << "0" << "3";
-        QTest::newRow("half away from zero") << -2.5 << "0" << "-3";
-        QTest::newRow("decimal half judged on shortest form") << 2.675 << "0.00" << "2.68";
-        QTest::newRow("1.005") << 1.005 << "0.00" << "1.01";
-        QTest::newRow("pads decimals") << 0.157 << "0.000" << "0.157";
-        QTest::newRow("pads zeros") << 3.0 << "0.0" << "3.0";
-        QTest::newRow("leading zero before point") << 0.04 << "0.0" << "0.0";
-        QTest::newRow("rounds to zero: no minus") << -0.04 << "0.0" << "0.0";
-        QTest::newRow("negative zero") << -0.0 << "0" << "0";
-        QTest::newRow("carry through nines") << 9.996 << "0.00" << "10.00";
-        QTest::newRow("two-digit hours") << 5.0 << "00" << "05";
-        QTest::newRow("two-digit keeps more") << 123.0 << "00" << "123";
-        QTest::newRow("no thousands separator") << 1234567.0 << "0" << "1234567";
-        QTest::newRow("negative energy") << -29.53 << "0.0" << "-29.5";
-        QTest::newRow("not finite") << std::numeric_limits<double>::infinity() << "0" << "N/A";
+        QTest::newRow("period minutes") << 7486.0 / 60 << "0"
+                                        << "125";
+        QTest::newRow("period hours") << 7486.0 / 3600 << "0.00"
+                                      << "2.08";
+        QTest::newRow("half up") << 2.5 << "0"
+                                 << "3";
+        QTest::newRow("half away from zero") << -2.5 << "0"
+                                             << "-3";
+        QTest::newRow("decimal half judged on shortest form") << 2.675 << "0.00"
+                                                              << "2.68";
+        QTest::newRow("1.005") << 1.005 << "0.00"
+                               << "1.01";
+        QTest::newRow("pads decimals") << 0.157 << "0.000"
+                                       << "0.157";
+        QTest::newRow("pads zeros") << 3.0 << "0.0"
+                                    << "3.0";
+        QTest::newRow("leading zero before point") << 0.04 << "0.0"
+                                                   << "0.0";
+        QTest::newRow("rounds to zero: no minus") << -0.04 << "0.0"
+                                                  << "0.0";
+        QTest::newRow("negative zero") << -0.0 << "0"
+                                       << "0";
+        QTest::newRow("carry through nines") << 9.996 << "0.00"
+                                             << "10.00";
+        QTest::newRow("two-digit hours") << 5.0 << "00"
+                                         << "05";
+        QTest::newRow("two-digit keeps more") << 123.0 << "00"
+                                              << "123";
+        QTest::newRow("no thousands separator") << 1234567.0 << "0"
+                                                << "1234567";
+        QTest::newRow("negative energy") << -29.53 << "0.0"
+                                         << "-29.5";
+        QTest::newRow("not finite") << std::numeric_limits<double>::infinity() << "0"
+                                    << "N/A";
     }
     void formatNumber() {
         QFETCH(double, value);
@@ -87,7 +104,8 @@ private slots:
         QTest::newRow("overflow clamps") << "1e400" << std::numeric_limits<double>::max();
         QTest::newRow("negative overflow") << "-1e400" << -std::numeric_limits<double>::max();
         QTest::newRow("underflow is zero") << "1e-400" << 0.0;
-        QTest::newRow("many digits") << QString(400, QLatin1Char('9')) << std::numeric_limits<double>::max();
+        QTest::newRow("many digits")
+            << QString(400, QLatin1Char('9')) << std::numeric_limits<double>::max();
         QTest::newRow("tab") << "\t63.4" << 63.4;
         QTest::newRow("non-latin text") << QString::fromUtf8("π") << 0.0;
     }

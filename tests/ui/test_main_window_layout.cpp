@@ -35,22 +35,36 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QRect>("boxRect");
         QTest::addColumn<QString>("boxText");
-        auto row = [](const char* n, QRect r, int mn, int mx, int lg, int v, const char* b, QRect br, const char* bt) {
+        auto row = [](const char* n, QRect r, int mn, int mx, int lg, int v, const char* b,
+                      QRect br, const char* bt) {
             QTest::newRow(n) << n << r << mn << mx << lg << v << b << br << bt;
         };
-        row("sclView", twips(1920, 9180, 1200, 240), -720, 720, 5, 0, "txtView", twips(3360, 9150, 735, 285), "0");
-        row("sclZoom", twips(11040, 9180, 495, 240), 1, 20, 1, 12, "txtZoom", twips(11640, 9150, 495, 285), "1.2");
-        row("sclPeri", twips(360, 10080, 1200, 240), -200, 1000, 10, 8, "txtPeri", twips(1650, 10080, 900, 285), "800");
-        row("sclApo", twips(3000, 10080, 1200, 240), -200, 1000, 10, 8, "txtApo", twips(4290, 10080, 975, 285), "800");
-        row("sclPeriE", twips(360, 10680, 1200, 240), -200, 1000, 10, 8, "txtPeriE", twips(1650, 10680, 900, 285), "800");
-        row("sclE", twips(3000, 10680, 1200, 240), -20, 100, 10, 0, "txtE", twips(4290, 10680, 900, 285), "0.00");
-        row("sclSMinAxis", twips(360, 11280, 1200, 240), -200, 1000, 10, 80, "txtSMinAxis", twips(1650, 11280, 900, 285), "8000");
-        row("sclSMajAxis", twips(3000, 11280, 1200, 240), -200, 1000, 10, 80, "txtSMajAxis", twips(4290, 11280, 900, 285), "8000");
-        row("sclIncl", twips(7560, 10080, 1200, 240), -360, 360, 5, 60, "txtIncl", twips(9000, 10080, 615, 285), "60");
-        row("sclRot", twips(7560, 10680, 1200, 240), -720, 720, 5, 0, "txtRot", twips(9000, 10680, 615, 285), "0");
-        row("sclARGP", twips(7560, 11280, 1200, 240), -720, 720, 5, 270, "txtARGP", twips(9000, 11280, 615, 285), "270");
-        row("sclViewD", twips(12480, 4680, 1350, 240), -720, 720, 5, 75, "txtViewD", twips(13920, 4680, 495, 285), "75");
-        row("sclRange", twips(16440, 4680, 1350, 240), -24, 24, 5, -4, "txtRange", twips(17880, 4680, 375, 285), "-4");
+        row("sclView", twips(1920, 9180, 1200, 240), -720, 720, 5, 0, "txtView",
+            twips(3360, 9150, 735, 285), "0");
+        row("sclZoom", twips(11040, 9180, 495, 240), 1, 20, 1, 12, "txtZoom",
+            twips(11640, 9150, 495, 285), "1.2");
+        row("sclPeri", twips(360, 10080, 1200, 240), -200, 1000, 10, 8, "txtPeri",
+            twips(1650, 10080, 900, 285), "800");
+        row("sclApo", twips(3000, 10080, 1200, 240), -200, 1000, 10, 8, "txtApo",
+            twips(4290, 10080, 975, 285), "800");
+        row("sclPeriE", twips(360, 10680, 1200, 240), -200, 1000, 10, 8, "txtPeriE",
+            twips(1650, 10680, 900, 285), "800");
+        row("sclE", twips(3000, 10680, 1200, 240), -20, 100, 10, 0, "txtE",
+            twips(4290, 10680, 900, 285), "0.00");
+        row("sclSMinAxis", twips(360, 11280, 1200, 240), -200, 1000, 10, 80, "txtSMinAxis",
+            twips(1650, 11280, 900, 285), "8000");
+        row("sclSMajAxis", twips(3000, 11280, 1200, 240), -200, 1000, 10, 80, "txtSMajAxis",
+            twips(4290, 11280, 900, 285), "8000");
+        row("sclIncl", twips(7560, 10080, 1200, 240), -360, 360, 5, 60, "txtIncl",
+            twips(9000, 10080, 615, 285), "60");
+        row("sclRot", twips(7560, 10680, 1200, 240), -720, 720, 5, 0, "txtRot",
+            twips(9000, 10680, 615, 285), "0");
+        row("sclARGP", twips(7560, 11280, 1200, 240), -720, 720, 5, 270, "txtARGP",
+            twips(9000, 11280, 615, 285), "270");
+        row("sclViewD", twips(12480, 4680, 1350, 240), -720, 720, 5, 75, "txtViewD",
+            twips(13920, 4680, 495, 285), "75");
+        row("sclRange", twips(16440, 4680, 1350, 240), -24, 24, 5, -4, "txtRange",
+            twips(17880, 4680, 375, 285), "-4");
         row("sclUD", twips(11970, 7650, 240, 1200), -600, 600, 10, 0, "", QRect(), "");
         row("sclLR", twips(10770, 8850, 1200, 240), -800, 800, 10, 0, "", QRect(), "");
     }
@@ -92,25 +106,39 @@ private slots:
         auto row = [](const char* n, QRect r, const char* c, const char* tip, bool bold = false) {
             QTest::newRow(n) << n << r << QString::fromUtf8(c) << QString::fromUtf8(tip) << bold;
         };
-        row("lblView", twips(375, 9180, 1380, 210), "Orbit View (Deg.)", "Changes the viewing angle of the planet and the orbit.");
-        row("lblZoom", twips(10440, 9180, 450, 210), "Zoom", "Increases or decreases the size of the screen objects.");
+        row("lblView", twips(375, 9180, 1380, 210), "Orbit View (Deg.)",
+            "Changes the viewing angle of the planet and the orbit.");
+        row("lblZoom", twips(10440, 9180, 450, 210), "Zoom",
+            "Increases or decreases the size of the screen objects.");
         row("lblOrbitShape", twips(360, 9720, 870, 210), "Orbit Shape", "", true);
-        row("lblPeriapsis", twips(360, 10320, 2295, 255), "Periapsis (km)", "The closest point of the orbit to the planet.");
-        row("lblApoapsis", twips(3000, 10320, 2295, 255), "Apoapsis (km)", "The farthest point of the orbit to the planet.");
-        row("lblPeriE", twips(360, 10920, 2295, 255), "Periapsis (km)", "The closest point of the orbit to the planet.");
-        row("lblE", twips(3120, 10920, 2295, 255), "Eccentricity", "A measure of the length versus the width of an elliptical orbit.");
-        row("lblSMin", twips(360, 11520, 2295, 255), "Semi-Minor Axis (km)", "Half of the width of the orbit.");
-        row("lblSMaj", twips(3000, 11520, 2295, 255), "Semi-Major Axis (km)", "Half of the length of the orbit.");
+        row("lblPeriapsis", twips(360, 10320, 2295, 255), "Periapsis (km)",
+            "The closest point of the orbit to the planet.");
+        row("lblApoapsis", twips(3000, 10320, 2295, 255), "Apoapsis (km)",
+            "The farthest point of the orbit to the planet.");
+        row("lblPeriE", twips(360, 10920, 2295, 255), "Periapsis (km)",
+            "The closest point of the orbit to the planet.");
+        row("lblE", twips(3120, 10920, 2295, 255), "Eccentricity",
+            "A measure of the length versus the width of an elliptical orbit.");
+        row("lblSMin", twips(360, 11520, 2295, 255), "Semi-Minor Axis (km)",
+            "Half of the width of the orbit.");
+        row("lblSMaj", twips(3000, 11520, 2295, 255), "Semi-Major Axis (km)",
+            "Half of the length of the orbit.");
         row("lblOrbitPosition", twips(7560, 9720, 1005, 210), "Orbit Position", "", true);
-        row("lblIncl", twips(7560, 10320, 2055, 255), "Inclination (Deg.)", "The angle between the orbital plane and the plane of the equator.");
+        row("lblIncl", twips(7560, 10320, 2055, 255), "Inclination (Deg.)",
+            "The angle between the orbital plane and the plane of the equator.");
         row("lblRot", twips(7560, 10920, 2175, 255), "RAAN (Deg.)",
-            "Right Ascension of the ascending node.   The point where the satellite crosses the equator going from south to north.");
+            "Right Ascension of the ascending node.   The point where the satellite crosses the "
+            "equator going from south to north.");
         row("lblARGP", twips(7560, 11520, 2055, 255), "ARGP (Deg.)",
-            "Argument of the Perigee.  The  angle (measured at the center of the earth) from the ascending node to perigee.");
+            "Argument of the Perigee.  The  angle (measured at the center of the earth) from the "
+            "ascending node to perigee.");
         row("Label2", twips(9960, 9720, 1275, 210), "Orbit Parameters", "", true);
-        row("lblOrbitalEnergy1", twips(9960, 10020, 1995, 210), "Orbital Energies (MJ/kg):", "Orital Energies in million joules per kilogram");
-        row("lblViewD", twips(12600, 4920, 1575, 255), "Change View (deg.)", "Changes the viewing angle of the screen objects.");
-        row("lblRange", twips(16560, 4920, 1575, 255), "GMT Offset", "The difference between GMT and local time.");
+        row("lblOrbitalEnergy1", twips(9960, 10020, 1995, 210),
+            "Orbital Energies (MJ/kg):", "Orital Energies in million joules per kilogram");
+        row("lblViewD", twips(12600, 4920, 1575, 255), "Change View (deg.)",
+            "Changes the viewing angle of the screen objects.");
+        row("lblRange", twips(16560, 4920, 1575, 255), "GMT Offset",
+            "The difference between GMT and local time.");
         row("lblReturnToTutorial", twips(14520, 9180, 1575, 255), "Return to Tutorial", "");
     }
     void labels() {
@@ -138,23 +166,41 @@ private slots:
         auto row = [](int i, const char* c, int l, int t, const char* tip) {
             QTest::newRow(c) << i << c << QPoint((l + 7) / 15, (t + 7) / 15) << tip;
         };
-        row(0, "Period", 9960, 11040, "The time required for the satellite to make one full orbit of the planet.");
-        row(1, "Eclipse", 12810, 11040, "The portion of the orbit that the satellite is in the planet's shadow.");
+        row(0, "Period", 9960, 11040,
+            "The time required for the satellite to make one full orbit of the planet.");
+        row(1, "Eclipse", 12810, 11040,
+            "The portion of the orbit that the satellite is in the planet's shadow.");
         row(2, "Semi-Minor Axis", 15810, 11280, "Half of the width of the orbit.");
         row(3, "Semi-Major Axis", 15810, 11520, "Half of the length of the orbit.");
-        row(4, "Eccentriicity", 15810, 11040, "A measure of the length versus the width of an elliptical orbit.");
+        row(4, "Eccentriicity", 15810, 11040,
+            "A measure of the length versus the width of an elliptical orbit.");
         row(5, "Perigee", 9960, 11520, "The point of the orbit closest to the planet.");
         row(6, "Apogee", 12810, 11520, "The point of the orbit farthest from the planet.");
-        row(7, "RAAN", 9960, 11280, "The angle btween the Vernal Equinox and the point where the satellite crosses the equator going from south to north. ");
+        row(7, "RAAN", 9960, 11280,
+            "The angle btween the Vernal Equinox and the point where the satellite crosses the "
+            "equator going from south to north. ");
         row(8, "ARGP", 12810, 11280, "The  angle from the periapsis to the ascending node.");
-        row(9, "Velocity", 15810, 10260, "The speed of the satellite in the direction of the orbit.");
-        row(10, "True Anomaly", 9960, 10260, "The angle between the periapsis and the current position of the satellite.");
-        row(11, "Altitude", 12810, 10260, "The distance between the surface of the planet and the current position of the satellite.");
-        row(12, "RA", 9960, 10500, "The angle between the vernal equinox and the point where the satellite crosses the equator.");
-        row(13, "Dec", 11610, 10500, "The angle going north, between the equator and the current position of the satellite.");
-        row(14, "GMT", 16560, 10500, " The time at the prime meridian, running through Greenwich, UK.");
-        row(15, "Lon", 13260, 10500, "The angle going east, between the prime meidian and the current position of the satellite.");
-        row(16, "Lat", 14910, 10500, "The angle going north, between the equator and the current position of the satellite.");
+        row(9, "Velocity", 15810, 10260,
+            "The speed of the satellite in the direction of the orbit.");
+        row(10, "True Anomaly", 9960, 10260,
+            "The angle between the periapsis and the current position of the satellite.");
+        row(11, "Altitude", 12810, 10260,
+            "The distance between the surface of the planet and the current position of the "
+            "satellite.");
+        row(12, "RA", 9960, 10500,
+            "The angle between the vernal equinox and the point where the satellite crosses the "
+            "equator.");
+        row(13, "Dec", 11610, 10500,
+            "The angle going north, between the equator and the current position of the "
+            "satellite.");
+        row(14, "GMT", 16560, 10500,
+            " The time at the prime meridian, running through Greenwich, UK.");
+        row(15, "Lon", 13260, 10500,
+            "The angle going east, between the prime meidian and the current position of the "
+            "satellite.");
+        row(16, "Lat", 14910, 10500,
+            "The angle going north, between the equator and the current position of the "
+            "satellite.");
     }
     void readoutLabels() {
         QFETCH(int, index);
@@ -168,7 +214,8 @@ private slots:
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->pos(), topLeft);
         QCOMPARE(l->toolTip(), tip);
-        QCOMPARE(l->palette().color(QPalette::WindowText), index == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));
+        QCOMPARE(l->palette().color(QPalette::WindowText),
+                 index == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));
     }
 
     void displayAreasAndButtons() {
@@ -194,7 +241,8 @@ private slots:
         auto* planet = w.findChild<QLabel*>("lblPlanet");
         QCOMPARE(planet->parentWidget(), orbits);
         QCOMPARE(planet->geometry(), twips(60, 60, 11895, 375));
-        QCOMPARE(planet->text(), QStringLiteral("Earth:  Radius = 6371 km, Tilt = 23.45 deg, Day = 23.9 hours"));
+        QCOMPARE(planet->text(),
+                 QStringLiteral("Earth:  Radius = 6371 km, Tilt = 23.45 deg, Day = 23.9 hours"));
         QCOMPARE(planet->font().pointSizeF(), 9.75);
         QVERIFY(planet->font().bold());
         QCOMPARE(planet->palette().color(QPalette::WindowText), QColor(255, 255, 255));
@@ -203,9 +251,12 @@ private slots:
         QCOMPARE(sat->size(), QSize(5, 5));
 
         const std::pair<const char*, QRect> buttons[] = {
-            {"btnReverse", twips(5760, 9180, 330, 330)}, {"btnPause", twips(6075, 9180, 328, 328)},
-            {"btnPlay", twips(6075, 9180, 328, 328)},    {"btnAdvance", twips(6360, 9180, 330, 330)},
-            {"btnBack2", twips(15030, 4680, 330, 270)},  {"btnNext2", twips(15360, 4680, 330, 270)},
+            {"btnReverse", twips(5760, 9180, 330, 330)},
+            {"btnPause", twips(6075, 9180, 328, 328)},
+            {"btnPlay", twips(6075, 9180, 328, 328)},
+            {"btnAdvance", twips(6360, 9180, 330, 330)},
+            {"btnBack2", twips(15030, 4680, 330, 270)},
+            {"btnNext2", twips(15360, 4680, 330, 270)},
         };
         for (const auto& [name, rect] : buttons) {
             auto* b = w.findChild<QToolButton*>(name);
@@ -267,7 +318,8 @@ private slots:
 
     void timers() {
         MainWindow w;
-        const std::pair<const char*, int> timers[] = {{"tmrSat", 250}, {"tmrES2", 50}, {"tmrSunSynch", 50}, {"tmrTime", 250}};
+        const std::pair<const char*, int> timers[] = {
+            {"tmrSat", 250}, {"tmrES2", 50}, {"tmrSunSynch", 50}, {"tmrTime", 250}};
         for (const auto& [name, interval] : timers) {
             auto* t = w.findChild<QTimer*>(name);
             QVERIFY2(t, name);
@@ -280,22 +332,30 @@ private slots:
     void menus() {
         MainWindow w;
         QStringList titles;
-        for (QAction* a : w.menuBar()->actions()) titles << a->text();
+        for (QAction* a : w.menuBar()->actions())
+            titles << a->text();
         QCOMPARE(titles, (QStringList{"File", "View", "Demos", "Tutorials", "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
-                list << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text() + (a->isChecked() ? "*" : ""));
+                list << (a->isSeparator()
+                             ? QStringLiteral("-")
+                             : a->objectName() + "=" + a->text() + (a->isChecked() ? "*" : ""));
             return list;
         };
         QCOMPARE(entries("mnFile"), QStringList());
-        QCOMPARE(entries("mnView"), (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*"}));
-        QCOMPARE(entries("mnMovies"), (QStringList{"mnES2=Earth-Sun Orbit", "mnSunSynch=Sun Synchronous Orbit",
-                                                   "mnGeo=Geosynchronous Orbit", "mnMoly=Molniya Orbit"}));
-        QCOMPARE(entries("mnTutorials"), (QStringList{"mnSatelliteTracking=Reference Frames", "mnTimeStandards=Time Standards"}));
-        QCOMPARE(entries("mnPlanet"), (QStringList{"mnMercury=Mercury", "mnVenus=Venus", "mnEarth=Earth*", "mnMars=Mars",
-                                                   "mnJupiter=Jupiter"}));
-        QCOMPARE(entries("mnHelp"), (QStringList{"mnUserGuide=User Guide", "-", "mnAbout=About Vantor ..."}));
+        QCOMPARE(entries("mnView"),
+                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*"}));
+        QCOMPARE(entries("mnMovies"),
+                 (QStringList{"mnES2=Earth-Sun Orbit", "mnSunSynch=Sun Synchronous Orbit",
+                              "mnGeo=Geosynchronous Orbit", "mnMoly=Molniya Orbit"}));
+        QCOMPARE(entries("mnTutorials"), (QStringList{"mnSatelliteTracking=Reference Frames",
+                                                      "mnTimeStandards=Time Standards"}));
+        QCOMPARE(entries("mnPlanet"),
+                 (QStringList{"mnMercury=Mercury", "mnVenus=Venus", "mnEarth=Earth*", "mnMars=Mars",
+                              "mnJupiter=Jupiter"}));
+        QCOMPARE(entries("mnHelp"),
+                 (QStringList{"mnUserGuide=User Guide", "-", "mnAbout=About Vantor ..."}));
         QVERIFY(w.findChild<QAction*>("mnSeparator")->isSeparator());
     }
 };
