@@ -5,7 +5,7 @@
 #include "demos/sun_centred_scene.h"
 #include "model/number_text.h"
 #include "render/drawing_surface.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/rich_text_pane.h"

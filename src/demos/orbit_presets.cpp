@@ -1,7 +1,7 @@
 // The geosynchronous and Molniya presets: textbook orbits put into the ordinary orbit view.
 
 #include "model/readout_texts.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/rich_text_pane.h"

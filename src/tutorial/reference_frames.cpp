@@ -1,6 +1,6 @@
 #include "model/number_text.h"
-#include "render/picture_box.h"
-#include "tutorial/reference_frame_diagrams.h"
+#include "ui/picture_box.h"
+#include "render/reference_frame_diagrams.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/rich_text_pane.h"

@@ -1,5 +1,5 @@
 #include "model/number_text.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/rich_text_pane.h"

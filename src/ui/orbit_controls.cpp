@@ -5,7 +5,7 @@
 // The order of the steps is part of the behaviour.
 
 #include "model/number_text.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "render/orbit_drawing.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "render/planet_drawing.h"
 #include "ui/main_window.h"
 #include "ui/rich_text_pane.h"

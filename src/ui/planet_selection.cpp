@@ -3,7 +3,7 @@
 
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/main_window.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "model/satellite_motion.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/main_window.h"
 
 #include <QLabel>

@@ -185,5 +185,5 @@ void TestOrbitShape::readoutTexts() {
     QCOMPARE(text, expected);
 }
 
-QTEST_MAIN(TestOrbitShape)
+QTEST_GUILESS_MAIN(TestOrbitShape)
 #include "test_orbit_shape.moc"

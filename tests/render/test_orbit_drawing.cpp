@@ -5,7 +5,7 @@
 #include "model/readout_texts.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_drawing.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/main_window.h"
 
 #include <QLabel>

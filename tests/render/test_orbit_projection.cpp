@@ -111,5 +111,5 @@ void TestOrbitProjection::tiltedSweepGivesTheSameResults() {
     }
 }
 
-QTEST_MAIN(TestOrbitProjection)
+QTEST_GUILESS_MAIN(TestOrbitProjection)
 #include "test_orbit_projection.moc"

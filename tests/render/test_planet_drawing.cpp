@@ -2,7 +2,7 @@
 #include "model/planet_catalogue.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "render/planet_drawing.h"
 #include "ui/main_window.h"
 

@@ -1,6 +1,6 @@
 // The diagram projections and the clock texts, without a window.
 #include "render/diagram_projection.h"
-#include "tutorial/clock.h"
+#include "render/clock.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The Reference Frames diagrams measured on picDemo's image, and the view slider.
 #include "demo_image.h"
 #include "model/planet_catalogue.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/main_window.h"
 
 #include <QAction>

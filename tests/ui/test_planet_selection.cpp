@@ -1,5 +1,5 @@
 #include "model/planet_catalogue.h"
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/main_window.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 

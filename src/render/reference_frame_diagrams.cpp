@@ -1,4 +1,4 @@
-#include "tutorial/reference_frame_diagrams.h"
+#include "render/reference_frame_diagrams.h"
 
 #include "model/number_text.h"
 #include "render/diagram_projection.h"
