@@ -1,9 +1,9 @@
 // The step buttons, the page table of both tutorials and the Return to Tutorial link.
-#include "demo_image.h"
-#include "ui/picture_box.h"
 #include "render/clock.h"
+#include "support/demo_image.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
