@@ -3,8 +3,9 @@
 #   ./fuzz.sh [SECONDS]
 #   ./fuzz.sh --build-only     (CI: the fuzz target must keep building)
 # Builds fuzz/ with clang (installing clang and its fuzzer runtime with apt-get when missing),
-# seeds the corpus from tests/data/rtf/ and keeps the grown corpus and any findings under
-# fuzz-build/. A finding (crash, hang, sanitizer report) stops the run with a non-zero status;
+# seeds the corpus from tests/data/rtf/, help/ and the real-world corpus ($VANTOR_RTF_CORPUS, else
+# /work/shared/testdata/rtf-corpus, read in place when present) and keeps the grown corpus and any
+# findings under fuzz-build/. Each input may be up to 1 MiB and must be done within 2 s. A finding (crash, hang, sanitizer report) stops the run with a non-zero status;
 # fix it and keep the input in tests/data/rtf/fuzz-findings/ as a regression case.
 set -euo pipefail
 build_only=0
@@ -27,7 +28,10 @@ cmake --build "$build"
 [ "$build_only" -eq 1 ] && exit 0
 
 mkdir -p "$build/corpus" "$build/findings"
-cp -n "$top"/tests/data/rtf/*.rtf "$build/corpus/" 2>/dev/null || true
+cp -n "$top"/tests/data/rtf/*.rtf "$top"/help/*.rtf "$build/corpus/" 2>/dev/null || true
+seeds=()
+real_world=${VANTOR_RTF_CORPUS:-/work/shared/testdata/rtf-corpus}
+[ -d "$real_world" ] && seeds+=("$real_world")
 if [ -d "$top/tests/data/rtf/fuzz-findings" ]; then
   cp -n "$top"/tests/data/rtf/fuzz-findings/* "$build/corpus/" 2>/dev/null || true
 fi
@@ -38,6 +42,6 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 # Leaks are checked after each input that grew the coverage; the extra check at exit is off, as its
 # stop-the-world tracer can itself crash after a long run here.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/fuzz/lsan.supp:print_suppressions=0:leak_check_at_exit=0}
-exec ./rtf_reader_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=65536 -dict="$top/fuzz/rtf.dict" -artifact_prefix="$build/findings/" \
-  -print_final_stats=1 "$build/corpus"
+exec ./rtf_reader_fuzzer -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
+  -max_len=1048576 -dict="$top/fuzz/rtf.dict" -artifact_prefix="$build/findings/" \
+  -print_final_stats=1 "$build/corpus" "${seeds[@]}"

@@ -1,5 +1,6 @@
 #include "rtf/rtf_document_builder.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,10 +24,47 @@ bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// Room kept for what ends a paragraph (its mark's line, the space before and after it).
+constexpr double kParagraphReserve = 8192.0;
+
+// Line spacing of a paragraph: a line of natural height h is at most h * multiple + extra high.
+struct LineSpacing {
+    double multiple = 1.0;
+    double extra = 0.0;
+    explicit LineSpacing(const ParaProps& para) {
+        if (para.lineTwips == 0) return;
+        if (para.lineMultiple)
+            multiple = std::max(1.0, std::abs(para.lineTwips) / 240.0);
+        else
+            extra = std::abs(para.lineTwips) / kTwipsPerPixel;
+    }
+    double line(double natural) const { return natural * multiple + extra; }
+};
+
+double spaceAround(const ParaProps& para) {
+    return (para.beforeTwips + para.afterTwips) / kTwipsPerPixel;
+}
+
+// Where a line may break: the layout then keeps words apart.
+bool isBreakOpportunity(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x2028 || c == 0x200B;
+}
+
+bool isCombiningMark(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 } // namespace
 
-DocumentBuilder::DocumentBuilder(QTextDocument& document, const DocumentTables& tables)
-    : document_(document), tables_(tables), cursor_(&document) {
+QString cutNotice() {
+    return QStringLiteral("[This document is too large to be shown in full: it ends here.]");
+}
+
+DocumentBuilder::DocumentBuilder(QTextDocument& document, const DocumentTables& tables,
+                                 LayoutBudget& budget)
+    : document_(document), tables_(tables), cursor_(&document), budget_(budget) {
     cursor_.beginEditBlock();
 }
 
@@ -62,7 +100,9 @@ QTextCharFormat DocumentBuilder::charFormat(const CharProps& props) {
         const QString& href = tables_.links[props.link];
         format.setAnchor(true);
         format.setAnchorHref(href);
-        format.setToolTip(href);
+        // Qt shows a tool tip that looks like markup as rich text: the target is shown as the
+        // words it is, never as pictures or links of its own.
+        format.setToolTip(Qt::convertFromPlainText(href));
         if (!foreground.isValid()) {
             // A link the document did not colour still has to look like one.
             format.setForeground(kLinkColour);
@@ -141,22 +181,160 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) {
     return format;
 }
 
+double DocumentBuilder::naturalHeight(const CharProps& props) {
+    const int number = props.font < 0 ? tables_.defaultFont : props.font;
+    auto ratio = lineRatios_.find(number);
+    if (ratio == lineRatios_.end()) {
+        const FontEntry* entry = tables_.font(number);
+        QFont font = document_.defaultFont();
+        if (entry && !entry->family.isEmpty()) font.setFamilies({entry->family});
+        font.setPixelSize(100);
+        ratio = lineRatios_.emplace(number, QFontMetricsF(font).lineSpacing() / 100.0).first;
+    }
+    // Two lines of the font's own spacing cover a raised or lowered script and a wider
+    // fallback font; never less than twice the size.
+    const double pixels = props.halfPoints / 2.0 * 96.0 / 72.0;
+    return pixels * std::max(2.0, 2.0 * ratio->second);
+}
+
+bool DocumentBuilder::admitRun(const CharProps& props) {
+    if (paraRuns_ >= limits::kMaxRunsPerParagraph) {
+        budget_.exceed(Limit::RunsInParagraph);
+        return false;
+    }
+    if (budget_.runs >= limits::kMaxRuns) {
+        budget_.exceed(Limit::Runs);
+        return false;
+    }
+    const FontEntry* font = tables_.font(props.font);
+    const QString face = QStringLiteral("%1/%2/%3%4")
+                             .arg(font ? font->family : QString())
+                             .arg(props.halfPoints)
+                             .arg(props.bold ? 'b' : '-')
+                             .arg(props.italic ? 'i' : '-');
+    if (!budget_.fonts.contains(face)) {
+        if (budget_.fonts.size() >= limits::kMaxFontsInUse) {
+            budget_.exceed(Limit::Fonts);
+            return false;
+        }
+        budget_.fonts.insert(face);
+    }
+    for (int colour : {props.foreground, props.background, props.highlight}) {
+        if (!tables_.colour(colour).isValid() || budget_.colours.contains(colour)) continue;
+        if (budget_.colours.size() >= limits::kMaxColoursInUse) {
+            budget_.exceed(Limit::Colours);
+            return false;
+        }
+        budget_.colours.insert(colour);
+    }
+    ++paraRuns_;
+    ++budget_.runs;
+    return true;
+}
+
+bool DocumentBuilder::admitItem(double natural, const ParaProps& para) {
+    const double line = LineSpacing(para).line(natural);
+    if (budget_.height + paraEstimate_ + line + kParagraphReserve > limits::kMaxHeightPixels) {
+        budget_.exceed(Limit::Height);
+        return false;
+    }
+    paraNatural_ += natural;
+    paraEstimate_ += line;
+    ++paraItems_;
+    return true;
+}
+
+QTextBlockFormat DocumentBuilder::closeParagraph(const ParaProps& para, const CharProps& mark) {
+    const LineSpacing spacing(para);
+    const double natural = naturalHeight(mark);
+    const double height = paraNatural_ * spacing.multiple + paraItems_ * spacing.extra +
+                          spacing.line(natural) + spaceAround(para);
+    QTextBlockFormat format = blockFormat(para);
+    if (budget_.height + height <= limits::kMaxHeightPixels) {
+        budget_.height += height;
+    } else {
+        // The paragraph's own spacing, known only at its end, would take it over the limit;
+        // without it the paragraph is no taller than counted while it was written.
+        ParaProps plain = para;
+        plain.lineTwips = 0;
+        plain.beforeTwips = plain.afterTwips = 0;
+        format = blockFormat(plain);
+        budget_.height += paraNatural_ + natural;
+        budget_.exceed(Limit::Height);
+    }
+    paraNatural_ = paraEstimate_ = 0;
+    paraItems_ = paraRuns_ = paraTabs_ = 0;
+    wordLength_ = 0;
+    return format;
+}
+
 void DocumentBuilder::flushRun() {
     if (run_.isEmpty()) return;
     cursor_.insertText(run_, charFormat(runProps_));
     run_.clear();
 }
 
+void DocumentBuilder::countWord(char32_t c) {
+    if (isBreakOpportunity(c)) {
+        wordLength_ = 0;
+    } else if (++wordLength_ > limits::kMaxWordLength) {
+        run_ += QChar(0x200B);
+        wordLength_ = 1;
+    }
+}
+
+bool DocumentBuilder::admitChar(char32_t c) {
+    if (c == U'\t') {
+        if (paraTabs_ >= limits::kMaxTabsPerParagraph || budget_.tabs >= limits::kMaxTabs) {
+            budget_.exceed(Limit::Tabs);
+            return false;
+        }
+        ++paraTabs_;
+        ++budget_.tabs;
+    } else if (isCombiningMark(c)) {
+        if (budget_.marks >= limits::kMaxCombiningMarks) {
+            budget_.exceed(Limit::CombiningMarks);
+            return false;
+        }
+        ++budget_.marks;
+    }
+    return true;
+}
+
+void DocumentBuilder::appendChar(QChar c) {
+    countWord(c.unicode());
+    run_ += c;
+}
+
+void DocumentBuilder::appendChar(QChar high, QChar low) {
+    countWord(QChar::surrogateToUcs4(high, low));
+    run_ += high;
+    run_ += low;
+}
+
 void DocumentBuilder::dropPendingSurrogate() {
     if (pendingHigh_ == 0) return;
     pendingHigh_ = 0;
-    run_ += QChar(QChar::ReplacementCharacter);
+    appendChar(QChar(QChar::ReplacementCharacter));
 }
 
-void DocumentBuilder::appendUnit(char16_t unit, const CharProps& props) {
-    if (props.hidden) return;
+void DocumentBuilder::appendUnit(char16_t unit, const CharProps& props, const ParaProps& para) {
+    if (props.hidden || budget_.full()) return;
     if (!run_.isEmpty() && !(props == runProps_)) flushRun();
-    if (run_.isEmpty()) runProps_ = props;
+    if (run_.isEmpty()) {
+        if (pendingHigh_ == 0 && !admitRun(props)) return;
+        runProps_ = props;
+    }
+    // A pending high surrogate was counted with its partner or becomes U+FFFD, one item either
+    // way.
+    if (isLowSurrogate(unit) && pendingHigh_ != 0) {
+        if (!admitChar(QChar::surrogateToUcs4(pendingHigh_, unit))) return;
+    } else if (!isHighSurrogate(unit) && !admitChar(unit)) {
+        return;
+    }
+    if (!isLowSurrogate(unit) || pendingHigh_ == 0) {
+        if (!admitItem(naturalHeight(props), para)) return;
+    }
     if (isHighSurrogate(unit)) {
         dropPendingSurrogate();
         pendingHigh_ = unit;
@@ -164,36 +342,39 @@ void DocumentBuilder::appendUnit(char16_t unit, const CharProps& props) {
     }
     if (isLowSurrogate(unit)) {
         if (pendingHigh_ != 0) {
-            run_ += QChar(pendingHigh_);
-            run_ += QChar(unit);
+            appendChar(QChar(pendingHigh_), QChar(unit));
             pendingHigh_ = 0;
         } else {
-            run_ += QChar(QChar::ReplacementCharacter);
+            appendChar(QChar(QChar::ReplacementCharacter));
         }
         return;
     }
     dropPendingSurrogate();
-    run_ += QChar(unit);
-}
-
-void DocumentBuilder::appendText(const QString& text, const CharProps& props) {
-    for (QChar c : text)
-        appendUnit(c.unicode(), props);
+    appendChar(QChar(unit));
 }
 
 void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& props) {
+    if (budget_.full()) return;
+    if (budget_.paragraphs >= limits::kMaxParagraphs) {
+        budget_.exceed(Limit::Paragraphs);
+        return;
+    }
+    ++budget_.paragraphs;
     dropPendingSurrogate();
     flushRun();
-    cursor_.setBlockFormat(blockFormat(para));
+    cursor_.setBlockFormat(closeParagraph(para, props));
     // The paragraph mark's own look sets the height of an empty line.
     cursor_.setBlockCharFormat(charFormat(props));
     cursor_.insertBlock();
 }
 
-void DocumentBuilder::insertImage(const QImage& image, QSizeF displaySize, const CharProps& props) {
-    if (props.hidden) return;
+void DocumentBuilder::insertImage(const QImage& image, QSizeF displaySize, const CharProps& props,
+                                  const ParaProps& para) {
+    if (props.hidden || budget_.full()) return;
     dropPendingSurrogate();
     flushRun();
+    if (!admitRun(props) || !admitItem(displaySize.height() + naturalHeight(props), para)) return;
+    wordLength_ = 0;
     const QString name = QStringLiteral("rtf-image:%1").arg(++imageCount_);
     document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
@@ -211,7 +392,7 @@ bool DocumentBuilder::atParagraphStart() const {
 void DocumentBuilder::finish(const ParaProps& para, QTextDocument* notes) {
     dropPendingSurrogate();
     flushRun();
-    cursor_.setBlockFormat(blockFormat(para));
+    cursor_.setBlockFormat(closeParagraph(para, runProps_));
     if (notes && !notes->isEmpty()) {
         if (!cursor_.block().text().isEmpty()) cursor_.insertBlock();
         QTextBlockFormat rule;
@@ -231,4 +412,18 @@ void DocumentBuilder::finish(const ParaProps& para, QTextDocument* notes) {
     option.setTabStopDistance(tables_.defaultTabTwips / kTwipsPerPixel);
     document_.setDefaultTextOption(option);
 }
+
+void DocumentBuilder::appendNotice(const QString& text) {
+    QTextCursor cursor(&document_);
+    cursor.movePosition(QTextCursor::End);
+    if (!cursor.block().text().isEmpty()) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextBlockFormat format;
+    format.setTopMargin(12);
+    cursor.setBlockFormat(format);
+    QTextCharFormat look;
+    look.setFontItalic(true);
+    look.setFontWeight(QFont::Bold);
+    cursor.insertText(text, look);
+}
+
 } // namespace rtf

@@ -5,6 +5,7 @@
 #include "rtf/rtf_formatting.h"
 #include "rtf/rtf_keywords.h"
 #include "rtf/rtf_lexer.h"
+#include "rtf/unicode_text.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace rtf {
@@ -145,12 +147,13 @@ QString hyperlinkTarget(const QString& instruction) {
 class Reader {
 public:
     Reader(QByteArrayView data, QTextDocument& document)
-        : lexer_(data), builder_(document, tables_), notesBuilder_(notesDocument_, tables_) {
+        : lexer_(data), builder_(document, tables_, budget_),
+          notesBuilder_(notesDocument_, tables_, budget_) {
         stack_.reserve(32);
         stack_.emplace_back();
     }
 
-    void run();
+    ReadResult run();
 
 private:
     State& top() { return stack_.back(); }
@@ -186,6 +189,7 @@ private:
 
     Lexer lexer_;
     DocumentTables tables_;
+    LayoutBudget budget_;
     DocumentBuilder builder_;
     QTextDocument notesDocument_;
     DocumentBuilder notesBuilder_;
@@ -214,8 +218,8 @@ private:
     bool haveFinalPara_ = false;
 };
 
-void Reader::run() {
-    while (!finished_) {
+ReadResult Reader::run() {
+    while (!finished_ && !budget_.full()) {
         const Token token = lexer_.next();
         if (token.type == Token::End) break;
         if (groupStartSpaces_ >= 0) {
@@ -246,6 +250,8 @@ void Reader::run() {
     notesBuilder_.finish(ParaProps(), nullptr);
     builder_.finish(haveFinalPara_ ? finalPara_ : top().para,
                     noteCount_ > 0 ? &notesDocument_ : nullptr);
+    if (budget_.full()) builder_.appendNotice(cutNotice());
+    return ReadResult{budget_.exceeded};
 }
 
 void Reader::process(const Token& token) {
@@ -319,6 +325,9 @@ void Reader::handleWord(Kw keyword, const Token& token) {
     const bool has = token.hasParam;
     const bool on = !has || p != 0; // \b and \b1 switch on, \b0 off
     const auto twips = [&](int min) { return std::clamp(has ? p : 0, min, kMaxTwips); };
+    const auto spacing = [&](int min) {
+        return std::clamp(has ? p : 0, min, limits::kMaxSpacingTwips);
+    };
     const bool inBody = s.dest == Dest::Text || s.dest == Dest::Hidden;
 
     if (startsDestination(keyword) && !readsDestination(keyword)) {
@@ -637,13 +646,13 @@ void Reader::handleWord(Kw keyword, const Token& token) {
         s.para.firstLineTwips = twips(-kMaxTwips);
         return;
     case Kw::Sb:
-        s.para.beforeTwips = twips(0);
+        s.para.beforeTwips = spacing(0);
         return;
     case Kw::Sa:
-        s.para.afterTwips = twips(0);
+        s.para.afterTwips = spacing(0);
         return;
     case Kw::Sl:
-        s.para.lineTwips = twips(-kMaxTwips);
+        s.para.lineTwips = spacing(-limits::kMaxSpacingTwips);
         return;
     case Kw::Slmult:
         s.para.lineMultiple = on;
@@ -807,7 +816,7 @@ void Reader::emitUnit(char16_t unit) {
         else if (font && font->symbols == FontEntry::WingdingsFont)
             unit = wingdingsChar(static_cast<unsigned char>(unit - 0xF000));
     }
-    out().appendUnit(unit, s.chr);
+    out().appendUnit(unit, s.chr, s.para);
 }
 
 void Reader::emitChar(char32_t c) {
@@ -966,17 +975,22 @@ void Reader::finishPicture() {
                                                  : double(image.height());
     width = std::clamp(width * picture_.scaleXPercent / 100.0, 1.0, kMaxDisplaySide);
     height = std::clamp(height * picture_.scaleYPercent / 100.0, 1.0, kMaxDisplaySide);
-    builder_.insertImage(image, QSizeF(width, height), top().chr);
+    builder_.insertImage(image, QSizeF(width, height), top().chr, top().para);
 }
 
 } // namespace
 
-void readRtf(QByteArrayView rtf, QTextDocument& document) {
-    if (rtf.startsWith("\xEF\xBB\xBF"))
+ReadResult readRtf(QByteArrayView rtf, QTextDocument& document) {
+    QByteArray converted;
+    if (rtf.startsWith("\xEF\xBB\xBF")) {
         rtf = rtf.sliced(3); // a UTF-8 byte-order mark some editors put before "{\rtf1"
+    } else if (std::optional<QByteArray> ascii = rtfFromUnicodeText(rtf)) {
+        converted = *std::move(ascii);
+        rtf = converted;
+    }
     document.setUndoRedoEnabled(false);
     Reader reader(rtf, document);
-    reader.run();
+    return reader.run();
 }
 
 } // namespace rtf
