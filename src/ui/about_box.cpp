@@ -84,6 +84,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     auto label = [this](const char* name, QRect r, const QFont& font) {
         auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(r);
         l->setFont(font);
@@ -177,5 +178,6 @@ void AboutBox::StartSysInfo() {
                     QStringLiteral("System Information Is Unavailable At This Time"),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("msgSysInfoUnavailable"));
+    box.setTextFormat(Qt::PlainText);
     if (showMessage) showMessage(box);
 }

@@ -3,6 +3,11 @@
 
 #include <QMouseEvent>
 
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
 void LinkLabel::setLinkLook() {
     QFont f = calibri(9);
     f.setUnderline(true);

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 #include "ui/design_units.h"
 
-#include "ui/picture_box.h"
 #include "ui/icons.h"
 #include "ui/link_label.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -101,7 +101,9 @@ void MainWindow::buildControls() {
 
     auto label = [](QWidget* parent, const char* name, const QString& caption, QRect r,
                     const char* tip = nullptr, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-        auto* l = new QLabel(caption, parent);
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText); // a readout may echo what was typed into a box
+        l->setText(caption);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(r);
         l->setAlignment(align);

@@ -1,6 +1,7 @@
 #include "ui/rich_text_pane.h"
 
 #include "rtf/rtf_reader.h"
+#include "ui/help_links.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 
 // Help documents are a few kilobytes; anything far larger is not one of ours and is refused
 // like an unreadable file rather than held in memory.
-constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxDocumentBytes = rtf::limits::kMaxDocumentBytes;
 
 } // namespace
 
@@ -25,18 +26,24 @@ RichTextPane::RichTextPane(QWidget* parent) : QTextBrowser(parent) {
     // document; web and mail links go to the desktop's handler and links to another of our
     // documents load it here.
     setOpenLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-            scheme == QLatin1String("mailto")) {
-            QDesktopServices::openUrl(url);
-        } else if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
-            scrollToAnchor(url.fragment());
-        } else if (url.isRelative() &&
-                   url.path().endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
-            LoadFile(url.path());
-        }
-    });
+    connect(this, &QTextBrowser::anchorClicked, this, &RichTextPane::followLink);
+}
+
+void RichTextPane::followLink(const QUrl& url) {
+    const HelpLink link = HelpLink::classify(url);
+    switch (link.action) {
+    case HelpLink::OpenExternally:
+        QDesktopServices::openUrl(QUrl(link.target, QUrl::StrictMode));
+        return;
+    case HelpLink::ScrollToAnchor:
+        scrollToAnchor(link.target);
+        return;
+    case HelpLink::LoadSibling:
+        if (!folder_.isEmpty()) LoadFile(QDir(folder_).filePath(link.target));
+        return;
+    case HelpLink::Ignore:
+        return;
+    }
 }
 
 bool RichTextPane::LoadFile(const QString& name) {
@@ -58,6 +65,7 @@ bool RichTextPane::LoadFile(const QString& name) {
     setDocument(document);
     if (previous && previous != document && previous->parent() == this) delete previous;
 
+    folder_ = QFileInfo(path).absolutePath();
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
