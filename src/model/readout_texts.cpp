@@ -15,6 +15,11 @@ QString formatted(const char* caption, double value, const char* pattern, const 
     return text + formatNumber(value, pattern) + QLatin1String(unit);
 }
 
+// An angle of 0 … 360 that would round to 360 in whole degrees reads 0: a full turn.
+double wholeTurnAsZero(double deg) {
+    return std::round(deg) >= 360 ? 0.0 : deg;
+}
+
 } // namespace
 
 QString periodText(double periodSec) {
@@ -65,18 +70,19 @@ QString trueAnomalyText(double deg) {
 
 QString altitudeText(double altitudeKm) {
     if (!std::isfinite(altitudeKm)) return QStringLiteral("Altitude = N/A");
-    return QStringLiteral("Altitude = ") + plainText(std::floor(altitudeKm)) +
+    // Whole km below, with a micrometre's tolerance: 599.9999999 km from rounding is 600.
+    return QStringLiteral("Altitude = ") + plainText(std::floor(altitudeKm + 1e-6)) +
            QStringLiteral(" km");
 }
 
 QString rightAscensionText(double deg) {
-    return formatted("RA = ", deg, "0", " Deg");
+    return formatted("RA = ", wholeTurnAsZero(deg), "0", " Deg");
 }
 QString declinationText(double deg) {
     return formatted("Dec = ", deg, "0", " Deg");
 }
 QString longitudeText(double deg) {
-    return formatted("Lon = ", deg, "0", " Deg");
+    return formatted("Lon = ", wholeTurnAsZero(deg), "0", " Deg");
 }
 QString latitudeText(double deg) {
     return formatted("Lat = ", deg, "0", " Deg");

@@ -59,7 +59,7 @@ private slots:
     void dayHalfFacesTheSun();
     void poleMarkerOrderFollowsTheView_data();
     void poleMarkerOrderFollowsTheView();
-    void globeTurnsOnEveryRedraw();
+    void globeTurnsOnlyWithSteps();
     void planetTimeReadout();
     void gridShowsTheFrontHalfOnly();
     void barePlanetFollowsTheDrawTarget();
@@ -170,7 +170,7 @@ void TestPlanetDrawing::poleMarkerOrderFollowsTheView() {
     QCOMPARE(o.southBefore, northInFront);
 }
 
-void TestPlanetDrawing::globeTurnsOnEveryRedraw() {
+void TestPlanetDrawing::globeTurnsOnlyWithSteps() {
     // The boundaries draw both markers twice; every view draws each marker at least once.
     for (double v : {90.0, -90.0, 270.0, -270.0}) {
         const PoleMarkerOrder o = poleMarkerOrder(v);
@@ -196,14 +196,15 @@ void TestPlanetDrawing::globeTurnsOnEveryRedraw() {
     turnPlanet(s);
     QCOMPARE(s.PlanetRotDeg, 3.0);
 
-    // A slider redraw turns the globe too, even while paused.
+    // A redraw without a step draws the globe where it stands.
     Window win;
     SimulationState& ws = win.w.state();
     ws.SpinPerStepDeg = 1.5;
     ws.StepDirection = 1;
     ws.PlanetRotDeg = 10;
     win.w.RedrawOrbitView();
-    QCOMPARE(ws.PlanetRotDeg, 11.5);
+    win.w.RotatingPlanet();
+    QCOMPARE(ws.PlanetRotDeg, 10.0);
 }
 
 void TestPlanetDrawing::planetTimeReadout() {
