@@ -18,7 +18,7 @@
 // corpus is missing.
 
 #include "ui/rich_text_pane.h"
-#include "ui/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -450,7 +450,7 @@ int main(int argc, char** argv) {
         QTextDocument document;
         QElapsedTimer timer;
         timer.start();
-        rtf::ReadRtf(rtf, document);
+        rtf::readRtf(rtf, document);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (ms > slowestMs) {
             slowestMs = ms;

@@ -31,8 +31,8 @@ bool drawOrbit(SimulationState& s, DrawingSurface& orbits, const OrbitEntries& i
     // Orientation: the plane from the elements, exactly (model/sky_position.h). In the
     // sun-synchronous scene the node turns with the planet's path angle, keeping the plane's
     // face to the sun.
-    const bool sunSynch = s.DisplayMode == QLatin1String("SunSynch");
-    const bool earthSun = s.DisplayMode == QLatin1String("ES2");
+    const bool sunSynch = s.DisplayMode == displayMode::SunSynch;
+    const bool earthSun = s.DisplayMode == displayMode::ES2;
     const double node = sunSynch ? in.rot + s.PlanetOrbitAngleDeg : in.rot;
     s.InclDeg = in.incl;
     s.Incl = s.InclDeg * s.Pi / 180;

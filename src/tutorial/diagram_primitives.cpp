@@ -1,5 +1,5 @@
-#include "render/picture_box.h"
-#include "tutorial/reference_frame_diagrams.h"
+#include "ui/picture_box.h"
+#include "render/reference_frame_diagrams.h"
 #include "ui/main_window.h"
 
 #include <QLabel>
