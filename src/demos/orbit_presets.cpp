@@ -13,16 +13,21 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 struct Preset {
     int zoom, incl, raan, view, peri, apo; // slider values
+    std::optional<int> argp;               // none: the ARGP stays as it is
 };
 
-// Geosynchronous: 35 800 km circular, equatorial. Molniya: 600 km × 39 700 km, RAAN 15°,
-// inclination 63.4° (the slider stands at 63, the text box says 63.4).
-constexpr Preset kGeo{8, 0, 0, 0, 358, 358};
-constexpr Preset kMolniya{9, 63, 15, 60, 6, 397};
+// Geosynchronous: 35 800 km circular, equatorial (no periapsis, so the ARGP stays). Molniya:
+// 600 km × 39 700 km, RAAN 15°, inclination 63.4° (the slider stands at 63, the text box says
+// 63.4) and ARGP 270°, the periapsis at the orbit's southernmost point and the apoapsis over
+// the north.
+constexpr Preset kGeo{8, 0, 0, 0, 358, 358, std::nullopt};
+constexpr Preset kMolniya{9, 63, 15, 60, 6, 397, 270};
 
 // Puts a preset orbit into the ordinary view: the item's mark (the other demonstrations' marks
 // cleared), the slider values row by row with their handlers updating the text boxes, one
@@ -38,6 +43,7 @@ void applyPreset(MainWindow& w, const QString& mode, QAction* item, const Preset
     w.sclIncl->setValue(p.incl);
     if (!inclinationText.isEmpty()) w.txtIncl->setText(inclinationText);
     w.sclRot->setValue(p.raan);
+    if (p.argp) w.sclARGP->setValue(*p.argp);
     w.sclView->setValue(p.view);
     w.sclPeri->setValue(p.peri);
     w.sclApo->setValue(p.apo);

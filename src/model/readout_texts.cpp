@@ -1,6 +1,7 @@
 #include "model/readout_texts.h"
 
 #include "model/number_text.h"
+#include "model/sky_position.h"
 
 #include <cmath>
 
@@ -103,7 +104,9 @@ QString timeLabelFor(const QString& planetName) {
 }
 
 QString planetTimeText(const QString& timeLabel, double dayHours, double rotDeg) {
-    const double minutes = dayHours * rotDeg / 6; // minutes into the planet day
+    // A retrograde planet (negative day) turns backwards: its day has run 360 - rotDeg.
+    const double turned = dayHours < 0 ? wrapDegrees(-rotDeg) : rotDeg;
+    const double minutes = std::fabs(dayHours) * turned / 6; // minutes into the planet day
     if (!std::isfinite(minutes)) return timeLabel + QStringLiteral(" = N/A");
     const double hours = std::floor(minutes / 60);
     double minuteOfHour = std::fmod(std::floor(minutes), 60.0);

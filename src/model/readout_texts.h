@@ -37,6 +37,7 @@ QString totalEnergyText(double mjPerKg);     // "Total = -22.6"
 // Planet-time readout lblOutput(14). The label is "GMT" on Earth, else "Planet Time".
 QString timeLabelFor(const QString& planetName);
 // m = dayHours · rotDeg / 6 minutes into the planet day: label " = " hh ":" mm ("GMT = 05:07").
+// A negative dayHours (retrograde spin, the globe turning back) counts 360 − rotDeg instead.
 QString planetTimeText(const QString& timeLabel, double dayHours, double rotDeg);
 
 // The tool tip of lblOutput(10) while it shows the true anomaly (the sun-centred scenes put
