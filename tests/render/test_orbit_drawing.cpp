@@ -5,6 +5,7 @@
 #include "model/readout_texts.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_drawing.h"
+#include "render/planet_drawing.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -111,6 +112,8 @@ private slots:
     void orbitInYZPlaneIsAlwaysSunlit();
     void axisLeanAndSunCentredFrames();
     void sunCentredShadowPointsAwayFromTheSun();
+    void equatorialRingLiesInTheEquator_data();
+    void equatorialRingLiesInTheEquator();
     void nonEllipsesShowNotAvailable_data();
     void nonEllipsesShowNotAvailable();
     void nonEllipseDrawsNoRing();
@@ -291,6 +294,41 @@ void OrbitDrawingTest::sunCentredShadowPointsAwayFromTheSun() {
                  qPrintable(QStringLiteral("grey dot at %1, %2").arg(dot.x).arg(dot.y)));
     }
     QVERIFY(grey > 0);
+}
+
+void OrbitDrawingTest::equatorialRingLiesInTheEquator_data() {
+    QTest::addColumn<double>("raan");
+    for (double raan : {0.0, 45.0, 90.0, 200.0, 300.0})
+        QTest::addRow("RAAN %g", raan) << raan;
+}
+
+void OrbitDrawingTest::equatorialRingLiesInTheEquator() {
+    // Seen along the equatorial plane (view 90) the globe's equator is the line through the
+    // centre leaning by the tilt, y = -x tan(23.45°); an orbit of inclination 0 lies on it at
+    // every node.
+    QFETCH(double, raan);
+    SimulationState s = earthState();
+    DrawingSurface d = blankView();
+    QVERIFY(drawOrbit(s, d, entries(1500, 1500, 0, raan, 90, 0)));
+    const double t = s.PlanetTilt * kPi / 180;
+    int dots = 0;
+    double worst = 0;
+    for (const Dot& dot : dotsOf(d)) {
+        ++dots;
+        worst = std::max(worst, std::fabs(dot.x * std::sin(t) + dot.y * std::cos(t)));
+    }
+    QVERIFY(dots > 100);
+    QVERIFY2(worst < 1.5, qPrintable(QStringLiteral("%1 units off the equator").arg(worst)));
+
+    // The globe's own equator, drawn by the turning grid, lies on the same line.
+    SimulationState g = earthState();
+    DrawingSurface globe = blankView();
+    g.GlobeViewDeg = -90;
+    drawTurningGrid(g, globe);
+    int onLine = 0;
+    for (const Dot& dot : dotsOf(globe))
+        if (std::fabs(dot.x * std::sin(t) + dot.y * std::cos(t)) < 1.5) ++onLine;
+    QVERIFY(onLine > 50);
 }
 
 void OrbitDrawingTest::nonEllipsesShowNotAvailable_data() {
