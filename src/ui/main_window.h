@@ -42,6 +42,9 @@ public:
     void BarePlanet();
     void PrintValues();
     void ResetOutputLabels();
+    // The ten motion readouts (velocity … latitude and the three energies) as "N/A": all that
+    // ResetOutputLabels writes but the planet time, which goes on where the orbit is invalid.
+    void showMotionNotAvailable();
     // Satellite motion (ui/satellite_playback.cpp), reset and planet choice
     // (ui/planet_selection.cpp).
     void SatControl();
@@ -57,6 +60,10 @@ public:
     void Demo2();
     void Demo31();
     void Demo32();
+    // The range slider of page 31 (0…365 solar days, at 60) and of page 32 (the clock's GMT
+    // offset, −24…24 hours), with its box.
+    void showSolarDayRange();
+    void showTimeZoneRange();
 
     // The drawing surface named by DrawTarget.
     DrawingSurface& drawTarget();
