@@ -41,6 +41,10 @@ OrbitPlane::OrbitPlane(double inclDeg, double raanDeg, double tiltDeg)
       q_(skyPosition(90, inclDeg, raanDeg, tiltDeg, 1).view) {}
 
 Vector3 OrbitPlane::viewPoint(double argLatDeg, double r) const {
-    const double c = r * std::cos(argLatDeg * kDegree), s = r * std::sin(argLatDeg * kDegree);
+    return viewPoint(std::cos(argLatDeg * kDegree), std::sin(argLatDeg * kDegree), r);
+}
+
+Vector3 OrbitPlane::viewPoint(double cosU, double sinU, double r) const {
+    const double c = r * cosU, s = r * sinU;
     return {c * p_.x + s * q_.x, c * p_.y + s * q_.y, c * p_.z + s * q_.z};
 }

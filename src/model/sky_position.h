@@ -39,6 +39,8 @@ class OrbitPlane {
 public:
     OrbitPlane(double inclDeg, double raanDeg, double tiltDeg);
     Vector3 viewPoint(double argLatDeg, double r) const;
+    // The same from cos u and sin u, for sweeps that turn u by a fixed step.
+    Vector3 viewPoint(double cosU, double sinU, double r) const;
 
 private:
     Vector3 p_, q_; // the view-frame directions of the node (u = 0) and of u = 90
