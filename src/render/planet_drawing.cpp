@@ -176,13 +176,10 @@ void drawNearSideMarkers(const SimulationState& s, DrawingSurface& d, double v) 
 }
 
 void turnPlanet(SimulationState& s) {
-    double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
+    const double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
     // A spin that cannot be computed (no ellipse) leaves the globe where it stands.
     if (!std::isfinite(rot)) return;
-    if (rot > 360) rot -= 360;
-    if (rot < 0) rot += 360;
-    if (rot > 360 || rot < 0) rot = std::fmod(std::fmod(rot, 360.0) + 360.0, 360.0);
-    s.PlanetRotDeg = rot;
+    s.PlanetRotDeg = wrapDegrees(rot); // a full turn is 0: the clock reads 00:00, not 23:56
 }
 
 void drawTurningGrid(SimulationState& s, DrawingSurface& d) {

@@ -206,6 +206,10 @@ void PlanetDrawingTest::globeTurnsOnlyWithSteps() {
     s.PlanetRotDeg = 358;
     turnPlanet(s);
     QCOMPARE(s.PlanetRotDeg, 3.0);
+    s.PlanetRotDeg = 355; // a full turn is 0, so the clock reads 00:00
+    turnPlanet(s);
+    QCOMPARE(s.PlanetRotDeg, 0.0);
+    s.PlanetRotDeg = 3;
     s.SpinPerStepDeg = std::nan("");
     turnPlanet(s);
     QCOMPARE(s.PlanetRotDeg, 3.0);

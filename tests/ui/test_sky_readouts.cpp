@@ -107,6 +107,15 @@ private slots:
         }
     }
 
+    // The eclipse readout of the default orbit turned to RAAN 90, against its shadow time
+    // sampled uniformly in time through Kepler's equation (36.30 min of 124.8 min, computed
+    // once beside this suite; the plane is no longer leaned by tilt cos RAAN, which gave 35).
+    void eclipseReadoutAtRaan90() {
+        auto w = orbitWindow(60, 90, 270);
+        QVERIFY_NEAR(w->state().EclipseSec / 60, 36.30, 1);
+        QCOMPARE(w->lblOutput[1]->text(), QStringLiteral("Eclipse = 36 Min (29 %)"));
+    }
+
     // The globe and the clock move only with the satellite: redraws while paused (view
     // slider, Calculate, presets' redraws, activation) leave them alone.
     void pausedRedrawsLeaveTheGlobe() {
