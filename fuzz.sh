@@ -43,5 +43,5 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 # stop-the-world tracer can itself crash after a long run here.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/fuzz/lsan.supp:print_suppressions=0:leak_check_at_exit=0}
 exec ./rtf_reader_fuzzer -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
-  -max_len=1048576 -dict="$top/fuzz/rtf.dict" -artifact_prefix="$build/findings/" \
+  -max_len=1048576 -len_control=0 -dict="$top/fuzz/rtf.dict" -artifact_prefix="$build/findings/" \
   -print_final_stats=1 "$build/corpus" "${seeds[@]}"

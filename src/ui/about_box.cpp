@@ -100,6 +100,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     };
 
     picIcon = new QLabel(this);
+    picIcon->setTextFormat(Qt::PlainText);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipRect(240, 240, 540, 540));
     picIcon->setAlignment(Qt::AlignCenter);

@@ -1,0 +1,198 @@
+#include "rtf/rtf_limits.h"
+#include "support/window.h"
+#include "ui/about_box.h"
+#include "ui/help_links.h"
+#include "ui/rich_text_pane.h"
+#include "ui/user_guide_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+Q_DECLARE_METATYPE(HelpLink::Action)
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray LinkTo(const QByteArray& target) {
+    return "{\\field{\\*\\fldinst HYPERLINK \"" + target + "\"}{\\fldrslt go}}";
+}
+
+// Labels that would render what they hold as markup.
+QStringList RichLabels(const QWidget& root) {
+    QStringList names;
+    for (const QLabel* label : root.findChildren<QLabel*>())
+        if (label->textFormat() != Qt::PlainText) names.append(label->objectName());
+    return names;
+}
+
+// A help folder with a document inside it, one beside the folder and one in a subfolder, all
+// of which the shown document links to.
+class HelpFolder {
+public:
+    HelpFolder() {
+        QDir root(dir_.path());
+        root.mkpath(QStringLiteral("help/sub"));
+        WriteFile(Path(QStringLiteral("Secret.rtf")), "{\\rtf1 Secret outside.}");
+        WriteFile(Path(QStringLiteral("help/sub/Deeper.rtf")), "{\\rtf1 Deeper down.}");
+        WriteFile(Path(QStringLiteral("help/Sibling.rtf")), "{\\rtf1 Sibling inside.}");
+        WriteFile(Path(QStringLiteral("help/Start.rtf")),
+                  "{\\rtf1 Start " + LinkTo("Sibling.rtf") + "}");
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+class HostileTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLabelIsPlainText() {
+        auto w = support::startedWindow();
+        QCOMPARE(RichLabels(*w), QStringList());
+        AboutBox about;
+        QCOMPARE(RichLabels(about), QStringList());
+        UserGuideWindow guide;
+        QCOMPARE(RichLabels(guide), QStringList());
+    }
+
+    void typedMarkupIsEchoedAsTyped() {
+        // The ARGP readout repeats the ARGP box word for word.
+        auto w = support::startedWindow();
+        const QString typed = QStringLiteral("<img src=/dev/zero><b>9</b>");
+        w->txtARGP->setText(typed);
+        for (QPushButton* calculate :
+             {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate}) {
+            calculate->click();
+            QVERIFY(w->lblOutput[8]->text().contains(typed));
+            QCOMPARE(w->lblOutput[8]->textFormat(), Qt::PlainText);
+        }
+    }
+
+    void linkTargets_data() {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<HelpLink::Action>("action");
+        QTest::addColumn<QString>("target");
+        const auto row = [](const char* href, HelpLink::Action action, const char* target) {
+            QTest::newRow(href) << QString::fromUtf8(href) << action << QString::fromUtf8(target);
+        };
+        row("Energy.rtf", HelpLink::LoadSibling, "Energy.rtf");
+        row("Help(21).rtf", HelpLink::LoadSibling, "Help(21).rtf");
+        row("Orbit%20Shape.RTF#top", HelpLink::LoadSibling, "Orbit Shape.RTF");
+        row("#section", HelpLink::ScrollToAnchor, "section");
+        row("https://example.org/a?b=c", HelpLink::OpenExternally, "https://example.org/a?b=c");
+        row("http://example.org/", HelpLink::OpenExternally, "http://example.org/");
+        row("mailto:someone@example.org", HelpLink::OpenExternally, "mailto:someone@example.org");
+        row("mailto:someone@example.org?attach=/etc/passwd", HelpLink::Ignore, "");
+        row("mailto:someone@example.org%3Fattach=/etc/passwd", HelpLink::Ignore, "");
+        row("mailto:a@example.org&attach=x", HelpLink::Ignore, "");
+        row("/etc/secret.rtf", HelpLink::Ignore, "");
+        row("../Secret.rtf", HelpLink::Ignore, "");
+        row("../../../../tmp/x.rtf", HelpLink::Ignore, "");
+        row("..%2FSecret.rtf", HelpLink::Ignore, "");
+        row("%2E%2E%2FSecret.rtf", HelpLink::Ignore, "");
+        row("..%5CSecret.rtf", HelpLink::Ignore, "");
+        row("sub/Deeper.rtf", HelpLink::Ignore, "");
+        row("sub%2FDeeper.rtf", HelpLink::Ignore, "");
+        row("C:\\Secret.rtf", HelpLink::Ignore, "");
+        row("\\\\server\\share\\x.rtf", HelpLink::Ignore, "");
+        row("//server/x.rtf", HelpLink::Ignore, "");
+        row("file:///etc/x.rtf", HelpLink::Ignore, "");
+        row("file:Energy.rtf", HelpLink::Ignore, "");
+        row("Energy.rtf%00.txt", HelpLink::Ignore, "");
+        row("..", HelpLink::Ignore, "");
+        row("Energy.txt", HelpLink::Ignore, "");
+        row("javascript:alert(1)", HelpLink::Ignore, "");
+        row("ftp://example.org/x.rtf", HelpLink::Ignore, "");
+        row("", HelpLink::Ignore, "");
+    }
+
+    void linkTargets() {
+        QFETCH(QString, href);
+        QFETCH(HelpLink::Action, action);
+        QFETCH(QString, target);
+        const HelpLink link = HelpLink::classify(QUrl(href));
+        QCOMPARE(link.action, action);
+        if (action != HelpLink::Ignore) QCOMPARE(link.target, target);
+    }
+
+    void linksLoadOnlyFromTheDocumentsFolder() {
+        HelpFolder folder;
+        const QString previous = QDir::currentPath();
+        // From the help folder itself, where a target read as a path would reach out.
+        QDir::setCurrent(folder.Path(QStringLiteral("help")));
+        RichTextPane pane;
+        QVERIFY(pane.LoadFile(QStringLiteral("Start.rtf")));
+        const QString start = pane.toPlainText();
+        const QString secret = folder.Path(QStringLiteral("Secret.rtf"));
+        for (const QUrl& outside :
+             {QUrl(QStringLiteral("../Secret.rtf")), QUrl(QStringLiteral("..%2FSecret.rtf")),
+              QUrl(QStringLiteral("sub/Deeper.rtf")), QUrl(QStringLiteral("sub%2FDeeper.rtf")),
+              QUrl::fromLocalFile(secret), QUrl(secret)}) {
+            pane.followLink(outside);
+            QVERIFY2(pane.toPlainText() == start, qPrintable(outside.toString()));
+        }
+
+        // A sibling loads from the document's folder, whatever the current folder is.
+        QDir::setCurrent(folder.Path(QString()));
+        pane.followLink(QUrl(QStringLiteral("Sibling.rtf")));
+        QDir::setCurrent(previous);
+        QCOMPARE(pane.toPlainText().trimmed(), QStringLiteral("Sibling inside."));
+    }
+
+    void clickedSiblingLinkLoads() {
+        HelpFolder folder;
+        RichTextPane pane;
+        pane.resize(300, 200);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(pane.LoadFile(folder.Path(QStringLiteral("help/Start.rtf"))));
+        QTextCursor cursor(pane.document());
+        cursor.setPosition(pane.toPlainText().indexOf(QLatin1String("go")) + 1);
+        const QPoint at = pane.cursorRect(cursor).center();
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(pane.toPlainText().trimmed(), QStringLiteral("Sibling inside."));
+    }
+
+    void oversizedFileIsRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Big.rtf"));
+        WriteFile(path, "{\\rtf1 " + QByteArray(rtf::limits::kMaxDocumentBytes, 'a') + '}');
+        RichTextPane pane;
+        QVERIFY(!pane.LoadFile(path));
+        QVERIFY(pane.toPlainText().isEmpty());
+    }
+
+    void documentOverALimitEndsWithTheNotice() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Long.rtf"));
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < rtf::limits::kMaxParagraphs + 10; ++i)
+            rtf += "x\\par ";
+        WriteFile(path, rtf + '}');
+        RichTextPane pane;
+        QVERIFY(pane.LoadFile(path));
+        QVERIFY(pane.toPlainText().trimmed().endsWith(rtf::cutNotice()));
+        QVERIFY(pane.document()->blockCount() <= rtf::limits::kMaxParagraphs + 2);
+    }
+};
+
+QTEST_MAIN(HostileTextTest)
+#include "test_hostile_text.moc"
