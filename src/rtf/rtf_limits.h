@@ -34,7 +34,7 @@ inline constexpr int kMaxColoursInUse = 1024;
 inline constexpr int kMaxWordLength = 256;
 // Combining marks (accents written as characters of their own) cost ten times an ordinary
 // character when many share a line.
-inline constexpr int kMaxCombiningMarks = 20000;
+inline constexpr int kMaxCombiningMarks = 10000;
 // Space before and after a paragraph, and line spacing, in twips: one inch.
 inline constexpr int kMaxSpacingTwips = 1440;
 

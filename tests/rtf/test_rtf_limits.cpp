@@ -55,7 +55,7 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<rtf::Limit>("limit");
         for (const support::HostileDocument& d : support::hostileDocuments())
-            QTest::newRow(d.name) << d.rtf << d.limit;
+            QTest::newRow(d.name) << d.make() << d.limit;
     }
 
     void hostileDocumentStopsAtItsLimit() {

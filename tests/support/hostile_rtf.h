@@ -11,12 +11,14 @@
 #include <QImage>
 #include <QList>
 
+#include <functional>
+
 namespace support {
 
 struct HostileDocument {
     const char* name;
-    QByteArray rtf;
-    rtf::Limit limit; // the limit the reader stops at; None: read whole
+    std::function<QByteArray()> make; // made when asked for: some are megabytes
+    rtf::Limit limit;                 // the limit the reader stops at; None: read whole
 };
 
 inline QByteArray rtfHeader() {
@@ -72,43 +74,74 @@ inline QByteArray tallPictures(int count) {
     return rtfBody(repeated(repeated(picture, 500) + "\\par ", count / 500));
 }
 
+// One picture of the most pixels a document may hold (16384 x 2048).
+inline QByteArray largestPicture() {
+    QImage image(16384, 2048, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return rtfBody("{\\pict\\pngblip " + png.toHex() + "}");
+}
+
+// 4 MB of UTF-16 text (with its byte-order mark) in Chinese, where a line may break anywhere.
+inline QByteArray chineseUtf16() {
+    QString text = QStringLiteral("{\\rtf1 ");
+    for (int i = 0; i < 2000000; ++i)
+        text += QChar(0x4E00 + i % 2000);
+    text += QLatin1Char('}');
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
 inline QList<HostileDocument> hostileDocuments() {
     using rtf::Limit;
-    const QByteArray plain = repeated("lorem ipsum dolor sit amet ", 150000).left(3990000);
+    const auto plain = [] { return repeated("lorem ipsum dolor sit amet ", 150000).left(3990000); };
     return {
         // Paragraph spacing past where Qt's layout stops finishing (2^23 pixels): clamped.
-        {"space before 22 in x 4100", rtfBody(repeated("\\sb31680 x\\par ", 4100)), Limit::None},
-        {"most space, 20000 paragraphs",
-         rtfBody(repeated("\\sb31680\\sa31680\\sl31680 x\\par ", 20000)), Limit::Height},
-        {"one word of 200 KB", rtfBody(QByteArray(200000, 'a')), Limit::Height},
-        {"one word of 100 K letters at 2 pt", rtfBody("\\fs4 " + QByteArray(100000, 'a')),
+        {"space before 22 in x 4100", [] { return rtfBody(repeated("\\sb31680 x\\par ", 4100)); },
          Limit::None},
-        {"one word of 1 M letters", rtfBody(QByteArray(1000000, 'a')), Limit::Height},
-        {"40000 letters each its colour", eachLetterItsColour(40000, 40000),
+        {"most space, 20000 paragraphs",
+         [] { return rtfBody(repeated("\\sb31680\\sa31680\\sl31680 x\\par ", 20000)); },
+         Limit::Height},
+        {"one word of 200 KB", [] { return rtfBody(QByteArray(200000, 'a')); }, Limit::Height},
+        {"one word of 100 K letters at 2 pt",
+         [] { return rtfBody("\\fs4 " + QByteArray(100000, 'a')); }, Limit::None},
+        {"one word of 1 M letters", [] { return rtfBody(QByteArray(1000000, 'a')); },
+         Limit::Height},
+        {"40000 letters each its colour", [] { return eachLetterItsColour(40000, 40000); },
          Limit::RunsInParagraph},
-        {"40000 letters each its colour, 100 a paragraph", eachLetterItsColour(40000, 100),
-         Limit::Colours},
-        {"20000 fonts", eachLetterItsFont(20000), Limit::Fonts},
-        {"100000 fonts", eachLetterItsFont(100000), Limit::Fonts},
-        {"1 M paragraphs", rtfBody(repeated("\\par", 1000000)), Limit::Paragraphs},
-        {"4 MB of plain text", rtfBody(plain), Limit::Height},
-        {"4 MB of plain text at 2 pt", rtfBody("\\fs4 " + plain), Limit::Height},
-        {"4 MB of runs in one paragraph", rtfBody(repeated("\\b a\\b0 b", 450000)),
+        {"40000 letters each its colour, 100 a paragraph",
+         [] { return eachLetterItsColour(40000, 100); }, Limit::Colours},
+        {"20000 fonts", [] { return eachLetterItsFont(20000); }, Limit::Fonts},
+        {"100000 fonts", [] { return eachLetterItsFont(100000); }, Limit::Fonts},
+        {"1 M paragraphs", [] { return rtfBody(repeated("\\par", 1000000)); }, Limit::Paragraphs},
+        {"4 MB of plain text", [=] { return rtfBody(plain()); }, Limit::Height},
+        {"4 MB of plain text at 2 pt", [=] { return rtfBody("\\fs4 " + plain()); }, Limit::Height},
+        {"4 MB of runs in one paragraph", [] { return rtfBody(repeated("\\b a\\b0 b", 450000)); },
          Limit::RunsInParagraph},
         {"4 MB of runs, 500 a paragraph",
-         rtfBody(repeated(repeated("\\b a\\b0 b", 250) + "\\par ", 1800)), Limit::Runs},
-        {"500 K line breaks", rtfBody(repeated("x\\line ", 500000)), Limit::Height},
-        {"tabs to a far stop", rtfBody("\\tx31000 " + repeated("\\tab ", 20000)), Limit::Tabs},
+         [] { return rtfBody(repeated(repeated("\\b a\\b0 b", 250) + "\\par ", 1800)); },
+         Limit::Runs},
+        {"500 K line breaks", [] { return rtfBody(repeated("x\\line ", 500000)); }, Limit::Height},
+        {"tabs to a far stop", [] { return rtfBody("\\tx31000 " + repeated("\\tab ", 20000)); },
+         Limit::Tabs},
         {"100 tabs a paragraph to a far stop",
-         rtfBody(repeated("\\tx31000 " + repeated("\\tab ", 100) + "\\par ", 2000)), Limit::Tabs},
-        {"combining marks on one letter", rtfBody("a" + repeated("\\u769?", 600000)),
+         [] { return rtfBody(repeated("\\tx31000 " + repeated("\\tab ", 100) + "\\par ", 2000)); },
+         Limit::Tabs},
+        {"combining marks on one letter", [] { return rtfBody("a" + repeated("\\u769?", 600000)); },
          Limit::CombiningMarks},
-        {"4096 px pictures", tallPictures(5000), Limit::Height},
+        {"4096 px pictures", [] { return tallPictures(5000); }, Limit::Height},
         {"line spacing set at the end",
-         rtfBody("\\fs4 " + repeated("x ", 280000) + "\\sl-31680\\sb31680\\par "), Limit::Height},
-        {"footnotes", rtfBody("\\fs4 " + repeated("x{\\footnote\\chftn n}", 60000)),
+         [] { return rtfBody("\\fs4 " + repeated("x ", 280000) + "\\sl-31680\\sb31680\\par "); },
+         Limit::Height},
+        {"footnotes", [] { return rtfBody("\\fs4 " + repeated("x{\\footnote\\chftn n}", 60000)); },
          Limit::Paragraphs},
-        {"groups 1 M deep", rtfBody(QByteArray(1000000, '{') + "text"), Limit::None},
+        {"largest picture", [] { return largestPicture(); }, Limit::None},
+        {"4 MB of UTF-16 Chinese", [] { return chineseUtf16(); }, Limit::Height},
+        {"groups 1 M deep", [] { return rtfBody(QByteArray(1000000, '{') + "text"); }, Limit::None},
     };
 }
 
