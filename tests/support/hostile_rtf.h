@@ -62,27 +62,26 @@ inline QByteArray eachLetterItsFont(int count) {
     return table + '}' + body + '}';
 }
 
-// `count` tiny pictures, each shown 4096 pixels tall, 500 to a paragraph.
-inline QByteArray tallPictures(int count) {
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    pixel.save(&buffer, "PNG");
-    const QByteArray picture = "{\\pict\\pngblip\\picwgoal1500\\pichgoal61440 " + png.toHex() + "}";
-    return rtfBody(repeated(repeated(picture, 500) + "\\par ", count / 500));
-}
-
-// One picture of the most pixels a document may hold (16384 x 2048).
-inline QByteArray largestPicture() {
-    QImage image(16384, 2048, QImage::Format_RGB32);
+// A picture of `width` x `height` pixels in one colour, as RTF picture data (hex PNG).
+inline QByteArray pngPicture(int width, int height, const QByteArray& keywords) {
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkBlue);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return rtfBody("{\\pict\\pngblip " + png.toHex() + "}");
+    return "{\\pict\\pngblip" + keywords + ' ' + png.toHex() + '}';
+}
+
+// `count` tiny pictures, each shown 4096 pixels tall, 500 to a paragraph.
+inline QByteArray tallPictures(int count) {
+    const QByteArray picture = pngPicture(1, 1, "\\picwgoal1500\\pichgoal61440");
+    return rtfBody(repeated(repeated(picture, 500) + "\\par ", count / 500));
+}
+
+// One picture of the most pixels a document may hold (16384 x 2048).
+inline QByteArray largestPicture() {
+    return rtfBody(pngPicture(16384, 2048, QByteArray()));
 }
 
 // 4 MB of UTF-16 text (with its byte-order mark) in Chinese, where a line may break anywhere.
