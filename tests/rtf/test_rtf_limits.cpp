@@ -136,6 +136,7 @@ private slots:
         QCOMPARE(link.charFormat().anchorHref(), target);
         // A tool tip that looks like markup is shown as rich text; this one shows the words.
         const QString tip = link.charFormat().toolTip();
+        QCOMPARE(tip, Qt::convertFromPlainText(target)); // checked before it is rendered below
         QVERIFY(Qt::mightBeRichText(tip));
         QTextDocument shown;
         shown.setHtml(tip);

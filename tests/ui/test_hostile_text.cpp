@@ -5,8 +5,10 @@
 #include "ui/rich_text_pane.h"
 #include "ui/user_guide_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QToolTip>
 
 Q_DECLARE_METATYPE(HelpLink::Action)
 
@@ -169,6 +172,27 @@ private slots:
         const QPoint at = pane.cursorRect(cursor).center();
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, at);
         QTRY_COMPARE(pane.toPlainText().trimmed(), QStringLiteral("Sibling inside."));
+    }
+
+    void linkToolTipInThePaneIsText() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Tip.rtf"));
+        WriteFile(path, "{\\rtf1 " + LinkTo("<img src=/dev/zero>") + "}");
+        RichTextPane pane;
+        pane.resize(300, 200);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(pane.LoadFile(path));
+        QTextCursor cursor(pane.document());
+        cursor.setPosition(1);
+        const QString tip = Qt::convertFromPlainText(QStringLiteral("<img src=/dev/zero>"));
+        QCOMPARE(cursor.charFormat().toolTip(), tip); // before it is shown, rather than hang
+        const QPoint at = pane.cursorRect(cursor).center();
+        QHelpEvent hover(QEvent::ToolTip, at, pane.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pane.viewport(), &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     void oversizedFileIsRefused() {
