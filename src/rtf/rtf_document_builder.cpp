@@ -182,19 +182,19 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) {
 }
 
 double DocumentBuilder::naturalHeight(const CharProps& props) {
-    const int number = props.font < 0 ? tables_.defaultFont : props.font;
-    auto ratio = lineRatios_.find(number);
+    const FontEntry* entry = tables_.font(props.font);
+    const QString family = entry ? entry->family : QString();
+    auto ratio = lineRatios_.find(family);
     if (ratio == lineRatios_.end()) {
-        const FontEntry* entry = tables_.font(number);
         QFont font = document_.defaultFont();
-        if (entry && !entry->family.isEmpty()) font.setFamilies({entry->family});
+        if (!family.isEmpty()) font.setFamilies({family});
         font.setPixelSize(100);
-        ratio = lineRatios_.emplace(number, QFontMetricsF(font).lineSpacing() / 100.0).first;
+        ratio = lineRatios_.insert(family, QFontMetricsF(font).lineSpacing() / 100.0);
     }
     // Two lines of the font's own spacing cover a raised or lowered script and a wider
     // fallback font; never less than twice the size.
     const double pixels = props.halfPoints / 2.0 * 96.0 / 72.0;
-    return pixels * std::max(2.0, 2.0 * ratio->second);
+    return pixels * std::max(2.0, 2.0 * ratio.value());
 }
 
 bool DocumentBuilder::admitRun(const CharProps& props) {

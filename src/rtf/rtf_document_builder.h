@@ -3,10 +3,9 @@
 #include "rtf/rtf_formatting.h"
 #include "rtf/rtf_limits.h"
 
+#include <QHash>
 #include <QTextCharFormat>
 #include <QTextCursor>
-
-#include <unordered_map>
 
 class QImage;
 class QTextDocument;
@@ -70,9 +69,9 @@ private:
     int imageCount_ = 0;
 
     LayoutBudget& budget_;
-    std::unordered_map<int, double> lineRatios_; // line spacing per pixel of size, by font
-    double paraNatural_ = 0;  // the paragraph's items, their natural heights summed
-    int paraItems_ = 0;       // and their number
+    QHash<QString, double> lineRatios_; // line spacing per pixel of size, by font family
+    double paraNatural_ = 0;            // the paragraph's items, their natural heights summed
+    int paraItems_ = 0;                 // and their number
     double paraEstimate_ = 0; // and their heights with the line spacing each was written with
     int paraRuns_ = 0;
     int paraTabs_ = 0;
