@@ -1,13 +1,14 @@
 #include "ui/main_window.h"
 #include "ui/design_units.h"
 
-#include "ui/picture_box.h"
 #include "ui/icons.h"
 #include "ui/link_label.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,10 @@ void MainWindow::buildControls() {
         QLabel* l = label(client, name, caption, r);
         l->setFont(calibri(9, true));
         l->setAutoFillBackground(true); // covers the frame line like a group heading
+        // Bold Carlito inks a pixel or two wider than the designed box; the heading grows
+        // over the frame line rather than cut its last letter.
+        const int ink = QFontMetrics(l->font()).tightBoundingRect(caption).right() + 1;
+        if (ink > r.width()) l->resize(ink, r.height());
         return l;
     };
 

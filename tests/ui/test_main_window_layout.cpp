@@ -148,7 +148,14 @@ private slots:
         MainWindow w;
         auto* l = w.findChild<QLabel*>(name);
         QVERIFY(l);
-        QCOMPARE(l->geometry(), rect);
+        if (bold) {
+            // A group heading may grow to the right to show its whole caption.
+            QCOMPARE(l->pos(), rect.topLeft());
+            QCOMPARE(l->height(), rect.height());
+            QVERIFY(l->width() >= rect.width() && l->width() <= rect.width() + 4);
+        } else {
+            QCOMPARE(l->geometry(), rect);
+        }
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->toolTip(), tip);
         QCOMPARE(l->font().family(), QStringLiteral("Calibri"));
