@@ -43,7 +43,7 @@ void MainWindow::Form_Load() {
     st_.PlanetRotDeg = 0;
     st_.SatelliteShown = 1;
 
-    // A missing first page leaves the pane empty.
+    // A missing first page is said so in the pane.
     txtHelp->LoadFile(QStringLiteral("Help(20).rtf"));
     sclViewD->setVisible(true);
     txtViewD->setVisible(true);
