@@ -42,6 +42,13 @@ public:
     int Width() const { return widthPx_; } // outer size, logical pixels
     int Height() const { return heightPx_; }
 
+    // Device pixels per logical pixel of the back buffer: the screen's pixel density times the
+    // window's scale, so below 1 on a window shrunk to fit a small screen. A change keeps the
+    // logical size and the user coordinates; the drawing so far is resampled into the new
+    // buffer until the next one replaces it.
+    qreal devicePixelRatio() const { return dpr_; }
+    void setDevicePixelRatio(qreal devicePixelRatio);
+
     // Colour and fill state.
     Colour ForeColor = RGB(0, 0, 0);
     Colour FillColor = RGB(0, 0, 0);
@@ -89,6 +96,7 @@ public:
     const QFont& font() const { return font_; }
 
 private:
+    void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared
     void updateMapping();
     // Cls clears only the tiles written since the last clear: a frame of the orbit view
     // touches a few per cent of the image. Tiles are kTile × kTile device pixels.

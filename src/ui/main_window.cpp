@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
     connectHandlers();
+    setUpWindowScaling();
     Form_Load();
 }
 

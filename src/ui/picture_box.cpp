@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <cmath>
+
 PictureBox::PictureBox(int widthPx, int heightPx, QWidget* parent)
     : QWidget(parent), surface_(widthPx, heightPx, qApp ? qApp->devicePixelRatio() : 1.0) {
     setFixedSize(widthPx, heightPx);
@@ -18,7 +20,21 @@ QImage PictureBox::image() const {
     return scaled;
 }
 
+void PictureBox::setDisplayScale(double scale, qreal screenPixelRatio) {
+    scale_ = scale;
+    setFixedSize(static_cast<int>(std::lround(surface_.Width() * scale)),
+                 static_cast<int>(std::lround(surface_.Height() * scale)));
+    surface_.setDevicePixelRatio(scale * screenPixelRatio);
+    update();
+}
+
+QPoint PictureBox::toWidget(double px, double py) const {
+    return QPoint(static_cast<int>(std::lround(px * scale_)),
+                  static_cast<int>(std::lround(py * scale_)));
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), surface_.image());
+    // The buffer covers the widget device pixel for device pixel.
+    p.drawImage(QRectF(rect()), surface_.image());
 }
