@@ -36,6 +36,12 @@ DrawingSurface::DrawingSurface(int widthPx, int heightPx, qreal devicePixelRatio
     Cls();
 }
 
+void DrawingSurface::scaleBelowOne(QPainter& p) const {
+    // A painter scales by the image's pixel ratio only when it is above 1; below, its user
+    // units would be device pixels.
+    if (dpr_ < 1.0) p.scale(dpr_, dpr_);
+}
+
 void DrawingSurface::allocate(qreal devicePixelRatio) {
     dpr_ = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
     dprInt_ = std::max(1, static_cast<int>(std::ceil(dpr_)));
@@ -55,6 +61,7 @@ void DrawingSurface::setDevicePixelRatio(qreal devicePixelRatio) {
     const QImage old = image_;
     allocate(devicePixelRatio);
     QPainter p(&image_);
+    scaleBelowOne(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(0, 0, widthPx_, heightPx_), old);
 }
@@ -286,6 +293,7 @@ bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double 
     const QRectF box(pcx - pr, pcy - pr, 2 * pr, 2 * pr);
     {
         QPainter p(&image_);
+        scaleBelowOne(p);
         p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
         // A negative angle marks a radius; -0 counts as negative, so a pie may start at 0.
         if (std::signbit(start) && std::signbit(end)) {

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QPainter;
+
 // Immediate-mode canvas behind the picture boxes: a QImage back buffer with a user coordinate
 // system (ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight; y grows upward when ScaleHeight is
 // negative) and a colour and fill state. Drawings persist until the next Cls.
@@ -97,6 +99,7 @@ public:
 
 private:
     void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared
+    void scaleBelowOne(QPainter& p) const; // a painter on image_ in logical pixels
     void updateMapping();
     // Cls clears only the tiles written since the last clear: a frame of the orbit view
     // touches a few per cent of the image. Tiles are kTile × kTile device pixels.

@@ -61,6 +61,7 @@ bool RichTextPane::LoadFile(const QString& name) {
     auto* document = new QTextDocument(this);
     document->setDefaultFont(font());
     rtf::readRtf(rtf, *document);
+    scaleNewDocument(*document);
     showDocument(document);
     return true;
 }

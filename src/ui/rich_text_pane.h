@@ -15,7 +15,13 @@ public:
     // returns whether the document was loaded.
     bool LoadFile(const QString& name);
 
+    // The text at `scale` times its sizes (the window's scale; rich_text_scale.cpp).
+    void setTextScale(double scale);
+    double textScale() const { return textScale_; }
+
 private:
+    void scaleNewDocument(QTextDocument& document) const;
+    double textScale_ = 1.0;
     void showNotice(const QString& sentence);
     void showDocument(QTextDocument* document); // takes a document parented to the pane
 };

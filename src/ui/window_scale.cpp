@@ -4,6 +4,7 @@
 #include "ui/design_units.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/rich_text_pane.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -179,7 +180,8 @@ void MainWindow::setUpWindowScaling() {
                        windowScale::kDesignSize.height() - menuBar()->sizeHint().height());
     scaledLayout_ = new ScaledLayout(this, menuBar(), centralWidget(), client);
     scaledLayout_->install({lblSat});
-    connect(scaledLayout_, &ScaledLayout::scaleChanged, this, [this] {
+    connect(scaledLayout_, &ScaledLayout::scaleChanged, this, [this](double s) {
+        txtHelp->setTextScale(s);
         // The pictures were resampled to their new pixel size; the orbit view is drawn afresh
         // at once (the scenes and the diagrams redraw themselves at their next step).
         if (activated_ && isOrbitMode(st_.DisplayMode)) RedrawOrbitView();
