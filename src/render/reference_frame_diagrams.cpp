@@ -270,7 +270,7 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     d.Line(0, -s.LineY1, 0, -s.LineY2);
     if (raDec || lonLat)
         d.printAt(s.LineX2 - 6, -s.LineY2 + 6 + 6 * sinView,
-                raDec ? QStringLiteral("VE") : QStringLiteral("PM"));
+                  raDec ? QStringLiteral("VE") : QStringLiteral("PM"));
 
     // The point, 60 degrees above the equator and 60 degrees round from the origin direction.
     setCircle(s, 90, 60, -V);
@@ -295,8 +295,7 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     d.printAt(s.ProjX / 2, s.ProjY / 2, QStringLiteral("R"));
     d.ForeColor = kLabel;
     if (raDec || lonLat)
-        d.printAt(s.ProjX + 2, s.ProjY + 12,
-                raDec ? QStringLiteral("Dec") : QStringLiteral("Lat"));
+        d.printAt(s.ProjX + 2, s.ProjY + 12, raDec ? QStringLiteral("Dec") : QStringLiteral("Lat"));
 
     // Along the equator from the origin direction to the foot of the point's meridian.
     d.ForeColor = kWhite;

@@ -122,9 +122,9 @@ void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
     // A sidereal day is 365.25/366.25 of a solar day: one more turn per year.
     d.ForeColor = kText;
     d.printAt(d.ScaleLeft() + 2, d.ScaleTop() - 2,
-            QStringLiteral("Solar Days = ") + unformattedNumber(textDays) +
-                QStringLiteral("    Sidereal Days = ") +
-                formatNumber(textDays * 366.25 / 365.25, "0.00"));
+              QStringLiteral("Solar Days = ") + unformattedNumber(textDays) +
+                  QStringLiteral("    Sidereal Days = ") +
+                  formatNumber(textDays * 366.25 / 365.25, "0.00"));
 }
 
 void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local) {
@@ -134,8 +134,8 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
 
     const QDateTime gmt = gmtFromLocal(local, s.GmtOffset);
     d.printAt(d.ScaleLeft() + 2, d.ScaleTop() - 2,
-            QStringLiteral("GMT:  ") + clockText(gmt) + QStringLiteral("    Local Time:  ") +
-                clockText(local));
+              QStringLiteral("GMT:  ") + clockText(gmt) + QStringLiteral("    Local Time:  ") +
+                  clockText(local));
 
     // Season markers, in the order Winter, Summer, Fall, Spring.
     struct Marker {
