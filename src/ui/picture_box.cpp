@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 PictureBox::PictureBox(int widthPx, int heightPx, QWidget* parent)
     : QWidget(parent), surface_(widthPx, heightPx, qApp ? qApp->devicePixelRatio() : 1.0) {
@@ -35,6 +36,7 @@ QPoint PictureBox::toWidget(double px, double py) const {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The buffer covers the widget device pixel for device pixel.
-    p.drawImage(QRectF(rect()), surface_.image());
+    // The buffer covers the widget device pixel for device pixel. Read through the const
+    // surface: the writable image() would mark the whole buffer for the next clear.
+    p.drawImage(QRectF(rect()), std::as_const(surface_).image());
 }

@@ -169,6 +169,9 @@ bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
             scaleMenuBar();
     } else if (event->type() == QEvent::WindowStateChange && watched == window_) {
         emit windowStateChanged();
+    } else if (event->type() == QEvent::ScreenChangeInternal && watched == window_) {
+        // On a screen of another pixel density the pictures get buffers to match.
+        layOut(client_->size());
     }
     return QObject::eventFilter(watched, event);
 }
