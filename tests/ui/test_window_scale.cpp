@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -222,6 +223,14 @@ private slots:
         QCOMPARE(w->size(), QSize(1238, 848));
         QCOMPARE(w->sclPeri->geometry(), twips(360, 10080, 1200, 240));
         if (points > 0) QVERIFY_NEAR(firstPoints(), points, 0.01);
+
+        // Fit to Screen: as large as the screen's free area allows (the offscreen screen is
+        // smaller than the design).
+        w->mnFitToScreen->trigger();
+        const QSize available = w->screen()->availableGeometry().size();
+        QCOMPARE(w->windowScale(), windowScale::fitScale(available));
+        QVERIFY(w->width() + 16 <= available.width() && w->height() + 39 <= available.height());
+        QVERIFY2(controlsOutside(*w).isEmpty(), qPrintable(controlsOutside(*w).join(' ')));
 
         QCOMPARE(w->mnFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
         QVERIFY(w->mnFullScreen->isCheckable());
