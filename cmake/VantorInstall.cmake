@@ -66,4 +66,8 @@ if(BUILD_TESTING)
   add_test(NAME install_rules
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_install.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
   set_tests_properties(install_rules PROPERTIES RESOURCE_LOCK build_tree)
+  # The command line: a scale out of range is refused with a message (and no window).
+  add_test(NAME command_line_bad_scale COMMAND vantor --scale 0.3)
+  set_tests_properties(command_line_bad_scale PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    PASS_REGULAR_EXPRESSION "--scale takes a number from 0.55 to 4, not \"0.3\"")
 endif()

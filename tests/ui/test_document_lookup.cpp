@@ -1,8 +1,10 @@
 #include "ui/document_lookup.h"
 #include "ui/rich_text_pane.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +80,23 @@ private slots:
         found = findDocument(QStringLiteral("Energy.rtf"));
         QCOMPARE(found.path, sourceHelp() + QStringLiteral("/Energy.rtf"));
         QVERIFY(found.searched.indexOf(data) < found.searched.indexOf(sourceHelp()));
+    }
+
+    // An installed program finds its documents beside itself: <bin>/../share/vantor/help,
+    // before the desktop's data folders.
+    void foundBesideTheExecutable() {
+        const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                               QStringLiteral("/../share/vantor/help"));
+        if (QFileInfo::exists(beside)) QSKIP("the build tree already has share/vantor/help");
+        struct Remove {
+            QString folder;
+            ~Remove() { QDir(folder + QStringLiteral("/../..")).removeRecursively(); }
+        } remove{beside};
+        writeDocument(beside, QStringLiteral("Help(20).rtf"), "beside the program");
+        writeDocument(scratch("data/vantor/help"), QStringLiteral("Help(20).rtf"), "data folder");
+        const DocumentLocation found = findDocument(QStringLiteral("Help(20).rtf"));
+        QCOMPARE(found.path, beside + QStringLiteral("/Help(20).rtf"));
+        QCOMPARE(found.searched, (QStringList{home_, beside}));
     }
 
     void environmentVariableOverrides() {
