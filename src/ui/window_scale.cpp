@@ -76,8 +76,12 @@ ScaledLayout::ScaledLayout(QWidget* window, QWidget* menuBar, QWidget* client, Q
 void ScaledLayout::install(std::initializer_list<QWidget*> movedByProgram) {
     controls_.clear();
     pictures_.clear();
+    menuFonts_.clear();
     if (client_->testAttribute(Qt::WA_SetFont)) clientFont_ = client_->font();
     if (menuBar_ && menuBar_->testAttribute(Qt::WA_SetFont)) menuFont_ = menuBar_->font();
+    if (menuBar_)
+        for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+            menuFonts_.emplace_back(menu, menu->font());
     auto record = [&](QWidget* w, bool nested) {
         Control c{w,
                   w->geometry(),
@@ -159,6 +163,9 @@ void ScaledLayout::scaleMenuBar() {
     if (s == menuScale_) return;
     menuScale_ = s;
     menuBar_->setFont(scaledFont(*menuFont_, s));
+    // The menus open as windows of their own and do not inherit the bar's font.
+    for (const auto& [menu, font] : menuFonts_)
+        if (menu) menu->setFont(scaledFont(font, s));
 }
 
 bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {

@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -83,6 +85,7 @@ private:
     QWidget* client_;
     QSize designSize_;
     std::optional<QFont> menuFont_;
+    std::vector<std::pair<QPointer<QWidget>, QFont>> menuFonts_;
     double menuScale_ = 1.0;
     std::vector<Control> controls_;
     std::vector<PictureBox*> pictures_;
