@@ -1,6 +1,7 @@
 #include "rtf/rtf_limits.h"
 #include "support/window.h"
 #include "ui/about_box.h"
+#include "ui/document_lookup.h"
 #include "ui/help_links.h"
 #include "ui/rich_text_pane.h"
 #include "ui/user_guide_window.h"
@@ -201,7 +202,7 @@ private slots:
         WriteFile(path, "{\\rtf1 " + QByteArray(rtf::limits::kMaxDocumentBytes, 'a') + '}');
         RichTextPane pane;
         QVERIFY(!pane.LoadFile(path));
-        QVERIFY(pane.toPlainText().isEmpty());
+        QCOMPARE(pane.toPlainText(), unreadableDocumentText(path, path));
     }
 
     void documentOverALimitEndsWithTheNotice() {
