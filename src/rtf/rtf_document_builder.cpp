@@ -191,10 +191,10 @@ double DocumentBuilder::naturalHeight(const CharProps& props) {
         font.setPixelSize(100);
         ratio = lineRatios_.insert(family, QFontMetricsF(font).lineSpacing() / 100.0);
     }
-    // Two lines of the font's own spacing cover a raised or lowered script and a wider
-    // fallback font; never less than twice the size.
+    // The font's own line at the largest text scale, with a quarter to spare for a raised or
+    // lowered script and a taller fallback font.
     const double pixels = props.halfPoints / 2.0 * 96.0 / 72.0;
-    return pixels * std::max(2.0, 2.0 * ratio.value());
+    return pixels * ratio.value() * 1.25 * limits::kMaxTextScale;
 }
 
 bool DocumentBuilder::admitRun(const CharProps& props) {

@@ -16,8 +16,11 @@ namespace limits {
 // Files larger than this are refused outright (help documents are a few kilobytes).
 inline constexpr qint64 kMaxDocumentBytes = 4LL * 1024 * 1024;
 // An upper bound of the document's height, counted as if every character stood on a line of
-// its own (so it holds at any pane width): half of where the layout stops finishing.
+// its own (so it holds at any pane width) and its text were shown at the largest scale below:
+// half of where the layout stops finishing.
 inline constexpr double kMaxHeightPixels = 4.0 * 1024 * 1024;
+// The pane shows text at the window's scale; up to this many times its size is counted for.
+inline constexpr double kMaxTextScale = 4.0;
 inline constexpr int kMaxParagraphs = 20000;
 // Runs are stretches of one look (and pictures); the layout slows down with the square of the
 // runs of one paragraph.

@@ -1,4 +1,5 @@
 #include "rtf/rtf_limits.h"
+#include "support/hostile_rtf.h"
 #include "support/window.h"
 #include "ui/about_box.h"
 #include "ui/document_lookup.h"
@@ -6,6 +7,7 @@
 #include "ui/rich_text_pane.h"
 #include "ui/user_guide_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -203,6 +205,27 @@ private slots:
         RichTextPane pane;
         QVERIFY(!pane.LoadFile(path));
         QCOMPARE(pane.toPlainText(), unreadableDocumentText(path, path));
+    }
+
+    void hostileDocumentAtTheLargestScaleStaysBelowTheCliff_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        for (const support::HostileDocument& d : support::hostileDocuments())
+            QTest::newRow(d.name) << d.make();
+    }
+
+    void hostileDocumentAtTheLargestScaleStaysBelowTheCliff() {
+        // Where the layout stops finishing (2^23 pixels), in the narrowest pane with the text
+        // at the largest scale it is read for.
+        QFETCH(QByteArray, rtf);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Hostile.rtf"));
+        WriteFile(path, rtf);
+        RichTextPane pane;
+        pane.setTextScale(rtf::limits::kMaxTextScale);
+        QVERIFY(pane.LoadFile(path));
+        pane.document()->setTextWidth(100);
+        const double height = pane.document()->documentLayout()->documentSize().height();
+        QVERIFY2(height < 0.75 * 8 * 1024 * 1024, qPrintable(QString::number(height)));
     }
 
     void documentOverALimitEndsWithTheNotice() {
