@@ -21,7 +21,8 @@ HelpLink HelpLink::classify(const QUrl& url) {
         return {OpenExternally, url.toString(QUrl::FullyEncoded)};
     if (scheme == QLatin1String("mailto")) {
         const QString address = url.path(QUrl::FullyDecoded);
-        if (url.hasQuery() || url.hasFragment() || address.contains(QLatin1Char('?')) ||
+        // A query, also one written percent-encoded, could ask the mail program to attach a file.
+        if (url.hasQuery() || address.contains(QLatin1Char('?')) ||
             address.contains(QLatin1Char('&')))
             return {};
         return {OpenExternally, url.toString(QUrl::FullyEncoded)};
