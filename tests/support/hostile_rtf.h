@@ -50,6 +50,25 @@ inline QByteArray eachLetterItsColour(int count, int perParagraph) {
     return rtfBody(table + '}' + body);
 }
 
+// Runs at 2 pt, 1000 to a paragraph, each of a look of its own: one of 256 faces (64 fonts,
+// bold or not, italic or not) in one of 1024 colours.
+inline QByteArray everyRunItsLook(int runs) {
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int i = 0; i < 64; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " Family" + QByteArray::number(i) + ";}";
+    rtf += "}{\\colortbl;";
+    for (int i = 0; i < 1024; ++i)
+        rtf += "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i * 7 % 256) +
+               "\\blue" + QByteArray::number(i * 13 % 256) + ';';
+    rtf += "}\\fs4 ";
+    for (int k = 0; k < runs; ++k) {
+        rtf += "\\f" + QByteArray::number(k % 64) + "\\b" + QByteArray::number(k / 64 % 2) + "\\i" +
+               QByteArray::number(k / 128 % 2) + "\\cf" + QByteArray::number(k % 1024 + 1) + " a";
+        if ((k + 1) % 1000 == 0) rtf += "\\par ";
+    }
+    return rtf + '}';
+}
+
 // `count` fonts in the table, each used for one letter.
 inline QByteArray eachLetterItsFont(int count) {
     QByteArray table = "{\\rtf1\\ansi\\deff0{\\fonttbl";
@@ -123,6 +142,8 @@ inline QList<HostileDocument> hostileDocuments() {
          Limit::RunsInParagraph},
         {"4 MB of runs at 2 pt, 500 a paragraph",
          [] { return rtfBody("\\fs4 " + repeated(repeated("\\b a\\b0 b", 250) + "\\par ", 1800)); },
+         Limit::Runs},
+        {"60000 runs, each its face and colour", [] { return everyRunItsLook(60000); },
          Limit::Runs},
         {"500 K line breaks", [] { return rtfBody(repeated("x\\line ", 500000)); }, Limit::Height},
         {"tabs to a far stop", [] { return rtfBody("\\tx31000 " + repeated("\\tab ", 20000)); },
