@@ -1,6 +1,6 @@
-#include "ui/picture_box.h"
 #include "render/reference_frame_diagrams.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "model/display_mode.h"
 #include "model/number_text.h"
+#include "render/clock.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -89,10 +90,11 @@ void showPage(MainWindow& w, int page) {
         w.Demo32();
         s.DrawTarget = DrawSurfaceId::picOrbits;
         loadPage(w, QStringLiteral("Help(32).rtf"));
-        // The offset goes back to −4 hours; the clock shows it at its next tick.
+        // The offset goes back to the machine's own (to the whole hour); the clock shows it at
+        // its next tick.
         w.sclRange->setMaximum(24);
         w.sclRange->setMinimum(-24);
-        w.sclRange->setValue(-4);
+        w.sclRange->setValue(gmtOffsetSliderValue(tutorialClock().utcOffsetHours()));
         w.sclRange->setPageStep(1);
         w.sclRange->setSingleStep(1);
         w.txtRange->setText(plainText(w.sclRange->value()));

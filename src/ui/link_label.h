@@ -2,11 +2,13 @@
 
 #include <QLabel>
 
-// A label that acts as a link or button: it emits clicked() on a left click.
+// A label that acts as a link or button: it emits clicked() on a left click, and on Enter or
+// Space while it has the keyboard focus (it takes focus by Tab and shows a focus frame).
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit LinkLabel(QWidget* parent = nullptr);
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
     // The look of every link of the windows: Calibri 9 pt underlined, blue, a pointing hand.
     void setLinkLook();
@@ -16,4 +18,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -69,6 +69,7 @@ void MainWindow::SatControl() {
             RotatingPlanet();
             picOrbits->update();
         }
+        describeViews();
         return;
     }
 
@@ -97,7 +98,7 @@ void MainWindow::SatControl() {
     // orbit projection does.
     s.ProjRadius = r * s.KmScale;
     s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
-    XYProjection(s, readNumber(txtView->text()));
+    XYProjection(s, typedValue(txtView));
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
@@ -136,6 +137,7 @@ void MainWindow::SatControl() {
         RotatingPlanet();
         picOrbits->update();
     }
+    describeViews();
 }
 
 void MainWindow::tmrSat_Timer() {
@@ -179,18 +181,12 @@ void MainWindow::btnPlay_Click() {
     if (st_.DisplayMode == displayMode::ES2) tmrES2->start();
     if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->start();
     // isHidden, not isVisible: the window itself may not be shown yet.
-    if (!btnPlay->isHidden()) {
-        btnPlay->hide();
-        btnPause->show();
-    }
+    if (!btnPlay->isHidden()) swapPlaybackButton(btnPlay, btnPause);
 }
 
 void MainWindow::btnPause_Click() {
     tmrSat->stop();
     if (st_.DisplayMode == displayMode::ES2) tmrES2->stop();
     if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->stop();
-    if (!btnPause->isHidden()) {
-        btnPause->hide();
-        btnPlay->show();
-    }
+    if (!btnPause->isHidden()) swapPlaybackButton(btnPause, btnPlay);
 }
