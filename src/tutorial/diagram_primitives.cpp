@@ -14,8 +14,3 @@ void MainWindow::HideTutorialControls() {
                        static_cast<QWidget*>(txtRange), static_cast<QWidget*>(lblRange)})
         w->setVisible(false);
 }
-
-void MainWindow::BarePlanetD() {
-    drawBarePlanetD(st_, drawTarget());
-    (st_.DrawTarget == DrawSurfaceId::picDemo ? picDemo : picOrbits)->update();
-}
