@@ -180,6 +180,7 @@ private:
     void buildFileMenu();
     void setUpTypedValues();
     void setUpKeyboardAccess();
+    void moveSliderToBox(QLineEdit* box); // its handler does not run
     void redrawKeepingSatellite();
     void zoomTo(double factor);
     void redrawFrameDiagram();

@@ -46,6 +46,11 @@ QString MainWindow::typedText(const QLineEdit* box) const {
 
 bool MainWindow::applyTypedBox(QLineEdit* box) {
     if (!typed_->applyTyped(box, false)) return false;
+    moveSliderToBox(box);
+    return true;
+}
+
+void MainWindow::moveSliderToBox(QLineEdit* box) {
     const BoxSlider pairs[] = {
         {txtPeri, sclPeri, 0.01},
         {txtApo, sclApo, 0.01},
@@ -69,7 +74,6 @@ bool MainWindow::applyTypedBox(QLineEdit* box) {
         const QSignalBlocker block(p.slider);
         p.slider->setValue(static_cast<int>(clamped));
     }
-    return true;
 }
 
 void MainWindow::redrawKeepingSatellite() {
@@ -95,7 +99,7 @@ void MainWindow::setUpTypedValues() {
     // Applying a shape box calculates its row, as its Calculate button does.
     auto row = [this](QLineEdit* box, const ValueRange& range, void (MainWindow::*calculate)()) {
         typed_->add(box, range, [this, box, calculate] {
-            applyTypedBox(box);
+            moveSliderToBox(box);
             (this->*calculate)();
         });
     };
@@ -110,7 +114,7 @@ void MainWindow::setUpTypedValues() {
     // value itself, and keep the satellite's place.
     auto box = [this](QLineEdit* b, const ValueRange& range, std::function<void()> then) {
         typed_->add(b, range, [this, b, then] {
-            applyTypedBox(b);
+            moveSliderToBox(b);
             then();
         });
     };

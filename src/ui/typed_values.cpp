@@ -6,8 +6,6 @@ void TypedValues::add(QLineEdit* box, const ValueRange& range, std::function<voi
     Entry& e = entries_[box];
     e.range = range;
     e.applied = std::move(applied);
-    e.normalToolTip = box->toolTip();
-    e.normalDescription = box->accessibleDescription();
     apply(box, e);
     // A keystroke emits textEdited and then textChanged; setText emits textChanged alone.
     connect(box, &QLineEdit::textEdited, this, [this, box] {
@@ -87,17 +85,17 @@ void TypedValues::apply(QLineEdit* box, Entry& e) {
         e.validText = box->text();
         e.value = r.value;
     }
-    if (r.valid == e.valid && (r.valid || box->toolTip() == typedProblemText(r))) return;
+    const QString problem = typedProblemText(r);
+    if (r.valid && e.valid) return;
+    if (!r.valid && !e.valid && box->toolTip() == problem) return;
+    if (!r.valid && e.valid) {
+        // The box's own tip and description come back once it is valid again.
+        e.normalToolTip = box->toolTip();
+        e.normalDescription = box->accessibleDescription();
+    }
     e.valid = r.valid;
     box->setProperty("invalid", !r.valid);
-    if (r.valid) {
-        box->setStyleSheet(QString());
-        box->setToolTip(e.normalToolTip);
-        box->setAccessibleDescription(e.normalDescription);
-    } else {
-        const QString problem = typedProblemText(r);
-        box->setStyleSheet(invalidStyleSheet());
-        box->setToolTip(problem);
-        box->setAccessibleDescription(problem);
-    }
+    box->setStyleSheet(r.valid ? QString() : invalidStyleSheet());
+    box->setToolTip(r.valid ? e.normalToolTip : problem);
+    box->setAccessibleDescription(r.valid ? e.normalDescription : problem);
 }

@@ -51,8 +51,8 @@ private slots:
         QTest::newRow("open top end")
             << "100" << true << false
             << "Expected a number from 0 below 100 km; 100 km is not below 100.";
-        QTest::newRow("below")
-            << "-5" << false << false << "Expected a number from 0 to 100 km; -5 km is below 0.";
+        QTest::newRow("below") << "-5" << false << false
+                               << "Expected a number from 0 to 100 km; -5 km is below 0.";
         QTest::newRow("above") << "1e308" << false << false
                                << "Expected a number from 0 to 100 km; 1e+308 km is above 100.";
         QTest::newRow("no number") << "abc" << false << false
