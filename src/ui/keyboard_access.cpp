@@ -150,8 +150,12 @@ void MainWindow::setUpKeyboardAccess() {
 
     // Sliders take the focus (arrows: small step, Page Up/Down: large step, Home/End: the
     // ends); so do the corner button and the links.
-    for (QScrollBar* b : findChildren<QScrollBar*>())
+    // A horizontal scroll bar's keys run right to left by default: Right and Page Up would
+    // lower the value.
+    for (QScrollBar* b : findChildren<QScrollBar*>()) {
         b->setFocusPolicy(Qt::StrongFocus);
+        if (b->orientation() == Qt::Horizontal) b->setInvertedControls(false);
+    }
     Command1->setFocusPolicy(Qt::StrongFocus);
 
     // Names, descriptions and buddies.
