@@ -311,7 +311,8 @@ void MainWindow::buildControls() {
     lblOrbitalEnergy1 = new LinkLabel(QStringLiteral("Orbital Energies (MJ/kg):"), client);
     lblOrbitalEnergy1->setObjectName(QStringLiteral("lblOrbitalEnergy1"));
     lblOrbitalEnergy1->setGeometry(twipRect(9960, 10020, 1995, 210));
-    lblOrbitalEnergy1->setToolTip(QStringLiteral("Orbital Energies in million joules per kilogram"));
+    lblOrbitalEnergy1->setToolTip(
+        QStringLiteral("Orbital Energies in million joules per kilogram"));
     lblOrbitalEnergy1->setCursor(Qt::PointingHandCursor);
     {
         QFont f = calibri(9);
