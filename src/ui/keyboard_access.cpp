@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -40,11 +41,16 @@ public:
 
     void follow(QWidget* w) {
         QWidget* client = parentWidget();
+        if (followed_) followed_->removeEventFilter(this);
+        followed_ = nullptr;
         if (!w || w == this || w->window() != window_ || !client->isAncestorOf(w) ||
             qobject_cast<RichTextPane*>(w)) {
             hide();
             return;
         }
+        // The frame moves with its control (a scaled window moves and resizes every control).
+        followed_ = w;
+        w->installEventFilter(this);
         const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
         setGeometry(r.adjusted(-2, -2, 2, 2));
         raise();
@@ -53,6 +59,16 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (watched == followed_ &&
+            (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Hide || t == QEvent::Show))
+            QMetaObject::invokeMethod(
+                this, [this] { follow(followed_ && followed_->isVisible() ? followed_ : nullptr); },
+                Qt::QueuedConnection);
+        return false;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(QPen(QColor(0, 90, 200), 2));
@@ -61,6 +77,7 @@ protected:
 
 private:
     MainWindow* window_;
+    QPointer<QWidget> followed_;
 };
 
 // The classroom keys, seen before the control with the focus: Space, Left, Right, + and -
@@ -77,7 +94,8 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget || widget->window() != w_) return false;
+        // The window and its controls; not the menu bar, whose arrows walk the menus.
+        if (!widget || (widget != w_ && !w_->centralWidget()->isAncestorOf(widget))) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods =
             key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);

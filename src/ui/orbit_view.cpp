@@ -106,7 +106,9 @@ void MainWindow::PrintValues() {
     const double raan =
         isSunCentredMode(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
     setCaption(lblOutput[7], raanText(raan));
-    setCaption(lblOutput[8], argpText(typedText(txtARGP)));
+    // The ARGP box's value as applied, to at most 12 significant digits.
+    setCaption(lblOutput[8],
+               argpText(plainText(QString::number(typedValue(txtARGP), 'g', 12).toDouble())));
     describeViews();
 }
 

@@ -205,6 +205,11 @@ private slots:
         QVERIFY(w);
         press(w->sclIncl, Qt::Key_F10);
         QCOMPARE(w->menuBar()->activeAction(), w->mnFile->menuAction());
+        // In the menu bar the arrows are the menus' own.
+        w->btnPause_Click();
+        w->state().SatAngleDeg = 50;
+        press(w->menuBar(), Qt::Key_Right);
+        QCOMPARE(w->state().SatAngleDeg, 50.0);
         press(w->menuBar(), Qt::Key_Escape);
         press(w->menuBar(), Qt::Key_Escape);
         w->activateWindow();

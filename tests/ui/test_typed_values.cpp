@@ -257,6 +257,9 @@ private slots:
         w->txtPeri->setText(QStringLiteral("1e9"));
         w->txtApo->setText(QStringLiteral("1e9"));
         w->btnApsisCalculate->click();
+        w->txtARGP->setText(QStringLiteral("100.123456789012345"));
+        w->sclIncl->setValue(30); // redraws; the ARGP readout shows the value applied
+        QCOMPARE(w->lblOutput[8]->text(), QStringLiteral("ARGP = 100.123456789 Degrees"));
         w->tmrSat_Timer();
         for (const QLabel* l : w->findChildren<QLabel*>())
             QVERIFY2(mostDigits(l->text()) <= 12, qPrintable(l->objectName() + ": " + l->text()));
