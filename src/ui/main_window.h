@@ -151,8 +151,8 @@ public:
     double typedValue(const QLineEdit* box) const;
     QString typedText(const QLineEdit* box) const;
     TypedValues& typedValues() { return *typed_; }
-    // Applies what waits in the box, moving its slider to the nearest step without running the
-    // slider's handler. Returns whether anything was applied.
+    // Applies what waits in the box and moves its slider to the nearest step of the value
+    // applied, without running the slider's handler. Returns whether anything waited.
     bool applyTypedBox(QLineEdit* box);
 
     // The views the File menu saves and copies: the orbit view or the tutorial diagram, as

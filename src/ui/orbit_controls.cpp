@@ -175,7 +175,9 @@ void MainWindow::btnAxisCalculate_Click() {
     applyTypedBox(txtSMinAxis);
     applyTypedBox(txtSMajAxis);
     st_.ShapeInputMode = QString(shapeInput::Axis);
-    if (typedValue(txtSMinAxis) > typedValue(txtSMajAxis))
+    if (typedValue(txtSMinAxis) > typedValue(txtSMajAxis)) {
         txtSMinAxis->setText(typedText(txtSMajAxis));
+        moveSliderToBox(txtSMinAxis);
+    }
     RedrawOrbitView();
 }

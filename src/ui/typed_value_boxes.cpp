@@ -45,9 +45,9 @@ QString MainWindow::typedText(const QLineEdit* box) const {
 }
 
 bool MainWindow::applyTypedBox(QLineEdit* box) {
-    if (!typed_->applyTyped(box, false)) return false;
+    const bool applied = typed_->applyTyped(box, false);
     moveSliderToBox(box);
-    return true;
+    return applied;
 }
 
 void MainWindow::moveSliderToBox(QLineEdit* box) {
