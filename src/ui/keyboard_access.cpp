@@ -264,6 +264,8 @@ void MainWindow::setUpKeyboardAccess() {
     };
     for (size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The window opens with the first slider focused (not the help pane, made first).
+    sclPeri->setFocus(Qt::OtherFocusReason);
 
     // Mnemonics on every menu and entry; the keys of the classroom.
     const std::pair<QAction*, const char*> mnemonics[] = {

@@ -97,7 +97,7 @@ private slots:
         for (const QString& name : designed)
             if (w->findChild<QWidget*>(name)->isVisible()) expected << name;
 
-        w->sclPeri->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->sclPeri); // where the window opens
         QStringList visited{QApplication::focusWidget()->objectName()};
         while (visited.size() < expected.size()) {
             press(QApplication::focusWidget(), Qt::Key_Tab);
