@@ -30,7 +30,10 @@ namespace {
 // that sliders and buttons show their focus whatever the style draws.
 class FocusFrame : public QWidget {
 public:
-    FocusFrame(MainWindow* window, QWidget* client) : QWidget(client), window_(window) {
+    // A child of the window itself, above the client area and outside the scaled layout of
+    // its controls.
+    FocusFrame(MainWindow* window, QWidget* client)
+        : QWidget(window), window_(window), client_(client) {
         setObjectName(QStringLiteral("focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -40,7 +43,7 @@ public:
     }
 
     void follow(QWidget* w) {
-        QWidget* client = parentWidget();
+        QWidget* client = client_;
         if (followed_) followed_->removeEventFilter(this);
         followed_ = nullptr;
         if (!w || w == this || w->window() != window_ || !client->isAncestorOf(w) ||
@@ -51,7 +54,7 @@ public:
         // The frame moves with its control (a scaled window moves and resizes every control).
         followed_ = w;
         w->installEventFilter(this);
-        const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
+        const QRect r(w->mapTo(window_, QPoint(0, 0)), w->size());
         setGeometry(r.adjusted(-2, -2, 2, 2));
         raise();
         show();
@@ -77,6 +80,7 @@ protected:
 
 private:
     MainWindow* window_;
+    QWidget* client_;
     QPointer<QWidget> followed_;
 };
 
@@ -296,6 +300,47 @@ void MainWindow::setUpKeyboardAccess() {
     mnUserGuide->setShortcut(QKeySequence::HelpContents);
     mnQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     describeViews();
+}
+
+namespace {
+
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(u'&', i + 2))
+        if (text.at(i + 1) != u'&') return text.at(i + 1).toLower();
+    return QChar();
+}
+
+// Entries added without a mnemonic get one: the first letter or digit, word starts first,
+// that no other entry of the menu uses.
+void completeMnemonics(QMenu* menu) {
+    QList<QChar> used;
+    for (const QAction* a : menu->actions())
+        if (const QChar c = mnemonicOf(a->text()); !c.isNull()) used << c;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu()) completeMnemonics(a->menu());
+        QString text = a->text();
+        if (!mnemonicOf(text).isNull()) continue;
+        qsizetype pick = -1;
+        for (int pass = 0; pass < 2 && pick < 0; ++pass)
+            for (qsizetype i = 0; i < text.size() && pick < 0; ++i) {
+                const bool wordStart = i == 0 || text.at(i - 1) == u' ';
+                const QChar c = text.at(i).toLower();
+                if (c.isLetterOrNumber() && (pass == 1 || wordStart) && !used.contains(c)) pick = i;
+            }
+        if (pick < 0) continue;
+        used << text.at(pick).toLower();
+        text.insert(pick, u'&');
+        a->setText(text);
+    }
+}
+
+} // namespace
+
+void MainWindow::completeMenuMnemonics() {
+    for (QAction* m : menuBar()->actions())
+        if (m->menu()) completeMnemonics(m->menu());
 }
 
 void MainWindow::swapPlaybackButton(QToolButton* hidden, QToolButton* shown) {
