@@ -32,7 +32,6 @@ public:
         set(date, time);
     }
     void set(QDate date, QTime time);
-    void setUtcOffsetHours(double hours) { offsetHours_ = hours; }
     QDateTime localNow() const override { return now_; }
     double utcOffsetHours() const override { return offsetHours_; }
 
