@@ -1,14 +1,50 @@
 #include "ui/link_label.h"
 #include "ui/design_units.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 LinkLabel::LinkLabel(QWidget* parent) : LinkLabel(QString(), parent) {}
 
+namespace {
+
+class LinkLabelAccessible : public QAccessibleWidget {
+public:
+    explicit LinkLabelAccessible(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const LinkLabel*>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty()) return label->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<LinkLabel*>(widget())->activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("LinkLabel"))
+        if (auto* label = qobject_cast<LinkLabel*>(object)) return new LinkLabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setFocusPolicy(Qt::StrongFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(linkLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void LinkLabel::setLinkLook() {

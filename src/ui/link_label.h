@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label that acts as a link or button: it emits clicked() on a left click, and on Enter or
-// Space while it has the keyboard focus (it takes focus by Tab and shows a focus frame).
+// Space while it has the keyboard focus (it takes focus by Tab and shows a focus frame). Screen
+// readers see a link named by its text, with a press action.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -12,6 +13,9 @@ public:
 
     // The look of every link of the windows: Calibri 9 pt underlined, blue, a pointing hand.
     void setLinkLook();
+
+    // What a click does; assistive technology presses the link through this.
+    void activate() { emit clicked(); }
 
 signals:
     void clicked();

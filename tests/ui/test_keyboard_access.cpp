@@ -332,6 +332,13 @@ private slots:
         QVERIFY(w->lblReturnToTutorial->focusPolicy() & Qt::TabFocus);
         press(w->lblReturnToTutorial, Qt::Key_Return);
         QCOMPARE(returned, 1);
+        // A screen reader sees a link it can press.
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(w->lblReturnToTutorial);
+        QVERIFY(link && link->actionInterface());
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Return to Tutorial"));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(returned, 2);
 
         UserGuideWindow guide;
         for (LinkLabel* l : guide.findChildren<LinkLabel*>())
