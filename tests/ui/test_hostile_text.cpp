@@ -79,16 +79,27 @@ private slots:
         QCOMPARE(RichLabels(guide), QStringList());
     }
 
-    void typedMarkupIsEchoedAsTyped() {
-        // The ARGP readout repeats the ARGP box word for word.
+    void typedMarkupIsShownAsTyped() {
+        // Whatever a box's text reaches (a readout, the box's tool tip when the text is not a
+        // number) shows it as the characters typed.
         auto w = support::startedWindow();
         const QString typed = QStringLiteral("<img src=/dev/zero><b>9</b>");
-        w->txtARGP->setText(typed);
-        for (QPushButton* calculate :
-             {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate}) {
-            calculate->click();
-            QVERIFY(w->lblOutput[8]->text().contains(typed));
-            QCOMPARE(w->lblOutput[8]->textFormat(), Qt::PlainText);
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            box->setText(typed);
+            QMetaObject::invokeMethod(box, "returnPressed");
+            for (QPushButton* calculate :
+                 {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate})
+                calculate->click();
+            const QString tip = box->toolTip();
+            if (Qt::mightBeRichText(tip)) {
+                QVERIFY2(!tip.contains(typed), qPrintable(box->objectName())); // before rendering
+                QTextDocument shown;
+                shown.setHtml(tip);
+                QVERIFY2(shown.toPlainText().contains(typed), qPrintable(box->objectName()));
+            }
+            for (const QLabel* label : w->findChildren<QLabel*>())
+                if (label->text().contains(typed))
+                    QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
         }
     }
 

@@ -1,0 +1,7 @@
+#include "ui/plain_text.h"
+
+#include <QTextDocument>
+
+QString plainToolTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+}
