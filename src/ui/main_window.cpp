@@ -379,6 +379,7 @@ void MainWindow::buildMenus() {
     mnView = menu("mnView", QStringLiteral("View"));
     mnViewSatellite = item(mnView, "mnViewSatellite", QStringLiteral("Satellite"), true, true);
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
+    buildSpeedMenu();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
     mnSunSynch = item(mnMovies, "mnSunSynch", QStringLiteral("Sun Synchronous Orbit"), true, false);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/simulation_state.h"
+#include "model/step_pacing.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -58,6 +61,15 @@ public:
     void Demo31();
     void Demo32();
 
+    // Satellite pacing. The step timer is scheduled by deadlines on this clock (milliseconds;
+    // the steady clock unless a test sets its own, nullptr restores it).
+    void setPacingClock(std::function<double()> nowMs);
+    // Starts tmrSat for the step from the satellite's place, counted from now.
+    void startSatTimer();
+    // Degrees the next tick of tmrSat moves the satellite: 1, more only where a degree would
+    // last less than the floor of one step per 10 ms.
+    int comingStepDegrees() const { return comingStepDegrees_; }
+
     // The drawing surface named by DrawTarget.
     DrawingSurface& drawTarget();
     DrawingSurface& orbitsSurface();
@@ -97,6 +109,10 @@ public slots:
     // View menu.
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
+    // View > Speed: one of 0.25, 0.5, 1, 2, 4, 8, 16 (others are ignored); [ and ] step it.
+    void setSpeedFactor(double factor);
+    void mnSpeedSlower_Click();
+    void mnSpeedFaster_Click();
 
     // Demos menu and their timers.
     void mnES2_Click();
@@ -218,6 +234,9 @@ public:
     QMenu* mnHelp = nullptr;
     QAction* mnViewSatellite = nullptr;
     QAction* mnOrbitalEnergy = nullptr;
+    QMenu* mnSpeed = nullptr;
+    QAction* mnSpeedSlower = nullptr;
+    QAction* mnSpeedFaster = nullptr;
     QAction* mnES2 = nullptr;
     QAction* mnSunSynch = nullptr;
     QAction* mnGeo = nullptr;
@@ -241,7 +260,18 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    void buildSpeedMenu();
+    double pacingNowMs() const;
+    // Sets tmrSat's interval for the coming step (kInvalidOrbitIntervalMs without an ellipse).
+    void scheduleSatStep(bool validOrbit);
+    // The globe's turn for the step just made: `oneDegree` for a one-degree step, else the
+    // rotation during all the degrees it covered.
+    double arrivingSpinDeg(double oneDegree) const;
 
     SimulationState st_;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
+    StepPacer pacer_;
+    std::function<double()> pacingClock_;
+    int comingStepDegrees_ = 1; // degrees of the step tmrSat makes next
+    int arrivingDegrees_ = 1;   // degrees of the step being made
 };

@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
 #include "render/picture_box.h"
@@ -27,25 +28,11 @@ void setMarkerColour(QLabel* marker, Colour c) {
     marker->setPalette(p);
 }
 
-// Changing a running timer's interval restarts its countdown, so only a real change is made.
-void setStepInterval(QTimer* timer, int ms) {
-    if (timer->interval() != ms) timer->setInterval(ms);
-}
-
 } // namespace
 
 void MainWindow::SatControl() {
     SimulationState& s = st_;
-    SatelliteStepInput in;
-    in.satAngleDeg = s.SatAngleDeg;
-    in.apoAngleDeg = s.ApoAngleDeg;
-    in.semiMajorAxis = s.SemiMajorAxis;
-    in.semiMinorAxis = s.SemiMinorAxis;
-    in.eccentricity = s.Eccentricity;
-    in.periodSec = s.PeriodSec;
-    in.planetMu = s.PlanetMu;
-    in.planetDayHours = s.PlanetDayHours;
-    const SatelliteStep step = computeSatelliteStep(in);
+    const SatelliteStep step = computeSatelliteStep(satelliteStepInput(s, s.SatAngleDeg));
 
     DrawingSurface& view = orbitsSurface();
     if (!step.valid) {
@@ -53,7 +40,7 @@ void MainWindow::SatControl() {
         // readouts say so, the globe stops turning, and the timer keeps ticking so that the
         // motion resumes as soon as the orbit is valid again.
         s.SpinPerStepDeg = 0;
-        setStepInterval(tmrSat, kInvalidOrbitIntervalMs);
+        scheduleSatStep(false);
         view.ForeColor = RGB(191, 191, 191);
         lblOutput[9]->setText(velocityNotAvailable());
         lblOutput[10]->setText(trueAnomalyNotAvailable());
@@ -74,12 +61,12 @@ void MainWindow::SatControl() {
 
     // Steps 1 to 5: radius, spin, true anomaly, speed and rates, the pace of the timer.
     const double r = step.radiusKm;
-    s.SpinPerStepDeg = step.spinPerStepDeg;
+    s.SpinPerStepDeg = arrivingSpinDeg(step.spinPerStepDeg);
     s.TrueAnomalyDeg = step.trueAnomalyDeg;
     s.SatVelocity = step.velocity;
     s.AngularRateDeg = step.angularRateDeg;
     s.SecondsPerDegree = step.secondsPerDegree;
-    setStepInterval(tmrSat, step.timerIntervalMs);
+    scheduleSatStep(true);
 
     view.ForeColor = RGB(191, 191, 191);
     lblOutput[9]->setText(velocityText(s.SatVelocity));
@@ -139,9 +126,12 @@ void MainWindow::SatControl() {
 }
 
 void MainWindow::tmrSat_Timer() {
-    st_.SatAngleDeg = st_.SatAngleDeg + 1;
-    if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
+    // One degree a step; more where the floor of one step per 10 ms asks for it.
+    arrivingDegrees_ = comingStepDegrees_;
+    st_.SatAngleDeg = st_.SatAngleDeg + arrivingDegrees_;
+    if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = arrivingDegrees_ > 1 ? st_.SatAngleDeg - 360 : 0;
     SatControl();
+    arrivingDegrees_ = 1;
 }
 
 void MainWindow::btnAdvance_Click() {
@@ -170,7 +160,7 @@ void MainWindow::btnReverse_Click() {
 void MainWindow::btnPlay_Click() {
     st_.StepDirection = 1;
     if (isOrbitMode(st_.DisplayMode)) {
-        tmrSat->start();
+        startSatTimer();
         if (st_.SatelliteShown == 1) lblSat->show();
     } else {
         tmrSat->stop();
