@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Fuzzes the RTF reader with libFuzzer for SECONDS seconds (default 600):
 #   ./fuzz.sh [SECONDS]
+#   ./fuzz.sh --build-only     (CI: the fuzz target must keep building)
 # Builds fuzz/ with clang (installing clang and its fuzzer runtime with apt-get when missing),
 # seeds the corpus from tests/data/rtf/ and keeps the grown corpus and any findings under
 # fuzz-build/. A finding (crash, hang, sanitizer report) stops the run with a non-zero status;
 # fix it and keep the input in tests/data/rtf/fuzz-findings/ as a regression case.
 set -euo pipefail
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then build_only=1; shift; fi
 seconds=${1:-600}
 top=$(cd "$(dirname "$0")" && pwd)
 build="$top/fuzz-build"
@@ -21,6 +24,7 @@ fi
 
 cmake -S "$top/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
+[ "$build_only" -eq 1 ] && exit 0
 
 mkdir -p "$build/corpus" "$build/findings"
 cp -n "$top"/tests/data/rtf/*.rtf "$build/corpus/" 2>/dev/null || true

@@ -1,7 +1,7 @@
 // libFuzzer target for the RTF reader: any bytes must read into a document, and that document
 // must lay out, without a crash, a hang or a sanitizer report. Built and run by ./fuzz.sh.
 
-#include "ui/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QTextDocument document;
-    rtf::ReadRtf(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), document);
+    rtf::readRtf(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), document);
     // As the help pane does: a fixed width, then the whole layout.
     document.setTextWidth(400);
     document.documentLayout()->documentSize();

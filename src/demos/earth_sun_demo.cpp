@@ -3,11 +3,12 @@
 // day counter in the true-anomaly readout.
 
 #include "demos/sun_centred_scene.h"
+#include "model/display_mode.h"
 #include "model/number_text.h"
 #include "render/drawing_surface.h"
-#include "render/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ void MainWindow::mnES2_Click() {
         ResetOrbit();
         return;
     }
-    startSunCentredScene(*this, {QStringLiteral("ES2"), mnES2, tmrES2, tmrSunSynch, 75, 6, 32,
+    startSunCentredScene(*this, {QString(displayMode::ES2), mnES2, tmrES2, tmrSunSynch, 75, 6, 32,
                                  QStringLiteral("EarthSun.rtf")});
     // No first frame here and no Play: the first tick draws the scene 50 ms later.
 }

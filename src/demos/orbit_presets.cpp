@@ -1,9 +1,10 @@
 // The geosynchronous and Molniya presets: textbook orbits put into the ordinary orbit view.
 
+#include "model/display_mode.h"
 #include "model/readout_texts.h"
-#include "render/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void MainWindow::mnGeo_Click() {
         mnGeo->setChecked(false);
         ResetOrbit();
     } else {
-        applyPreset(*this, QStringLiteral("Geo"), mnGeo, kGeo, QString(),
+        applyPreset(*this, QString(displayMode::Geo), mnGeo, kGeo, QString(),
                     QStringLiteral("GeoOrbit.rtf"));
     }
     st_.SatAngleDeg = 0;
@@ -81,7 +82,7 @@ void MainWindow::mnMoly_Click() {
         // The satellite continues from wherever it was: the drawings of the preset sweep
         // SatAngleDeg, so keep it aside.
         const double satAngle = st_.SatAngleDeg;
-        applyPreset(*this, QStringLiteral("Moly"), mnMoly, kMolniya, QStringLiteral("63.4"),
+        applyPreset(*this, QString(displayMode::Moly), mnMoly, kMolniya, QStringLiteral("63.4"),
                     QStringLiteral("Molniya.rtf"));
         st_.SatAngleDeg = satAngle;
     }

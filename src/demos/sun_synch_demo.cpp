@@ -4,6 +4,7 @@
 // wrap at 360 (earth_sun_demo.cpp).
 
 #include "demos/sun_centred_scene.h"
+#include "model/display_mode.h"
 #include "ui/main_window.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ void MainWindow::mnSunSynch_Click() {
     }
     st_.PeriapsisAlt = 800;
     st_.ApoapsisAlt = 800;
-    startSunCentredScene(*this, {QStringLiteral("SunSynch"), mnSunSynch, tmrSunSynch, tmrES2, 98, 8,
-                                 8, QStringLiteral("SunSynch.rtf")});
+    startSunCentredScene(*this, {QString(displayMode::SunSynch), mnSunSynch, tmrSunSynch, tmrES2,
+                                 98, 8, 8, QStringLiteral("SunSynch.rtf")});
     btnPlay_Click();
 }

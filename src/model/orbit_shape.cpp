@@ -1,4 +1,5 @@
 #include "model/orbit_shape.h"
+#include "model/display_mode.h"
 
 #include "model/readout_texts.h"
 
@@ -77,11 +78,11 @@ OrbitShape shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, d
 
 bool applyOrbitShape(SimulationState& s, const ShapeEntries& in) {
     OrbitShape sh;
-    if (s.ShapeInputMode == QLatin1String("Axis"))
+    if (s.ShapeInputMode == shapeInput::Axis)
         sh = shapeFromAxes(in.semiMajor, in.semiMinor, s.PlanetRadius, s.PlanetMu);
-    else if (s.ShapeInputMode == QLatin1String("Apsis"))
+    else if (s.ShapeInputMode == shapeInput::Apsis)
         sh = shapeFromApsides(in.peri, in.apo, s.PlanetRadius, s.PlanetMu);
-    else if (s.ShapeInputMode == QLatin1String("E"))
+    else if (s.ShapeInputMode == shapeInput::E)
         sh = shapeFromPeriapsisAndE(in.periE, in.e, s.PlanetRadius, s.PlanetMu);
     else
         return orbitIsEllipse(s);

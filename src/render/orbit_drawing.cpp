@@ -1,4 +1,5 @@
 #include "render/orbit_drawing.h"
+#include "model/display_mode.h"
 
 #include "model/colour.h"
 #include "model/readout_texts.h"
@@ -59,8 +60,8 @@ bool drawOrbit(SimulationState& s, DrawingSurface& orbits, const OrbitEntries& i
     s.RaanDeg = in.rot;
     s.Raan = s.RaanDeg * s.Pi / 180;
     s.ViewAngleDeg = -in.view;
-    const bool sunSynch = s.DisplayMode == QLatin1String("SunSynch");
-    const bool earthSun = s.DisplayMode == QLatin1String("ES2");
+    const bool sunSynch = s.DisplayMode == displayMode::SunSynch;
+    const bool earthSun = s.DisplayMode == displayMode::ES2;
     if (sunSynch) s.Raan += s.PlanetOrbitAngle; // the plane turns with the planet's position
     s.InclDeg -= s.PlanetTilt * std::cos(s.Raan);
     s.Incl = s.InclDeg * s.Pi / 180;

@@ -1,8 +1,9 @@
+#include "model/display_mode.h"
 #include "model/number_text.h"
-#include "render/picture_box.h"
-#include "tutorial/reference_frame_diagrams.h"
+#include "render/reference_frame_diagrams.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ void MainWindow::mnSatelliteTracking_Click() {
         lblViewD->setVisible(true);
         setMark(mnSatelliteTracking, true);
         setMark(mnTimeStandards, false);
-        st_.DemoName = QStringLiteral("Demo0");
+        st_.DemoName = QString(demoPage::Demo0);
         Demo0();
         txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page leaves the pane
         st_.TutorialHelpFile = QStringLiteral("Help(20).rtf");
@@ -49,11 +50,11 @@ void MainWindow::sclViewD_Change() {
     txtViewD->setText(plainText(sclViewD->value()));
     demoSurface().Cls();
     const QString& name = st_.DemoName;
-    if (name == QLatin1String("Demo0"))
+    if (name == demoPage::Demo0)
         Demo0();
-    else if (name == QLatin1String("Demo1"))
+    else if (name == demoPage::Demo1)
         Demo1();
-    else if (name == QLatin1String("Demo2") || name == QLatin1String("Demo3"))
+    else if (name == demoPage::Demo2 || name == demoPage::Demo3)
         Demo2();
     picDemo->update();
 }

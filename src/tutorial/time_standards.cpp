@@ -1,9 +1,10 @@
+#include "model/display_mode.h"
 #include "model/number_text.h"
-#include "render/picture_box.h"
-#include "tutorial/clock.h"
-#include "tutorial/time_diagrams.h"
+#include "render/clock.h"
+#include "render/time_diagrams.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -50,10 +51,10 @@ void MainWindow::tmrTime_Timer() {
 
 void MainWindow::sclRange_Change() {
     txtRange->setText(plainText(sclRange->value()));
-    if (st_.DemoName == QLatin1String("Demo32")) {
+    if (st_.DemoName == demoPage::Demo32) {
         // The next clock tick shows the new offset.
         st_.GmtOffset = clampGmtOffset(readNumber(txtRange->text()));
-    } else if (st_.DemoName == QLatin1String("Demo31")) {
+    } else if (st_.DemoName == demoPage::Demo31) {
         st_.SolarDays = static_cast<qint16>(cintEven(readNumber(txtRange->text())));
         Demo31();
     }
@@ -73,7 +74,7 @@ void MainWindow::mnTimeStandards_Click() {
             mnSatelliteTracking->setChecked(false);
             mnTimeStandards->setChecked(true);
         }
-        st_.DemoName = QStringLiteral("Demo31");
+        st_.DemoName = QString(demoPage::Demo31);
         Demo31();
         txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
         // Each setting may move the value and so run sclRange_Change, which redraws; the page

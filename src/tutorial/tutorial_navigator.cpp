@@ -1,7 +1,8 @@
+#include "model/display_mode.h"
 #include "model/number_text.h"
-#include "render/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ void showPage(MainWindow& w, int page) {
     switch (page) {
     case 20:
         setViewControlsVisible(w, true);
-        s.DemoName = QStringLiteral("Demo0");
+        s.DemoName = QString(demoPage::Demo0);
         s.DrawTarget = DrawSurfaceId::picDemo;
         w.Demo0();
         s.DrawTarget = DrawSurfaceId::picOrbits;
@@ -44,26 +45,26 @@ void showPage(MainWindow& w, int page) {
         break;
     case 21:
         setViewControlsVisible(w, false);
-        s.DemoName = QStringLiteral("Demo1");
+        s.DemoName = QString(demoPage::Demo1);
         w.Demo1();
         loadPage(w, QStringLiteral("Help(21).rtf"));
         break;
     case 22:
         setViewControlsVisible(w, true);
-        s.DemoName = QStringLiteral("Demo2");
+        s.DemoName = QString(demoPage::Demo2);
         w.Demo2();
         loadPage(w, QStringLiteral("Help(22).rtf"));
         break;
     case 23:
         // Demo2 draws its prime-meridian variant for this name.
         setViewControlsVisible(w, true);
-        s.DemoName = QStringLiteral("Demo3");
+        s.DemoName = QString(demoPage::Demo3);
         w.Demo2();
         loadPage(w, QStringLiteral("Help(23).rtf"));
         break;
     case 31:
         w.HideTutorialControls();
-        s.DemoName = QStringLiteral("Demo31");
+        s.DemoName = QString(demoPage::Demo31);
         s.DrawTarget = DrawSurfaceId::picDemo;
         w.Demo31();
         s.DrawTarget = DrawSurfaceId::picOrbits;
@@ -83,7 +84,7 @@ void showPage(MainWindow& w, int page) {
         w.sclRange->setVisible(true);
         w.txtRange->setVisible(true);
         w.lblRange->setVisible(true);
-        s.DemoName = QStringLiteral("Demo32");
+        s.DemoName = QString(demoPage::Demo32);
         s.DrawTarget = DrawSurfaceId::picDemo;
         w.Demo32();
         s.DrawTarget = DrawSurfaceId::picOrbits;
@@ -108,7 +109,7 @@ void stepPages(MainWindow& w, int delta) {
     w.demoSurface().Cls();
     w.picDemo->update();
     s.SavedDisplayMode = s.DisplayMode;
-    s.DisplayMode = QStringLiteral("Tutorial");
+    s.DisplayMode = QString(displayMode::Tutorial);
     if (w.mnSatelliteTracking->isChecked()) {
         w.tmrTime->stop();
         s.TutorialPage = std::clamp(s.TutorialPage + delta, kFirstFramesPage, kLastFramesPage);

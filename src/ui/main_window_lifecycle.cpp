@@ -1,6 +1,7 @@
+#include "model/display_mode.h"
 #include "model/planet_catalogue.h"
-#include "render/picture_box.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ void MainWindow::Form_Load() {
     st_.TimeTutorialPage = 31;
     applyPlanetRow(st_, kPlanetCatalogue[kEarthRow]);
     lblPlanet->setText(planetBanner(st_));
-    st_.Pi = 4 * std::atan(1.0);
+    st_.Pi = 4 * std::atan(1.0); // already std::numbers::pi, bit for bit
     st_.PlanetRotDeg = 0;
     st_.SatelliteShown = 1;
 
@@ -54,9 +55,9 @@ void MainWindow::Form_Activate() {
     // the About box must not reset the student's orbit, demonstration or tutorial.
     if (activated_) return;
     activated_ = true;
-    st_.DisplayMode = QStringLiteral("Tutorial");
+    st_.DisplayMode = QString(displayMode::Tutorial);
     st_.DrawTarget = DrawSurfaceId::picDemo;
-    st_.DemoName = QStringLiteral("Demo0");
+    st_.DemoName = QString(demoPage::Demo0);
     mnSatelliteTracking_Click();
     st_.DrawTarget = DrawSurfaceId::picOrbits;
     ResetOrbit();

@@ -4,9 +4,10 @@
 // handler runs that bar's handler at once, nested, and the value may have changed under us.
 // The order of the steps is part of the behaviour.
 
+#include "model/display_mode.h"
 #include "model/number_text.h"
-#include "render/picture_box.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -25,12 +26,12 @@ void MainWindow::sclPeri_Change() {
     if (sclPeri->value() < 0) sclPeri->setValue(0);
     if (sclPeri->value() > sclApo->value()) sclApo->setValue(sclPeri->value());
     txtPeri->setText(hundredsOfKm(sclPeri));
-    st_.ShapeInputMode = QStringLiteral("Apsis");
+    st_.ShapeInputMode = QString(shapeInput::Apsis);
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
 void MainWindow::sclApo_Change() {
-    st_.ShapeInputMode = QStringLiteral("Apsis");
+    st_.ShapeInputMode = QString(shapeInput::Apsis);
     if (sclApo->value() < 0) sclApo->setValue(0);
     if (sclApo->value() < sclPeri->value()) sclPeri->setValue(sclApo->value());
     txtApo->setText(hundredsOfKm(sclApo));
@@ -40,7 +41,7 @@ void MainWindow::sclApo_Change() {
 void MainWindow::sclPeriE_Change() {
     if (sclPeriE->value() < 0) sclPeriE->setValue(0);
     txtPeriE->setText(hundredsOfKm(sclPeriE));
-    st_.ShapeInputMode = QStringLiteral("E");
+    st_.ShapeInputMode = QString(shapeInput::E);
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
@@ -49,7 +50,7 @@ void MainWindow::sclE_Change() {
     // altitude then becomes the farthest point, on the opposite side.
     if (sclE->value() >= 100) sclE->setValue(99);
     txtE->setText(plainText(sclE->value() / 100.0));
-    st_.ShapeInputMode = QStringLiteral("E");
+    st_.ShapeInputMode = QString(shapeInput::E);
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
@@ -59,7 +60,7 @@ void MainWindow::sclSMajAxis_Change() {
     if (sclSMajAxis->value() < 0) sclSMajAxis->setValue(0);
     if (sclSMajAxis->value() < sclSMinAxis->value()) sclSMinAxis->setValue(sclSMajAxis->value());
     txtSMajAxis->setText(hundredsOfKm(sclSMajAxis));
-    st_.ShapeInputMode = QStringLiteral("Axis");
+    st_.ShapeInputMode = QString(shapeInput::Axis);
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
@@ -67,7 +68,7 @@ void MainWindow::sclSMinAxis_Change() {
     if (sclSMinAxis->value() < 0) sclSMinAxis->setValue(0);
     if (sclSMinAxis->value() > sclSMajAxis->value()) sclSMajAxis->setValue(sclSMinAxis->value());
     txtSMinAxis->setText(hundredsOfKm(sclSMinAxis));
-    st_.ShapeInputMode = QStringLiteral("Axis");
+    st_.ShapeInputMode = QString(shapeInput::Axis);
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
@@ -152,17 +153,17 @@ void MainWindow::sclUD_Change() {
 // The Calculate buttons make their group the active one and redraw; typed values go to the
 // orbit drawing as they are.
 void MainWindow::btnApsisCalculate_Click() {
-    st_.ShapeInputMode = QStringLiteral("Apsis");
+    st_.ShapeInputMode = QString(shapeInput::Apsis);
     RedrawOrbitView();
 }
 
 void MainWindow::btnECalculate_Click() {
-    st_.ShapeInputMode = QStringLiteral("E");
+    st_.ShapeInputMode = QString(shapeInput::E);
     RedrawOrbitView();
 }
 
 void MainWindow::btnAxisCalculate_Click() {
-    st_.ShapeInputMode = QStringLiteral("Axis");
+    st_.ShapeInputMode = QString(shapeInput::Axis);
     if (readNumber(txtSMinAxis->text()) > readNumber(txtSMajAxis->text()))
         txtSMinAxis->setText(txtSMajAxis->text());
     RedrawOrbitView();

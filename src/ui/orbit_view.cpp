@@ -2,9 +2,9 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "render/orbit_drawing.h"
-#include "render/picture_box.h"
 #include "render/planet_drawing.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -76,7 +76,7 @@ void MainWindow::DrawPlanet() {
     DrawingSurface& orbits = orbitsSurface();
     const double view = readNumber(txtView->text());
     const QString& mode = st_.DisplayMode;
-    if (isOrbitMode(mode) || mode == QLatin1String("Tutorial"))
+    if (isOrbitMode(mode) || mode == displayMode::Tutorial)
         drawSunAndReferenceLines(st_, orbits, true, -orbits.ScaleWidth() / 2, 0);
     else
         drawSunAndReferenceLines(st_, orbits, isSunCentredMode(mode), st_.SunCenterX,
@@ -89,8 +89,8 @@ void MainWindow::DrawPlanet() {
 }
 
 void MainWindow::BarePlanet() {
-    st_.DrawTarget = st_.DisplayMode == QLatin1String("Tutorial") ? DrawSurfaceId::picDemo
-                                                                  : DrawSurfaceId::picOrbits;
+    st_.DrawTarget = st_.DisplayMode == displayMode::Tutorial ? DrawSurfaceId::picDemo
+                                                              : DrawSurfaceId::picOrbits;
     barePlanet(st_, drawTarget());
 }
 

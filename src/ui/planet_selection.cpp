@@ -1,10 +1,11 @@
 // Planet selection and the orbit reset: the two operations that put the model into a known
 // state.
 
+#include "model/display_mode.h"
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
-#include "render/picture_box.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,8 +16,8 @@
 
 void MainWindow::ResetOrbit() {
     SimulationState& s = st_;
-    s.DisplayMode = QStringLiteral("ES1");
-    s.ShapeInputMode = QStringLiteral("Apsis");
+    s.DisplayMode = QString(displayMode::ES1);
+    s.ShapeInputMode = QString(shapeInput::Apsis);
     s.PlanetCenterX = 0;
     s.PlanetCenterY = 0;
     // Every planet is drawn with a radius of 50 display units; orbit sizes scale with it.

@@ -1,6 +1,6 @@
 #include "ui/rich_text_pane.h"
 
-#include "ui/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -51,7 +51,7 @@ bool RichTextPane::LoadFile(const QString& name) {
     // complete and lays it out once.
     auto* document = new QTextDocument(this);
     document->setDefaultFont(font());
-    rtf::ReadRtf(rtf, *document);
+    rtf::readRtf(rtf, *document);
 
     // The editor deletes the document it made itself; ours, parented to the pane, go here.
     const QPointer<QTextDocument> previous = this->document();

@@ -8,8 +8,8 @@
 #include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
-#include "render/picture_box.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -166,8 +166,8 @@ void MainWindow::btnPlay_Click() {
         tmrSat->stop();
         lblSat->hide();
     }
-    if (st_.DisplayMode == QLatin1String("ES2")) tmrES2->start();
-    if (st_.DisplayMode == QLatin1String("SunSynch")) tmrSunSynch->start();
+    if (st_.DisplayMode == displayMode::ES2) tmrES2->start();
+    if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->start();
     // isHidden, not isVisible: the window itself may not be shown yet.
     if (!btnPlay->isHidden()) {
         btnPlay->hide();
@@ -177,8 +177,8 @@ void MainWindow::btnPlay_Click() {
 
 void MainWindow::btnPause_Click() {
     tmrSat->stop();
-    if (st_.DisplayMode == QLatin1String("ES2")) tmrES2->stop();
-    if (st_.DisplayMode == QLatin1String("SunSynch")) tmrSunSynch->stop();
+    if (st_.DisplayMode == displayMode::ES2) tmrES2->stop();
+    if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->stop();
     if (!btnPause->isHidden()) {
         btnPause->hide();
         btnPlay->show();

@@ -1,6 +1,7 @@
-#include "render/picture_box.h"
+#include "support/test_support.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,9 +13,9 @@
 
 #include <cmath>
 
-namespace {
+using namespace support;
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 // Orientation of the ring around the planet centre (user point cx, cy at zoom 1): the mean of
 // dx² against dy² over the ring's dots that lie just outside the planet's disc. Positive when

@@ -2,23 +2,22 @@
 #include "model/orbit_shape.h"
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
+#include "support/test_support.h"
 
 #include <QtTest>
 
 #include <cmath>
+
+using namespace support;
 
 namespace {
 
 constexpr double kMu = 398600; // Earth, km³/s²
 constexpr int kR = 6371;
 
-bool near(double a, double b, double tol) {
-    return std::fabs(a - b) <= tol;
-}
-
 } // namespace
 
-class TestOrbitShape : public QObject {
+class OrbitShapeTest : public QObject {
     Q_OBJECT
 private slots:
     void defaultApsides();
@@ -31,26 +30,26 @@ private slots:
     void readoutTexts();
 };
 
-void TestOrbitShape::defaultApsides() {
+void OrbitShapeTest::defaultApsides() {
     // Hand-worked: a = 6371 + 600 + 1300 = 8271, c = 1300, b = sqrt(8271² − 1300²) = 8168.2,
     // e = 0.15717, T = 2π·sqrt(8271³/398600) = 7486 s.
     const OrbitShape sh = shapeFromApsides(600, 3200, kR, kMu);
     QVERIFY(sh.valid);
     QCOMPARE(sh.a, 8271.0);
     QCOMPARE(sh.c, 1300.0);
-    QVERIFY(near(sh.b, 8168.2, 0.1));
-    QVERIFY(near(sh.e, 0.15717, 1e-5));
-    QVERIFY(near(sh.periodSec, 7486.0, 1.0));
+    QVERIFY_NEAR(sh.b, 8168.2, 0.1);
+    QVERIFY_NEAR(sh.e, 0.15717, 1e-5);
+    QVERIFY_NEAR(sh.periodSec, 7486.0, 1.0);
     // Geostationary check of the period formula: a = 42164 km gives 1436 minutes.
-    QVERIFY(near(orbitalPeriodSec(42164, kMu) / 60, 1436.1, 0.1));
+    QVERIFY_NEAR(orbitalPeriodSec(42164, kMu) / 60, 1436.1, 0.1);
 }
 
-void TestOrbitShape::threeGroupsAgree() {
+void OrbitShapeTest::threeGroupsAgree() {
     const OrbitShape apsis = shapeFromApsides(600, 3200, kR, kMu);
     const OrbitShape e = shapeFromPeriapsisAndE(600, apsis.e, kR, kMu);
     QVERIFY(e.valid);
     QVERIFY(near(e.a, apsis.a, 1e-6) && near(e.b, apsis.b, 1e-6));
-    QVERIFY(near(e.apoAlt, 3200, 1e-6));
+    QVERIFY_NEAR(e.apoAlt, 3200, 1e-6);
     // Axis mode truncates each axis to a whole km.
     const OrbitShape axis = shapeFromAxes(8271.9, 8168.7, kR, kMu);
     QVERIFY(axis.valid);
@@ -59,18 +58,18 @@ void TestOrbitShape::threeGroupsAgree() {
     QVERIFY(near(axis.periAlt, 600, 1.5) && near(axis.apoAlt, 3200, 1.5));
 }
 
-void TestOrbitShape::negativeEccentricityIsAnEllipse() {
+void OrbitShapeTest::negativeEccentricityIsAnEllipse() {
     const OrbitShape e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
     QVERIFY(e.valid);
     QVERIFY(e.apoAlt < e.periAlt);
-    QVERIFY(near(e.a, 7171 / 1.2, 1e-9));
+    QVERIFY_NEAR(e.a, 7171 / 1.2, 1e-9);
     const OrbitShape ap = shapeFromApsides(3200, 600, kR, kMu); // apoapsis below periapsis
     QVERIFY(ap.valid);
-    QVERIFY(near(ap.e, -0.15717, 1e-5));
+    QVERIFY_NEAR(ap.e, -0.15717, 1e-5);
     QCOMPARE(ap.a, 8271.0);
 }
 
-void TestOrbitShape::notEllipses_data() {
+void OrbitShapeTest::notEllipses_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("second");
@@ -89,7 +88,7 @@ void TestOrbitShape::notEllipses_data() {
     QTest::newRow("axis: minor negative") << "Axis" << 12000.0 << -9000.0;
 }
 
-void TestOrbitShape::notEllipses() {
+void OrbitShapeTest::notEllipses() {
     QFETCH(QString, mode);
     QFETCH(double, first);
     QFETCH(double, second);
@@ -115,7 +114,7 @@ void TestOrbitShape::notEllipses() {
                  qPrintable(t));
 }
 
-void TestOrbitShape::otherModeKeepsTheStoredShape() {
+void OrbitShapeTest::otherModeKeepsTheStoredShape() {
     SimulationState s;
     applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
     s.ShapeInputMode = QStringLiteral("Apsis");
@@ -130,7 +129,7 @@ void TestOrbitShape::otherModeKeepsTheStoredShape() {
     QCOMPARE(s.PeriapsisAlt, 600.0);
 }
 
-void TestOrbitShape::readoutTexts_data() {
+void OrbitShapeTest::readoutTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("period") << periodText(7486.3) << "Period =  125 Min  (2.08 Hr)";
@@ -179,11 +178,11 @@ void TestOrbitShape::readoutTexts_data() {
                                  << "Planet Time = 706:01";
 }
 
-void TestOrbitShape::readoutTexts() {
+void OrbitShapeTest::readoutTexts() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
 }
 
-QTEST_MAIN(TestOrbitShape)
+QTEST_GUILESS_MAIN(OrbitShapeTest)
 #include "test_orbit_shape.moc"

@@ -1,13 +1,15 @@
 #include "model/satellite_motion.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
+using namespace support;
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEarthMu = 398600;   // km^3/s^2
 constexpr double kEarthRadius = 6371; // km
 constexpr double kEarthDay = 23.933;  // hours
@@ -31,10 +33,6 @@ SatelliteStepInput earthOrbit(double periAlt, double apoAlt, double apoAngleDeg 
     return in;
 }
 
-bool near(double a, double b, double tol) {
-    return std::fabs(a - b) <= tol;
-}
-
 } // namespace
 
 class SatelliteMotionTest : public QObject {
@@ -49,16 +47,16 @@ private slots:
         QVERIFY(s.valid);
         QCOMPARE(s.trueAnomalyDeg, 90.0);
         const double a = in.semiMajorAxis, e = in.eccentricity;
-        QVERIFY(near(s.radiusKm, a * (1 - e * e), 1e-6));
+        QVERIFY_NEAR(s.radiusKm, a * (1 - e * e), 1e-6);
         in.satAngleDeg = 271;
-        QVERIFY(near(computeSatelliteStep(in).trueAnomalyDeg, 91, 1e-9));
+        QVERIFY_NEAR(computeSatelliteStep(in).trueAnomalyDeg, 91, 1e-9);
         // Periapsis lies opposite the apoapsis, at 180: true anomaly 0, radius a(1 - e) =
         // 6971 km, vis-viva speed sqrt(mu (1 + e) / (a (1 - e))).
         in.satAngleDeg = 180;
         const SatelliteStep peri = computeSatelliteStep(in);
         QCOMPARE(peri.trueAnomalyDeg, 0.0);
-        QVERIFY(near(peri.radiusKm, 6971, 1e-6));
-        QVERIFY(near(peri.velocity, std::sqrt(kEarthMu * (1 + e) / (a * (1 - e))), 1e-9));
+        QVERIFY_NEAR(peri.radiusKm, 6971, 1e-6);
+        QVERIFY_NEAR(peri.velocity, std::sqrt(kEarthMu * (1 + e) / (a * (1 - e))), 1e-9);
     }
 
     // Circular: the same radius, speed, pace and spin at every angle; 600 km over Earth has
@@ -66,17 +64,17 @@ private slots:
     void circularOrbitIsUniform() {
         SatelliteStepInput in = earthOrbit(600, 600);
         const double a = in.semiMajorAxis;
-        QVERIFY(near(in.periodSec, 5792, 1));
+        QVERIFY_NEAR(in.periodSec, 5792, 1);
         for (int theta : {0, 45, 170, 271, 359}) {
             in.satAngleDeg = theta;
             const SatelliteStep s = computeSatelliteStep(in);
             QVERIFY(s.valid);
-            QVERIFY(near(s.radiusKm, a, 1e-9));
-            QVERIFY(near(s.velocity, std::sqrt(kEarthMu / a), 1e-12));
-            QVERIFY(near(s.secondsPerDegree, in.periodSec / 360, 1e-9));
+            QVERIFY_NEAR(s.radiusKm, a, 1e-9);
+            QVERIFY_NEAR(s.velocity, std::sqrt(kEarthMu / a), 1e-12);
+            QVERIFY_NEAR(s.secondsPerDegree, in.periodSec / 360, 1e-9);
             QCOMPARE(s.timerIntervalMs, 64);
-            QVERIFY(near(s.spinPerStepDeg, in.periodSec / 3600 / kEarthDay, 1e-12));
-            QVERIFY(near(s.angularRateDeg * s.secondsPerDegree, 1, 1e-12));
+            QVERIFY_NEAR(s.spinPerStepDeg, in.periodSec / 3600 / kEarthDay, 1e-12);
+            QVERIFY_NEAR(s.angularRateDeg * s.secondsPerDegree, 1, 1e-12);
         }
     }
 
@@ -107,8 +105,8 @@ private slots:
                  qPrintable(QString::number(sum / in.periodSec)));
         // Specific orbital energy -mu / 2a at every point (MJ/kg).
         const double expected = -kEarthMu / (2 * in.semiMajorAxis);
-        QVERIFY(near(totalEnergyMin, expected, 1e-9));
-        QVERIFY(near(totalEnergyMax, expected, 1e-9));
+        QVERIFY_NEAR(totalEnergyMin, expected, 1e-9);
+        QVERIFY_NEAR(totalEnergyMax, expected, 1e-9);
     }
 
     void timerInterval_data() {
@@ -208,7 +206,7 @@ private slots:
         in.satAngleDeg = 360; // the apoapsis angle: now the nearest point
         const SatelliteStep s = computeSatelliteStep(in);
         QVERIFY(s.valid);
-        QVERIFY(near(s.radiusKm, 6971, 1e-6));
+        QVERIFY_NEAR(s.radiusKm, 6971, 1e-6);
     }
 };
 

@@ -1,14 +1,16 @@
 // The drawing surface measured on its image.
 #include "render/drawing_surface.h"
+#include "support/test_support.h"
 
 #include <QFontMetricsF>
 #include <QtTest>
 
 #include <cmath>
 
+using namespace support;
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kRed = RGB(255, 0, 0);
 constexpr Colour kGreen = RGB(0, 255, 0);
 
@@ -52,7 +54,7 @@ QRect bounds(const DrawingSurface& d, Colour c) {
 
 } // namespace
 
-class TestDrawingSurface : public QObject {
+class DrawingSurfaceTest : public QObject {
     Q_OBJECT
 private slots:
     void userCoordinatesGrowUpward();
@@ -65,7 +67,7 @@ private slots:
     void clsClearsToTheBackColour();
 };
 
-void TestDrawingSurface::userCoordinatesGrowUpward() {
+void DrawingSurfaceTest::userCoordinatesGrowUpward() {
     DrawingSurface d = diagram();
     d.ForeColor = kRed;
     d.PSet(50, 100); // upper right quarter
@@ -83,7 +85,7 @@ void TestDrawingSurface::userCoordinatesGrowUpward() {
     QCOMPARE(bounds(d, kGreen), QRect(50, 100, 1, 1));
 }
 
-void TestDrawingSurface::pieFillsItsHalf() {
+void DrawingSurfaceTest::pieFillsItsHalf() {
     // A pie from π/2 to 3π/2 (both negative) is the filled left half.
     DrawingSurface d = diagram();
     d.FillColor = kRed;
@@ -112,7 +114,7 @@ void TestDrawingSurface::pieFillsItsHalf() {
     QVERIFY(count(d, kRed) > 100);
 }
 
-void TestDrawingSurface::arcEndsAtItsRadius() {
+void DrawingSurfaceTest::arcEndsAtItsRadius() {
     // Arc 0 … π/2 (positive: no radii): its pixels lie at radius 50 in the upper right.
     DrawingSurface d = diagram();
     QVERIFY(d.Circle(0, 0, 50, kRed, 0, kPi / 2));
@@ -134,7 +136,7 @@ void TestDrawingSurface::arcEndsAtItsRadius() {
     QCOMPARE(at(d, 25, 0.2) == rgbOf(kRed), false);
 }
 
-void TestDrawingSurface::anglesBeyondTwoPiAreAnError() {
+void DrawingSurfaceTest::anglesBeyondTwoPiAreAnError() {
     DrawingSurface d = diagram();
     d.FillColor = kRed;
     QVERIFY(!d.Circle(0, 0, 50, kRed, 0, 2 * kPi + 0.01));
@@ -144,7 +146,7 @@ void TestDrawingSurface::anglesBeyondTwoPiAreAnError() {
     QVERIFY(d.Circle(0, 0, 50, kRed, -2 * kPi, -kPi)); // the limits themselves are legal
 }
 
-void TestDrawingSurface::farAwayLinesAreClipped() {
+void DrawingSurfaceTest::farAwayLinesAreClipped() {
     DrawingSurface d = diagram();
     d.Line(-1e9, 0.2, 1e9, 0.2, kRed);
     QCOMPARE(bounds(d, kRed), QRect(0, 149, 400, 1));
@@ -171,7 +173,7 @@ void TestDrawingSurface::farAwayLinesAreClipped() {
     QCOMPARE(at(d, 0, 60.5), rgbOf(kGreen));
 }
 
-void TestDrawingSurface::fullCircleFilledOrOutlined() {
+void DrawingSurfaceTest::fullCircleFilledOrOutlined() {
     DrawingSurface d = diagram();
     d.FillColor = kGreen;
     d.Circle(20, 10, 30, kRed);
@@ -183,7 +185,7 @@ void TestDrawingSurface::fullCircleFilledOrOutlined() {
     QVERIFY(std::abs(b.center().x() - 220) <= 1 && std::abs(b.center().y() - 140) <= 1);
 }
 
-void TestDrawingSurface::textSitsAtTheCurrentPosition() {
+void DrawingSurfaceTest::textSitsAtTheCurrentPosition() {
     DrawingSurface d = diagram();
     d.ForeColor = RGB(255, 255, 255);
     d.CurrentX = -100;
@@ -223,7 +225,7 @@ void TestDrawingSurface::textSitsAtTheCurrentPosition() {
     QVERIFY(std::fabs(joined.CurrentY - (50 - fm.height())) < 1e-9);
 }
 
-void TestDrawingSurface::clsClearsToTheBackColour() {
+void DrawingSurfaceTest::clsClearsToTheBackColour() {
     DrawingSurface d = diagram();
     d.ForeColor = kRed;
     d.PSet(0, 0);
@@ -234,5 +236,5 @@ void TestDrawingSurface::clsClearsToTheBackColour() {
     QCOMPARE(d.CurrentX, 0.0);
 }
 
-QTEST_MAIN(TestDrawingSurface)
+QTEST_MAIN(DrawingSurfaceTest)
 #include "test_drawing_surface.moc"

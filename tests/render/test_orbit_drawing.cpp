@@ -5,8 +5,9 @@
 #include "model/readout_texts.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_drawing.h"
-#include "render/picture_box.h"
+#include "support/test_support.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,10 @@
 
 #include <cmath>
 
+using namespace support;
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kGrey = RGB(127, 127, 127);
 constexpr Colour kWhite = RGB(255, 255, 255);
 
@@ -98,7 +100,7 @@ double integratedShadowSec(const SimulationState& s, double inclDeg, double raan
 
 } // namespace
 
-class TestOrbitDrawing : public QObject {
+class OrbitDrawingTest : public QObject {
     Q_OBJECT
 private slots:
     void defaultReadouts();
@@ -114,7 +116,7 @@ private slots:
     void nonEllipseDrawsNoRing();
 };
 
-void TestOrbitDrawing::defaultReadouts() {
+void OrbitDrawingTest::defaultReadouts() {
     MainWindow w;
     w.Form_Activate();
     w.tmrSat->stop();
@@ -143,7 +145,7 @@ void TestOrbitDrawing::defaultReadouts() {
     QCOMPARE(s.SatAngleDeg, 361.0); // the sweep variable; handlers that keep it restore it
 }
 
-void TestOrbitDrawing::shadowDotsLieInTheCylinder() {
+void OrbitDrawingTest::shadowDotsLieInTheCylinder() {
     // View 0: the shadow is the strip right of the planet within one radius of its centre line.
     SimulationState s = earthState();
     DrawingSurface d = blankView();
@@ -166,7 +168,7 @@ void TestOrbitDrawing::shadowDotsLieInTheCylinder() {
     QCOMPARE(d.ForeColor, kGrey);
 }
 
-void TestOrbitDrawing::dotsBehindTheDiscAreMissing() {
+void OrbitDrawingTest::dotsBehindTheDiscAreMissing() {
     // No tilt, plane inclined 80° and seen face-on (view 0): the ring crosses the disc on screen
     // as a near-vertical band; its half with x < 0 lies behind the planet (depth r·cosθ·sin i).
     SimulationState s = earthState(0);
@@ -186,7 +188,7 @@ void TestOrbitDrawing::dotsBehindTheDiscAreMissing() {
     QVERIFY(leftOutside > 10);
 }
 
-void TestOrbitDrawing::eclipseFollowsKeplerTime_data() {
+void OrbitDrawingTest::eclipseFollowsKeplerTime_data() {
     QTest::addColumn<double>("peri");
     QTest::addColumn<double>("apo");
     QTest::addColumn<double>("argp");
@@ -199,7 +201,7 @@ void TestOrbitDrawing::eclipseFollowsKeplerTime_data() {
     QTest::newRow("molniya, flank in shadow") << 1000.0 << 39700.0 << 330.0;
 }
 
-void TestOrbitDrawing::eclipseFollowsKeplerTime() {
+void OrbitDrawingTest::eclipseFollowsKeplerTime() {
     QFETCH(double, peri);
     QFETCH(double, apo);
     QFETCH(double, argp);
@@ -225,7 +227,7 @@ void TestOrbitDrawing::eclipseFollowsKeplerTime() {
     QVERIFY(std::fabs(s.AngularRateDeg * s.SecondsPerDegree - 1) < 1e-12);
 }
 
-void TestOrbitDrawing::shadowSumCountsEachDegreeOnce() {
+void OrbitDrawingTest::shadowSumCountsEachDegreeOnce() {
     // Circular equatorial orbit seen face-on: every degree takes T/360 and the degrees in the
     // shadow are those with cos k > 0 and |r·sin k| < R. The 0° point lies in the shadow; it
     // is one of the 360 distinct samples and counts once, not again as 360°.
@@ -245,7 +247,7 @@ void TestOrbitDrawing::shadowSumCountsEachDegreeOnce() {
                             .arg(s.PeriodSec / 360)));
 }
 
-void TestOrbitDrawing::orbitInYZPlaneIsAlwaysSunlit() {
+void OrbitDrawingTest::orbitInYZPlaneIsAlwaysSunlit() {
     // RAAN 0 and InclDeg 90 after the lean (60 + 30 on a planet tilted 30°... here Earth:
     // 90 + 23.45): the plane holds the sun line's normal, so no point is behind the planet.
     SimulationState s = earthState();
@@ -258,7 +260,7 @@ void TestOrbitDrawing::orbitInYZPlaneIsAlwaysSunlit() {
         QCOMPARE(dot.colour, rgbOf(kWhite));
 }
 
-void TestOrbitDrawing::axisLeanAndSunCentredFrames() {
+void OrbitDrawingTest::axisLeanAndSunCentredFrames() {
     SimulationState s = earthState();
     DrawingSurface d = blankView();
     drawOrbit(s, d, entries(600, 3200, 60, 0, 60, 270));
@@ -290,7 +292,7 @@ void TestOrbitDrawing::axisLeanAndSunCentredFrames() {
     QVERIFY(std::fabs(s.InclDeg - (60 - 23.45 * std::cos(70 * kPi / 180))) < 1e-12);
 }
 
-void TestOrbitDrawing::nonEllipsesShowNotAvailable_data() {
+void OrbitDrawingTest::nonEllipsesShowNotAvailable_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
@@ -340,7 +342,7 @@ void TestOrbitDrawing::nonEllipsesShowNotAvailable_data() {
                                           << "-9000" << derivedAxis;
 }
 
-void TestOrbitDrawing::nonEllipsesShowNotAvailable() {
+void OrbitDrawingTest::nonEllipsesShowNotAvailable() {
     QFETCH(QString, mode);
     QFETCH(QString, box);
     QFETCH(QString, text);
@@ -390,7 +392,7 @@ void TestOrbitDrawing::nonEllipsesShowNotAvailable() {
         QCOMPARE(w.lblOutput[i]->text(), valid[i]);
 }
 
-void TestOrbitDrawing::nonEllipseDrawsNoRing() {
+void OrbitDrawingTest::nonEllipseDrawsNoRing() {
     SimulationState s = earthState();
     s.ShapeInputMode = QStringLiteral("E");
     DrawingSurface d = blankView();
@@ -407,5 +409,5 @@ void TestOrbitDrawing::nonEllipseDrawsNoRing() {
     QVERIFY(s.ApoapsisAlt < s.PeriapsisAlt);
 }
 
-QTEST_MAIN(TestOrbitDrawing)
+QTEST_MAIN(OrbitDrawingTest)
 #include "test_orbit_drawing.moc"

@@ -2,9 +2,10 @@
 #include "model/planet_catalogue.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
-#include "render/picture_box.h"
 #include "render/planet_drawing.h"
+#include "support/test_support.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +14,10 @@
 
 #include <cmath>
 
+using namespace support;
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Colour kWhite = RGB(255, 255, 255);
 
 QRgb rgbOf(Colour c) {
@@ -51,7 +53,7 @@ struct Window {
 
 } // namespace
 
-class TestPlanetDrawing : public QObject {
+class PlanetDrawingTest : public QObject {
     Q_OBJECT
 private slots:
     void sunDiscAtTheLeftEdge();
@@ -66,7 +68,7 @@ private slots:
     void drawPlanetUsesTheFixedGrid();
 };
 
-void TestPlanetDrawing::sunDiscAtTheLeftEdge() {
+void PlanetDrawingTest::sunDiscAtTheLeftEdge() {
     MainWindow w;
     w.Form_Activate();
     w.tmrSat->stop();
@@ -87,7 +89,7 @@ void TestPlanetDrawing::sunDiscAtTheLeftEdge() {
     QCOMPARE(img.size(), QSize(800, 600));
 }
 
-void TestPlanetDrawing::dayHalfFacesTheSun_data() {
+void PlanetDrawingTest::dayHalfFacesTheSun_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<double>("orbitAngle");
     QTest::addColumn<double>("sunDirection"); // direction from the planet to the sun, radians
@@ -102,7 +104,7 @@ void TestPlanetDrawing::dayHalfFacesTheSun_data() {
     QTest::newRow("ES2 at 7pi/4") << "ES2" << 7 * kPi / 4 << 3 * kPi / 4;
 }
 
-void TestPlanetDrawing::dayHalfFacesTheSun() {
+void PlanetDrawingTest::dayHalfFacesTheSun() {
     QFETCH(QString, mode);
     QFETCH(double, orbitAngle);
     QFETCH(double, sunDirection);
@@ -133,7 +135,7 @@ void TestPlanetDrawing::dayHalfFacesTheSun() {
     QCOMPARE(d.ForeColor, RGB(191, 191, 191));
 }
 
-void TestPlanetDrawing::poleMarkerOrderFollowsTheView_data() {
+void PlanetDrawingTest::poleMarkerOrderFollowsTheView_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<bool>("northInFront");
     QTest::newRow("60: north in front") << 60 << true;
@@ -143,7 +145,7 @@ void TestPlanetDrawing::poleMarkerOrderFollowsTheView_data() {
     QTest::newRow("300: north in front") << 300 << true;
 }
 
-void TestPlanetDrawing::poleMarkerOrderFollowsTheView() {
+void PlanetDrawingTest::poleMarkerOrderFollowsTheView() {
     QFETCH(int, view);
     QFETCH(bool, northInFront);
     Window win;
@@ -170,7 +172,7 @@ void TestPlanetDrawing::poleMarkerOrderFollowsTheView() {
     QCOMPARE(o.southBefore, northInFront);
 }
 
-void TestPlanetDrawing::globeTurnsOnEveryRedraw() {
+void PlanetDrawingTest::globeTurnsOnEveryRedraw() {
     // The boundaries draw both markers twice; every view draws each marker at least once.
     for (double v : {90.0, -90.0, 270.0, -270.0}) {
         const PoleMarkerOrder o = poleMarkerOrder(v);
@@ -206,7 +208,7 @@ void TestPlanetDrawing::globeTurnsOnEveryRedraw() {
     QCOMPARE(ws.PlanetRotDeg, 11.5);
 }
 
-void TestPlanetDrawing::planetTimeReadout() {
+void PlanetDrawingTest::planetTimeReadout() {
     Window win;
     SimulationState& s = win.w.state();
     s.SpinPerStepDeg = 0;
@@ -222,7 +224,7 @@ void TestPlanetDrawing::planetTimeReadout() {
     QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("Planet Time = 12:19"));
 }
 
-void TestPlanetDrawing::gridShowsTheFrontHalfOnly() {
+void PlanetDrawingTest::gridShowsTheFrontHalfOnly() {
     // View 0, no tilt: the equator is seen edge-on as the horizontal diameter; a meridian at
     // rotation 0 (node 0, inclination 90) runs up the middle. Only the front half (depth > 0)
     // is dotted, so the dots of the vertical meridian at x ≈ 0 show, and grid dots exist in
@@ -249,7 +251,7 @@ void TestPlanetDrawing::gridShowsTheFrontHalfOnly() {
     QCOMPARE(s.GlobeView, 0.0);
 }
 
-void TestPlanetDrawing::barePlanetFollowsTheDrawTarget() {
+void PlanetDrawingTest::barePlanetFollowsTheDrawTarget() {
     Window win;
     SimulationState& s = win.w.state();
     s.DisplayMode = QStringLiteral("Tutorial");
@@ -263,7 +265,7 @@ void TestPlanetDrawing::barePlanetFollowsTheDrawTarget() {
     QCOMPARE(s.DrawTarget, DrawSurfaceId::picOrbits);
 }
 
-void TestPlanetDrawing::drawPlanetUsesTheFixedGrid() {
+void PlanetDrawingTest::drawPlanetUsesTheFixedGrid() {
     Window win;
     SimulationState& s = win.w.state();
     s.DisplayMode = QStringLiteral("ES2");
@@ -286,5 +288,5 @@ void TestPlanetDrawing::drawPlanetUsesTheFixedGrid() {
     QCOMPARE(colourAt(d, 120 - 25, 10), rgbOf(s.PlanetDayColor)); // faces the sun on its left
 }
 
-QTEST_MAIN(TestPlanetDrawing)
+QTEST_MAIN(PlanetDrawingTest)
 #include "test_planet_drawing.moc"

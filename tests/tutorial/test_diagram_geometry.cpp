@@ -1,19 +1,16 @@
 // The diagram projections and the clock texts, without a window.
+#include "render/clock.h"
 #include "render/diagram_projection.h"
-#include "tutorial/clock.h"
+#include "support/test_support.h"
 
 #include <QLocale>
 #include <QTest>
 
 #include <cmath>
 
+using namespace support;
+
 namespace {
-
-const double kPi = 4 * std::atan(1.0);
-
-bool near(double a, double b, double tol = 1e-9) {
-    return std::fabs(a - b) <= tol;
-}
 
 SimulationState stateWith(double r, double angleDeg) {
     SimulationState s;
@@ -33,9 +30,9 @@ private slots:
         for (double a : {0.0, 30.0, 135.0, 270.0}) {
             SimulationState s = stateWith(100, a);
             XYProjectionD(s);
-            QVERIFY(near(s.ProjX, 100 * std::cos(a * kPi / 180)));
-            QVERIFY(near(s.ProjY, 100 * std::sin(a * kPi / 180)));
-            QVERIFY(near(s.ProjDepth, 0));
+            QVERIFY_NEAR(s.ProjX, 100 * std::cos(a * kPi / 180), 1e-9);
+            QVERIFY_NEAR(s.ProjY, 100 * std::sin(a * kPi / 180), 1e-9);
+            QVERIFY_NEAR(s.ProjDepth, 0, 1e-9);
         }
     }
 
@@ -47,9 +44,9 @@ private slots:
         s.ViewAngleDeg = 12;
         s.ViewAngle = 0.5;
         XYProjectionD(s);
-        QVERIFY(near(s.ProjX, 0));
-        QVERIFY(near(s.ProjY, 25.8819, 1e-4));
-        QVERIFY(near(s.ProjDepth, -96.5926, 1e-4));
+        QVERIFY_NEAR(s.ProjX, 0, 1e-9);
+        QVERIFY_NEAR(s.ProjY, 25.8819, 1e-4);
+        QVERIFY_NEAR(s.ProjDepth, -96.5926, 1e-4);
         QCOMPARE(s.ViewAngleDeg, 12.0); // the orbit view's angle is not the diagram's
         QCOMPARE(s.ViewAngle, 0.5);
     }
@@ -63,9 +60,9 @@ private slots:
             s.DiagView = 1.0;
             XYProjectionD0(s);
             const double t = a * kPi / 180;
-            QVERIFY(near(s.ProjX, 0));
-            QVERIFY(near(s.ProjY, 60 * std::sin(t)));
-            QVERIFY(near(s.ProjDepth, 60 * std::cos(t)));
+            QVERIFY_NEAR(s.ProjX, 0, 1e-9);
+            QVERIFY_NEAR(s.ProjY, 60 * std::sin(t), 1e-9);
+            QVERIFY_NEAR(s.ProjDepth, 60 * std::cos(t), 1e-9);
         }
     }
 

@@ -1,8 +1,9 @@
 // The Reference Frames diagrams measured on picDemo's image, and the view slider.
-#include "demo_image.h"
 #include "model/planet_catalogue.h"
-#include "render/picture_box.h"
+#include "support/demo_image.h"
+#include "support/test_support.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 using namespace demo;
+
+using namespace support;
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The Time Standards diagrams measured on picDemo's image: the solar-day diagram and the clock,
 // driven through a fixed clock (never the machine's date) by invoking the timer's handler.
-#include "demo_image.h"
-#include "render/picture_box.h"
-#include "tutorial/clock.h"
-#include "tutorial/time_diagrams.h"
+#include "render/clock.h"
+#include "render/time_diagrams.h"
+#include "support/demo_image.h"
+#include "support/test_support.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QToolButton>
 
 using namespace demo;
+
+using namespace support;
 
 namespace {
 

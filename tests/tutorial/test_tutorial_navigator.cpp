@@ -1,9 +1,9 @@
 // The step buttons, the page table of both tutorials and the Return to Tutorial link.
-#include "demo_image.h"
-#include "render/picture_box.h"
-#include "tutorial/clock.h"
+#include "render/clock.h"
+#include "support/demo_image.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -16,15 +16,6 @@
 using namespace demo;
 
 namespace {
-
-struct Page {
-    int counter;
-    QString demoName, helpFile;
-};
-
-Page framesPage(MainWindow& w) {
-    return {w.state().TutorialPage, w.state().DemoName, w.state().TutorialHelpFile};
-}
 
 bool viewControlsShown(MainWindow& w) {
     return !w.sclViewD->isHidden() && !w.txtViewD->isHidden() && !w.lblViewD->isHidden();

@@ -1,3 +1,4 @@
+#include "support/test_support.h"
 #include "ui/about_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -16,12 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace support;
 
-QRect twips(int l, int t, int w, int h) {
-    auto px = [](int v) { return (v + 7) / 15; };
-    return QRect(px(l), px(t), px(w), px(h));
-}
+namespace {
 
 bool invoke(QObject* o, const char* slot) {
     return QMetaObject::invokeMethod(o, slot);

@@ -1,5 +1,6 @@
-#include "render/picture_box.h"
+#include "support/test_support.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,12 +14,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-QRect twips(int l, int t, int w, int h) {
-    auto px = [](int v) { return (v + 7) / 15; };
-    return QRect(px(l), px(t), px(w), px(h));
-}
-} // namespace
+using namespace support;
+
+namespace {} // namespace
 
 // The window's inventory: every control where the design puts it, with its range, caption and
 // tool tip, before any start-up work has run.

@@ -1,5 +1,6 @@
-#include "render/picture_box.h"
+#include "support/window.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,17 +14,9 @@
 #include <cmath>
 #include <memory>
 
+using namespace support;
+
 namespace {
-
-std::unique_ptr<MainWindow> startedWindow() {
-    auto w = std::make_unique<MainWindow>();
-    w->Form_Activate();
-    return w;
-}
-
-bool near(double a, double b, double tol = 1e-6) {
-    return std::fabs(a - b) <= tol;
-}
 
 // Every label and text box whose text shows a non-number ("nan", "-nan", "inf"). The typed
 // text itself is left out: the ARGP readout and the axis Calculate repeat it verbatim.
@@ -66,7 +59,7 @@ private slots:
         QCOMPARE(w->txtPeri->text(), QStringLiteral("4000"));
         QCOMPARE(w->txtApo->text(), QStringLiteral("4000"));
         QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Apsis"));
-        QVERIFY(near(w->state().Eccentricity, 0)); // circular
+        QVERIFY_NEAR(w->state().Eccentricity, 0, 1e-6); // circular
 
         // Apoapsis into its negative range: 0, and the periapsis lowered with it.
         w->sclPeri->setValue(6);
@@ -170,14 +163,14 @@ private slots:
         QCOMPARE(box->text(), QString::number(settles));
         if (bar == "sclIncl") {
             QCOMPARE(s.InclDeg, double(settles));
-            QVERIFY(near(s.Incl, settles * s.Pi / 180));
+            QVERIFY_NEAR(s.Incl, settles * s.Pi / 180, 1e-6);
         } else if (bar == "sclRot") {
             QCOMPARE(s.RaanDeg, double(settles));
-            QVERIFY(near(s.Raan, settles * s.Pi / 180));
+            QVERIFY_NEAR(s.Raan, settles * s.Pi / 180, 1e-6);
         } else if (bar == "sclView") {
             QCOMPARE(s.ViewAngleDeg, -double(settles));
             QCOMPARE(s.GlobeViewDeg, -double(settles));
-            QVERIFY(near(s.ViewAngle, -settles * s.Pi / 180));
+            QVERIFY_NEAR(s.ViewAngle, -settles * s.Pi / 180, 1e-6);
         }
     }
 
@@ -245,13 +238,13 @@ private slots:
         QFETCH(double, halfHeight);
         auto w = startedWindow();
         w->sclZoom->setValue(value);
-        QVERIFY(near(w->state().ZoomFactor, value / 10.0));
+        QVERIFY_NEAR(w->state().ZoomFactor, value / 10.0, 1e-6);
         QCOMPARE(w->txtZoom->text(), text);
         const DrawingSurface& v = w->orbitsSurface();
-        QVERIFY(near(v.ScaleLeft(), -halfWidth, 1e-3));
-        QVERIFY(near(v.ScaleLeft() + v.ScaleWidth(), halfWidth, 1e-3));
-        QVERIFY(near(v.ScaleTop(), halfHeight, 1e-3));
-        QVERIFY(near(v.ScaleTop() + v.ScaleHeight(), -halfHeight, 1e-3));
+        QVERIFY_NEAR(v.ScaleLeft(), -halfWidth, 1e-3);
+        QVERIFY_NEAR(v.ScaleLeft() + v.ScaleWidth(), halfWidth, 1e-3);
+        QVERIFY_NEAR(v.ScaleTop(), halfHeight, 1e-3);
+        QVERIFY_NEAR(v.ScaleTop() + v.ScaleHeight(), -halfHeight, 1e-3);
     }
 
     // Pan bars jog the view and spring back; a zoom change re-centres it.
@@ -261,17 +254,17 @@ private slots:
         const double left = v.ScaleLeft(), top = v.ScaleTop();
         w->sclLR->setValue(10);
         QCOMPARE(w->sclLR->value(), 0);
-        QVERIFY(near(v.ScaleLeft(), left + 10, 1e-3)); // the drawing moves left
+        QVERIFY_NEAR(v.ScaleLeft(), left + 10, 1e-3); // the drawing moves left
         w->sclUD->setValue(-1);
         QCOMPARE(w->sclUD->value(), 0);
-        QVERIFY(near(v.ScaleTop(), top + 1, 1e-3)); // the drawing moves down
+        QVERIFY_NEAR(v.ScaleTop(), top + 1, 1e-3); // the drawing moves down
         w->sclUD->setValue(10);
-        QVERIFY(near(v.ScaleTop(), top - 9, 1e-3));
+        QVERIFY_NEAR(v.ScaleTop(), top - 9, 1e-3);
         // The planet centre is drawn off the middle now, and back in it after a zoom.
         QVERIFY(!near(v.toPixelX(0), 400, 1));
         w->sclZoom->setValue(10);
-        QVERIFY(near(v.toPixelX(0), 400, 1e-3));
-        QVERIFY(near(v.toPixelY(0), 300, 1e-3));
+        QVERIFY_NEAR(v.toPixelX(0), 400, 1e-3);
+        QVERIFY_NEAR(v.toPixelY(0), 300, 1e-3);
     }
 
     // Typed axes go to the drawing as they are; Calculate only keeps minor <= major.
@@ -297,16 +290,16 @@ private slots:
         w->txtE->setText(QStringLiteral("0.5"));
         w->btnECalculate->click();
         QCOMPARE(s.ShapeInputMode, QStringLiteral("E"));
-        QVERIFY(near(s.Eccentricity, 0.5));
-        QVERIFY(near(s.SemiMajorAxis, (600 + 6371) / 0.5));
+        QVERIFY_NEAR(s.Eccentricity, 0.5, 1e-6);
+        QVERIFY_NEAR(s.SemiMajorAxis, (600 + 6371) / 0.5, 1e-6);
         w->btnApsisCalculate->click();
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
-        QVERIFY(near(s.SemiMajorAxis, 8271));
+        QVERIFY_NEAR(s.SemiMajorAxis, 8271, 1e-6);
         // The redraw happens whatever RedrawEnabled holds.
         s.RedrawEnabled = 0;
         w->txtApo->setText(QStringLiteral("600"));
         w->btnApsisCalculate->click();
-        QVERIFY(near(s.SemiMajorAxis, 6971));
+        QVERIFY_NEAR(s.SemiMajorAxis, 6971, 1e-6);
     }
 
     // Anything typed into any box, then every button and bar and a run of ticks: no crash,

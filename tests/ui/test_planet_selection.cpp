@@ -1,6 +1,7 @@
 #include "model/planet_catalogue.h"
-#include "render/picture_box.h"
+#include "support/window.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,13 +15,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+using namespace support;
 
-std::unique_ptr<MainWindow> startedWindow() {
-    auto w = std::make_unique<MainWindow>();
-    w->Form_Activate();
-    return w;
-}
+namespace {
 
 QList<QAction*> planetItems(MainWindow& w) {
     return {w.mnMercury, w.mnVenus, w.mnEarth, w.mnMars, w.mnJupiter};

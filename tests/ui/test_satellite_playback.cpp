@@ -1,5 +1,6 @@
-#include "render/picture_box.h"
+#include "support/window.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,13 +15,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+using namespace support;
 
-std::unique_ptr<MainWindow> startedWindow() {
-    auto w = std::make_unique<MainWindow>();
-    w->Form_Activate();
-    return w;
-}
+namespace {
 
 // A 600 km circular Earth orbit seen face-on (view 0): radius 6971 km = 54.7 display units,
 // drawn inclination 60 - 23.45 = 36.55 degrees, node 0.

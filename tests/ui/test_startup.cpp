@@ -1,6 +1,6 @@
-#include "render/picture_box.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/rtf/rtf_keywords.h"
+#include "rtf/rtf_keywords.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@ constexpr Entry kUnsorted[] = {
 
 constexpr std::size_t kCount = sizeof(kUnsorted) / sizeof(kUnsorted[0]);
 
-const std::array<Entry, kCount>& SortedEntries() {
+const std::array<Entry, kCount>& sortedEntries() {
     static const std::array<Entry, kCount> sorted = [] {
         std::array<Entry, kCount> entries;
         std::copy(std::begin(kUnsorted), std::end(kUnsorted), entries.begin());
@@ -32,10 +32,10 @@ const std::array<Entry, kCount>& SortedEntries() {
 
 } // namespace
 
-Kw LookupKeyword(QByteArrayView name) {
+Kw lookupKeyword(QByteArrayView name) {
     // Words are case-sensitive in RTF; 32 letters is the longest the format allows.
     if (name.isEmpty() || name.size() > 32) return Kw::Unknown;
-    const auto& entries = SortedEntries();
+    const auto& entries = sortedEntries();
     const auto found = std::lower_bound(
         entries.begin(), entries.end(), name,
         [](const Entry& entry, QByteArrayView word) { return entry.word.compare(word) < 0; });

@@ -32,20 +32,20 @@ class Lexer {
 public:
     explicit Lexer(QByteArrayView data) : data_(data) {}
 
-    Token Next();
+    Token next();
 
     // The next `count` raw bytes (the payload of \binN), cut short at the end of the input.
-    QByteArrayView TakeBinary(qint64 count);
+    QByteArrayView takeBinary(qint64 count);
 
     // Consumes the rest of the current group through its closing brace, honouring escapes and
     // \bin payloads (whose braces do not count). Returns false when the input ended first.
-    bool SkipGroup();
+    bool skipGroup();
 
-    qsizetype Position() const { return pos_; }
+    qsizetype position() const { return pos_; }
 
 private:
-    void ReadWord(Token& token);
-    void ReadHex(Token& token);
+    void readWord(Token& token);
+    void readHex(Token& token);
 
     QByteArrayView data_;
     qsizetype pos_ = 0;

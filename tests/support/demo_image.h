@@ -5,6 +5,7 @@
 // through (x, y) passes through the centre of the pixel (x + 200, 150 − y) rounded.
 
 #include "render/drawing_surface.h"
+#include "support/test_support.h"
 
 #include <QImage>
 #include <QRect>
@@ -15,7 +16,7 @@
 
 namespace demo {
 
-constexpr double kPi = 3.14159265358979323846;
+using support::kPi;
 
 inline QRgb rgb(int r, int g, int b) {
     return qRgb(r, g, b) & 0xffffff;

@@ -1,6 +1,6 @@
 // Byte-to-Unicode tables of the single-byte code pages RTF documents use. Bytes below 0x80 are
 // ASCII in all of them; a byte a code page leaves undefined maps to U+FFFD.
-#include "ui/rtf/code_page.h"
+#include "rtf/code_page.h"
 
 namespace rtf {
 namespace {
@@ -225,7 +225,7 @@ const char16_t kSymbol[224] = {
 
 } // namespace
 
-const char16_t* SingleByteTable(int codePage) {
+const char16_t* singleByteTable(int codePage) {
     switch (codePage) {
     case 874:
         return kCp874;
@@ -258,11 +258,11 @@ const char16_t* SingleByteTable(int codePage) {
     }
 }
 
-char16_t SymbolFontChar(unsigned char byte) {
+char16_t symbolFontChar(unsigned char byte) {
     return byte < 0x20 ? char16_t(0xFFFD) : kSymbol[byte - 0x20];
 }
 
-char16_t WingdingsChar(unsigned char byte) {
+char16_t wingdingsChar(unsigned char byte) {
     // Only the marks word processors use as list bullets; the rest stay in the private-use area
     // where a real Wingdings font still finds them.
     switch (byte) {

@@ -1,4 +1,5 @@
-#include "tutorial/reference_frame_diagrams.h"
+#include "render/reference_frame_diagrams.h"
+#include "model/display_mode.h"
 
 #include "model/number_text.h"
 #include "render/diagram_projection.h"
@@ -246,8 +247,8 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     d.ForeColor = kEquatorFar;
     plotArc(s, d, 0, 180, 0.5);
 
-    const bool raDec = demoName == QLatin1String("Demo2");
-    const bool lonLat = demoName == QLatin1String("Demo3");
+    const bool raDec = demoName == demoPage::Demo2;
+    const bool lonLat = demoName == demoPage::Demo3;
     const double sinView = std::sin(s.DiagView); // view −V from here on
 
     // Poles.

@@ -1,8 +1,8 @@
-#include "ui/rtf/code_page.h"
+#include "rtf/code_page.h"
 
 namespace rtf {
 
-int CodePageForCharset(int charset) {
+int codePageForCharset(int charset) {
     switch (charset) {
     case 2:
         return kSymbolCodePage;
@@ -73,7 +73,7 @@ int CodePageForCharset(int charset) {
 CodePageDecoder::CodePageDecoder() = default;
 CodePageDecoder::~CodePageDecoder() = default;
 
-QStringDecoder* CodePageDecoder::MultiByteDecoder(int codePage) {
+QStringDecoder* CodePageDecoder::multiByteDecoder(int codePage) {
     auto found = decoders_.find(codePage);
     if (found != decoders_.end()) return found->second.get();
     std::unique_ptr<QStringDecoder> decoder;
@@ -98,21 +98,21 @@ QStringDecoder* CodePageDecoder::MultiByteDecoder(int codePage) {
     return result;
 }
 
-void CodePageDecoder::Decode(int codePage, QByteArrayView bytes, QString& out) {
+void CodePageDecoder::decode(int codePage, QByteArrayView bytes, QString& out) {
     if (bytes.isEmpty()) return;
     if (codePage == kSymbolCodePage) {
         for (char c : bytes)
             out += QChar(char16_t(0xF000 + static_cast<unsigned char>(c)));
         return;
     }
-    const char16_t* table = SingleByteTable(codePage);
+    const char16_t* table = singleByteTable(codePage);
     if (!table) {
-        if (QStringDecoder* decoder = MultiByteDecoder(codePage)) {
+        if (QStringDecoder* decoder = multiByteDecoder(codePage)) {
             out += decoder->decode(bytes);
             decoder->resetState();
             return;
         }
-        table = SingleByteTable(1252);
+        table = singleByteTable(1252);
     }
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);

@@ -72,11 +72,11 @@ struct DocumentTables {
     int codePage = 1252;
     int defaultTabTwips = 720; // \deftabN: tab stops every half inch past the paragraph's own
 
-    const FontEntry* Font(int number) const {
+    const FontEntry* font(int number) const {
         const auto found = fonts.find(number < 0 ? defaultFont : number);
         return found == fonts.end() ? nullptr : &found->second;
     }
-    QColor Colour(int index) const {
+    QColor colour(int index) const {
         return index > 0 && index < colours.size() ? colours[index] : QColor();
     }
 };

@@ -10,6 +10,6 @@ namespace rtf {
 // widget: it is filled inside one edit block, with undo switched off. Reading never fails: text
 // that is not RTF at all, truncated or hostile input give the best document that can be made of
 // them, in time and memory proportional to the input.
-void ReadRtf(QByteArrayView rtf, QTextDocument& document);
+void readRtf(QByteArrayView rtf, QTextDocument& document);
 
 } // namespace rtf

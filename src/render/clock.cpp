@@ -1,4 +1,4 @@
-#include "tutorial/clock.h"
+#include "render/clock.h"
 
 #include <algorithm>
 #include <cmath>

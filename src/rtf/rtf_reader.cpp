@@ -1,10 +1,10 @@
-#include "ui/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
-#include "ui/rtf/code_page.h"
-#include "ui/rtf/rtf_document_builder.h"
-#include "ui/rtf/rtf_formatting.h"
-#include "ui/rtf/rtf_keywords.h"
-#include "ui/rtf/rtf_lexer.h"
+#include "rtf/code_page.h"
+#include "rtf/rtf_document_builder.h"
+#include "rtf/rtf_formatting.h"
+#include "rtf/rtf_keywords.h"
+#include "rtf/rtf_lexer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -83,16 +83,16 @@ struct FontEntryInProgress {
     QByteArray name;
 };
 
-bool StartsDestination(Kw keyword) {
+bool startsDestination(Kw keyword) {
     return keyword >= Kw::Fonttbl && keyword <= Kw::Mhtmltag;
 }
 
 // Destinations we read even when they are marked \* (optional).
-bool ReadsDestination(Kw keyword) {
+bool readsDestination(Kw keyword) {
     return keyword >= Kw::Fonttbl && keyword <= Kw::Footnote;
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -100,7 +100,7 @@ int HexValue(char c) {
 }
 
 // The target of a HYPERLINK field instruction: HYPERLINK "url" [\l "bookmark"] [\o "tip"] ...
-QString HyperlinkTarget(const QString& instruction) {
+QString hyperlinkTarget(const QString& instruction) {
     const QString text = instruction.trimmed();
     if (!text.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive)) return {};
     QStringList arguments;
@@ -150,39 +150,39 @@ public:
         stack_.emplace_back();
     }
 
-    void Run();
+    void run();
 
 private:
-    State& Top() { return stack_.back(); }
-    DocumentBuilder& Out() { return Top().note ? notesBuilder_ : builder_; }
+    State& top() { return stack_.back(); }
+    DocumentBuilder& out() { return top().note ? notesBuilder_ : builder_; }
 
-    void Process(const Token& token);
-    void Word(const Token& token);
-    void HandleWord(Kw keyword, const Token& token);
-    void Symbol(char symbol);
-    void TextByte(unsigned char byte);
+    void process(const Token& token);
+    void controlWord(const Token& token);
+    void handleWord(Kw keyword, const Token& token);
+    void controlSymbol(char symbol);
+    void textByte(unsigned char byte);
 
-    void OpenGroup();
-    void CloseGroup();
-    void SkipRestOfGroup();
-    void SetDest(Dest dest);
+    void openGroup();
+    void closeGroup();
+    void skipRestOfGroup();
+    void setDest(Dest dest);
 
-    void FlushBytes();
-    void EmitUnit(char16_t unit);
-    void EmitChar(char32_t c);
-    void Paragraph();
-    void NoteMark();
-    void Binary(int count);
+    void flushBytes();
+    void emitUnit(char16_t unit);
+    void emitChar(char32_t c);
+    void paragraph();
+    void noteMark();
+    void binary(int count);
 
-    int CurrentCodePage();
-    void BeginFontEntry(int number);
-    void CommitFontEntry();
-    void CommitColour();
-    void StartField();
-    void StartFieldResult();
-    void StartPicture();
-    void PictureByte(unsigned char byte);
-    void FinishPicture();
+    int currentCodePage();
+    void beginFontEntry(int number);
+    void commitFontEntry();
+    void commitColour();
+    void startField();
+    void startFieldResult();
+    void startPicture();
+    void pictureByte(unsigned char byte);
+    void finishPicture();
 
     Lexer lexer_;
     DocumentTables tables_;
@@ -214,9 +214,9 @@ private:
     bool haveFinalPara_ = false;
 };
 
-void Reader::Run() {
+void Reader::run() {
     while (!finished_) {
-        const Token token = lexer_.Next();
+        const Token token = lexer_.next();
         if (token.type == Token::End) break;
         if (groupStartSpaces_ >= 0) {
             // "{ \fonttbl" is common: spaces before a destination word are not text.
@@ -229,54 +229,54 @@ void Reader::Run() {
                     continue;
                 }
             } else if (token.type == Token::ControlSymbol && token.symbol == '*') {
-                Process(token);
+                process(token);
                 continue;
             } else if (token.type == Token::ControlWord &&
-                       (ignorable_ || StartsDestination(LookupKeyword(token.name)))) {
+                       (ignorable_ || startsDestination(lookupKeyword(token.name)))) {
                 groupStartSpaces_ = 0;
             }
             const qsizetype held = groupStartSpaces_;
             groupStartSpaces_ = -1;
             for (qsizetype i = 0; i < held; ++i)
-                TextByte(' ');
+                textByte(' ');
         }
-        Process(token);
+        process(token);
     }
-    FlushBytes();
-    notesBuilder_.Finish(ParaProps(), nullptr);
-    builder_.Finish(haveFinalPara_ ? finalPara_ : Top().para,
+    flushBytes();
+    notesBuilder_.finish(ParaProps(), nullptr);
+    builder_.finish(haveFinalPara_ ? finalPara_ : top().para,
                     noteCount_ > 0 ? &notesDocument_ : nullptr);
 }
 
-void Reader::Process(const Token& token) {
+void Reader::process(const Token& token) {
     switch (token.type) {
     case Token::End:
         return;
     case Token::GroupOpen:
-        FlushBytes();
+        flushBytes();
         skip_ = 0;
         ignorable_ = false;
-        OpenGroup();
+        openGroup();
         groupStartSpaces_ = 0;
         return;
     case Token::GroupClose:
-        FlushBytes();
+        flushBytes();
         skip_ = 0;
         ignorable_ = false;
-        CloseGroup();
+        closeGroup();
         return;
     case Token::ControlWord:
-        Word(token);
+        controlWord(token);
         return;
     case Token::ControlSymbol:
-        Symbol(token.symbol);
+        controlSymbol(token.symbol);
         return;
     case Token::HexByte:
         ignorable_ = false;
         if (skip_ > 0)
             --skip_;
         else
-            TextByte(token.byte);
+            textByte(token.byte);
         return;
     case Token::BadHex:
         ignorable_ = false;
@@ -288,41 +288,41 @@ void Reader::Process(const Token& token) {
             if (skip_ > 0)
                 --skip_;
             else
-                TextByte(static_cast<unsigned char>(c));
+                textByte(static_cast<unsigned char>(c));
         }
         return;
     }
 }
 
-void Reader::Word(const Token& token) {
-    const Kw keyword = LookupKeyword(token.name);
+void Reader::controlWord(const Token& token) {
+    const Kw keyword = lookupKeyword(token.name);
     if (skip_ > 0) {
         // A control word in the fallback text of \uN counts as one character.
         --skip_;
-        if (keyword == Kw::Bin && token.hasParam) lexer_.TakeBinary(token.param);
+        if (keyword == Kw::Bin && token.hasParam) lexer_.takeBinary(token.param);
         return;
     }
-    FlushBytes();
+    flushBytes();
     if (ignorable_) {
         ignorable_ = false;
-        if (!ReadsDestination(keyword)) {
-            SkipRestOfGroup();
+        if (!readsDestination(keyword)) {
+            skipRestOfGroup();
             return;
         }
     }
-    HandleWord(keyword, token);
+    handleWord(keyword, token);
 }
 
-void Reader::HandleWord(Kw keyword, const Token& token) {
-    State& s = Top();
+void Reader::handleWord(Kw keyword, const Token& token) {
+    State& s = top();
     const int p = token.param;
     const bool has = token.hasParam;
     const bool on = !has || p != 0; // \b and \b1 switch on, \b0 off
     const auto twips = [&](int min) { return std::clamp(has ? p : 0, min, kMaxTwips); };
     const bool inBody = s.dest == Dest::Text || s.dest == Dest::Hidden;
 
-    if (StartsDestination(keyword) && !ReadsDestination(keyword)) {
-        SkipRestOfGroup();
+    if (startsDestination(keyword) && !readsDestination(keyword)) {
+        skipRestOfGroup();
         return;
     }
     switch (keyword) {
@@ -364,39 +364,39 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
             // A signed 16-bit number: \u-3913 is U+F0B7.
             qint64 code = p < 0 ? qint64(p) + 65536 : qint64(p);
             if (code < 0 || code > 0x10FFFF) code = 0xFFFD;
-            EmitChar(static_cast<char32_t>(code));
+            emitChar(static_cast<char32_t>(code));
             skip_ = s.uc;
         }
         return;
     case Kw::Bin:
-        Binary(has ? p : 0);
+        binary(has ? p : 0);
         return;
     // destinations
     case Kw::Fonttbl:
-        if (inBody) SetDest(Dest::FontTable);
+        if (inBody) setDest(Dest::FontTable);
         return;
     case Kw::Colortbl:
         if (inBody) {
-            SetDest(Dest::ColorTable);
+            setDest(Dest::ColorTable);
             tables_.colours.clear();
             red_ = green_ = blue_ = 0;
             colourSet_ = false;
         }
         return;
     case Kw::Pict:
-        StartPicture();
+        startPicture();
         return;
     case Kw::Field:
-        StartField();
+        startField();
         return;
     case Kw::Fldinst:
         if (s.field >= 0 && inBody)
-            SetDest(Dest::FieldInst);
+            setDest(Dest::FieldInst);
         else
-            SkipRestOfGroup();
+            skipRestOfGroup();
         return;
     case Kw::Fldrslt:
-        StartFieldResult();
+        startFieldResult();
         return;
     case Kw::Upr:
     case Kw::Shp:
@@ -406,35 +406,35 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
     case Kw::Shppict:
     case Kw::Object:
         if (inBody)
-            SetDest(Dest::Hidden);
+            setDest(Dest::Hidden);
         else
-            SkipRestOfGroup();
+            skipRestOfGroup();
         return;
     case Kw::Ud:
     case Kw::Shptxt:
     case Kw::Result:
         if (inBody)
-            SetDest(Dest::Text);
+            setDest(Dest::Text);
         else
-            SkipRestOfGroup();
+            skipRestOfGroup();
         return;
     case Kw::Footnote:
         if (s.dest == Dest::Text && !s.note) {
             ++noteCount_;
-            SetDest(Dest::Text);
+            setDest(Dest::Text);
             s.note = true;
             s.noteOwner = true;
         } else {
-            SkipRestOfGroup(); // a note inside a note, or in a field's instruction
+            skipRestOfGroup(); // a note inside a note, or in a field's instruction
         }
         return;
     case Kw::Chftn:
-        NoteMark();
+        noteMark();
         return;
     // font table
     case Kw::F:
         if (s.dest == Dest::FontTable)
-            BeginFontEntry(has ? p : 0);
+            beginFontEntry(has ? p : 0);
         else
             s.chr.font = has ? p : 0;
         return;
@@ -490,60 +490,60 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
     case Kw::Page:
     case Kw::Row:
     case Kw::Nestrow:
-        Paragraph();
+        paragraph();
         return;
     case Kw::Line: // a line break inside the paragraph
-        EmitChar(0x2028);
+        emitChar(0x2028);
         return;
     case Kw::Tab:
     case Kw::Cell:
     case Kw::Nestcell:
-        EmitChar('\t');
+        emitChar('\t');
         return;
     case Kw::Emdash:
-        EmitChar(0x2014);
+        emitChar(0x2014);
         return;
     case Kw::Endash:
-        EmitChar(0x2013);
+        emitChar(0x2013);
         return;
     case Kw::Emspace:
-        EmitChar(0x2003);
+        emitChar(0x2003);
         return;
     case Kw::Enspace:
-        EmitChar(0x2002);
+        emitChar(0x2002);
         return;
     case Kw::Qmspace:
-        EmitChar(0x2005);
+        emitChar(0x2005);
         return;
     case Kw::Bullet:
-        EmitChar(0x2022);
+        emitChar(0x2022);
         return;
     case Kw::Lquote:
-        EmitChar(0x2018);
+        emitChar(0x2018);
         return;
     case Kw::Rquote:
-        EmitChar(0x2019);
+        emitChar(0x2019);
         return;
     case Kw::Ldblquote:
-        EmitChar(0x201C);
+        emitChar(0x201C);
         return;
     case Kw::Rdblquote:
-        EmitChar(0x201D);
+        emitChar(0x201D);
         return;
     case Kw::Zwj:
-        EmitChar(0x200D);
+        emitChar(0x200D);
         return;
     case Kw::Zwnj:
-        EmitChar(0x200C);
+        emitChar(0x200C);
         return;
     case Kw::Zwbo:
-        EmitChar(0x200B);
+        emitChar(0x200B);
         return;
     case Kw::Ltrmark:
-        EmitChar(0x200E);
+        emitChar(0x200E);
         return;
     case Kw::Rtlmark:
-        EmitChar(0x200F);
+        emitChar(0x200F);
         return;
     // character formatting
     case Kw::Plain: {
@@ -667,7 +667,7 @@ void Reader::HandleWord(Kw keyword, const Token& token) {
     }
 }
 
-void Reader::Symbol(char symbol) {
+void Reader::controlSymbol(char symbol) {
     if (symbol == '*') {
         ignorable_ = true;
         return;
@@ -682,56 +682,56 @@ void Reader::Symbol(char symbol) {
     case '{':
     case '}':
         // Literal bytes: in a double-byte code page they may be the second half of a character.
-        TextByte(static_cast<unsigned char>(symbol));
+        textByte(static_cast<unsigned char>(symbol));
         return;
     case '~': // no-break space
-        EmitChar(0x00A0);
+        emitChar(0x00A0);
         return;
     case '-': // optional hyphen
-        EmitChar(0x00AD);
+        emitChar(0x00AD);
         return;
     case '_': // no-break hyphen
-        EmitChar(0x2011);
+        emitChar(0x2011);
         return;
     case '\n': // a backslash before a line end
-        Paragraph();
+        paragraph();
         return;
     case '\t':
-        EmitChar('\t');
+        emitChar('\t');
         return;
     default:
         return; // \: \| and unknown symbols
     }
 }
 
-void Reader::TextByte(unsigned char byte) {
-    switch (Top().dest) {
+void Reader::textByte(unsigned char byte) {
+    switch (top().dest) {
     case Dest::Text:
     case Dest::FieldInst:
         if (byte >= 0x20 && byte != 0x7F)
             bytes_.append(static_cast<char>(byte));
         else if (byte == '\t')
-            EmitChar('\t');
+            emitChar('\t');
         return; // other control characters are noise
     case Dest::FontTable:
         if (!fontEntry_.open) return;
         if (byte == ';')
-            CommitFontEntry();
+            commitFontEntry();
         else if (byte >= 0x20 && fontEntry_.name.size() < kMaxFontName)
             fontEntry_.name.append(static_cast<char>(byte));
         return;
     case Dest::ColorTable:
-        if (byte == ';') CommitColour();
+        if (byte == ';') commitColour();
         return;
     case Dest::Pict:
-        PictureByte(byte);
+        pictureByte(byte);
         return;
     case Dest::Hidden:
         return;
     }
 }
 
-void Reader::OpenGroup() {
+void Reader::openGroup() {
     if (qsizetype(stack_.size()) >= kMaxDepth) {
         ++overflow_;
         return;
@@ -743,56 +743,56 @@ void Reader::OpenGroup() {
     stack_.push_back(inner);
 }
 
-void Reader::CloseGroup() {
+void Reader::closeGroup() {
     if (overflow_ > 0) {
         --overflow_;
         return;
     }
     if (stack_.size() <= 1) return; // a closing brace without its opening one
-    if (fontEntry_.open && qsizetype(stack_.size()) <= fontEntry_.depth) CommitFontEntry();
+    if (fontEntry_.open && qsizetype(stack_.size()) <= fontEntry_.depth) commitFontEntry();
     const State& closing = stack_.back();
     const bool endsPicture = closing.dest == Dest::Pict && closing.destOwner;
-    if (closing.noteOwner && !notesBuilder_.AtParagraphStart())
-        notesBuilder_.EndParagraph(closing.para, closing.chr); // each note is a paragraph
+    if (closing.noteOwner && !notesBuilder_.atParagraphStart())
+        notesBuilder_.endParagraph(closing.para, closing.chr); // each note is a paragraph
     if (closing.rtfRoot) {
         finalPara_ = closing.para;
         haveFinalPara_ = true;
         finished_ = true; // whatever follows the document's own group is not part of it
     }
     stack_.pop_back();
-    if (endsPicture) FinishPicture();
+    if (endsPicture) finishPicture();
 }
 
-void Reader::SkipRestOfGroup() {
+void Reader::skipRestOfGroup() {
     groupStartSpaces_ = -1;
-    if (!lexer_.SkipGroup()) {
+    if (!lexer_.skipGroup()) {
         finished_ = true;
         return;
     }
-    CloseGroup();
+    closeGroup();
 }
 
-void Reader::SetDest(Dest dest) {
-    Top().dest = dest;
-    Top().destOwner = true;
+void Reader::setDest(Dest dest) {
+    top().dest = dest;
+    top().destOwner = true;
 }
 
-int Reader::CurrentCodePage() {
-    const FontEntry* font = tables_.Font(Top().chr.font);
+int Reader::currentCodePage() {
+    const FontEntry* font = tables_.font(top().chr.font);
     return font && font->codePage != 0 ? font->codePage : tables_.codePage;
 }
 
-void Reader::FlushBytes() {
+void Reader::flushBytes() {
     if (bytes_.isEmpty()) return;
     decoded_.clear();
-    decoder_.Decode(CurrentCodePage(), bytes_, decoded_);
+    decoder_.decode(currentCodePage(), bytes_, decoded_);
     bytes_.clear();
     for (QChar c : std::as_const(decoded_))
-        EmitUnit(c.unicode());
+        emitUnit(c.unicode());
 }
 
-void Reader::EmitUnit(char16_t unit) {
-    State& s = Top();
+void Reader::emitUnit(char16_t unit) {
+    State& s = top();
     if (s.dest == Dest::FieldInst) {
         if (s.field >= 0 && fields_[s.field].instruction.size() < kMaxFieldInstruction)
             fields_[s.field].instruction += QChar(unit);
@@ -801,53 +801,53 @@ void Reader::EmitUnit(char16_t unit) {
     if (s.dest != Dest::Text) return;
     if (unit >= 0xF020 && unit <= 0xF0FF) {
         // Symbol fonts keep their glyphs at U+F000 + byte; show what the glyph means.
-        const FontEntry* font = tables_.Font(s.chr.font);
+        const FontEntry* font = tables_.font(s.chr.font);
         if (font && font->symbols == FontEntry::SymbolFont)
-            unit = SymbolFontChar(static_cast<unsigned char>(unit - 0xF000));
+            unit = symbolFontChar(static_cast<unsigned char>(unit - 0xF000));
         else if (font && font->symbols == FontEntry::WingdingsFont)
-            unit = WingdingsChar(static_cast<unsigned char>(unit - 0xF000));
+            unit = wingdingsChar(static_cast<unsigned char>(unit - 0xF000));
     }
-    Out().AppendUnit(unit, s.chr);
+    out().appendUnit(unit, s.chr);
 }
 
-void Reader::EmitChar(char32_t c) {
-    FlushBytes();
+void Reader::emitChar(char32_t c) {
+    flushBytes();
     if (c > 0xFFFF) {
-        EmitUnit(QChar::highSurrogate(c));
-        EmitUnit(QChar::lowSurrogate(c));
+        emitUnit(QChar::highSurrogate(c));
+        emitUnit(QChar::lowSurrogate(c));
     } else {
-        EmitUnit(static_cast<char16_t>(c));
+        emitUnit(static_cast<char16_t>(c));
     }
 }
 
-void Reader::Paragraph() {
-    FlushBytes();
-    const State& s = Top();
-    if (s.dest == Dest::Text && !s.chr.hidden) Out().EndParagraph(s.para, s.chr);
+void Reader::paragraph() {
+    flushBytes();
+    const State& s = top();
+    if (s.dest == Dest::Text && !s.chr.hidden) out().endParagraph(s.para, s.chr);
 }
 
 // \chftn: the number of a footnote, at its place in the body (the next note's number) and at the
 // start of the note itself.
-void Reader::NoteMark() {
-    FlushBytes();
-    State& s = Top();
+void Reader::noteMark() {
+    flushBytes();
+    State& s = top();
     if (s.dest != Dest::Text) return;
     const CharProps props = s.chr;
     s.chr.script = CharProps::Superscript;
     for (QChar digit : QString::number(s.note ? noteCount_ : noteCount_ + 1))
-        EmitUnit(digit.unicode());
+        emitUnit(digit.unicode());
     s.chr = props;
 }
 
-void Reader::Binary(int count) {
-    const QByteArrayView data = lexer_.TakeBinary(count);
-    if (Top().dest == Dest::Pict && inPicture_ &&
+void Reader::binary(int count) {
+    const QByteArrayView data = lexer_.takeBinary(count);
+    if (top().dest == Dest::Pict && inPicture_ &&
         (picture_.kind == Picture::Png || picture_.kind == Picture::Jpeg))
         picture_.data.append(data);
 }
 
-void Reader::BeginFontEntry(int number) {
-    CommitFontEntry();
+void Reader::beginFontEntry(int number) {
+    commitFontEntry();
     fontEntry_.open = true;
     fontEntry_.number = number;
     fontEntry_.charset = -1;
@@ -856,17 +856,17 @@ void Reader::BeginFontEntry(int number) {
     fontEntry_.name.clear();
 }
 
-void Reader::CommitFontEntry() {
+void Reader::commitFontEntry() {
     if (!fontEntry_.open) return;
     fontEntry_.open = false;
     FontEntry font;
     font.codePage = fontEntry_.codePage > 0   ? fontEntry_.codePage
-                    : fontEntry_.charset >= 0 ? CodePageForCharset(fontEntry_.charset)
+                    : fontEntry_.charset >= 0 ? codePageForCharset(fontEntry_.charset)
                                               : 0;
     QString name;
     const int nameCodePage =
         font.codePage == 0 || font.codePage == kSymbolCodePage ? tables_.codePage : font.codePage;
-    decoder_.Decode(nameCodePage, fontEntry_.name, name);
+    decoder_.decode(nameCodePage, fontEntry_.name, name);
     font.family = name.trimmed();
     const bool symbolName = font.family.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
     if (symbolName && fontEntry_.charset < 0 && fontEntry_.codePage == 0)
@@ -882,60 +882,60 @@ void Reader::CommitFontEntry() {
     tables_.fonts[fontEntry_.number] = font;
 }
 
-void Reader::CommitColour() {
+void Reader::commitColour() {
     if (tables_.colours.size() < kMaxColours)
         tables_.colours.append(colourSet_ ? QColor(red_, green_, blue_) : QColor());
     red_ = green_ = blue_ = 0;
     colourSet_ = false;
 }
 
-void Reader::StartField() {
-    State& s = Top();
+void Reader::startField() {
+    State& s = top();
     if (s.dest != Dest::Text && s.dest != Dest::Hidden) {
-        SkipRestOfGroup(); // a field inside an instruction is part of that instruction
+        skipRestOfGroup(); // a field inside an instruction is part of that instruction
         return;
     }
     Field field;
     field.outer = s.dest;
     s.field = int(fields_.size());
     fields_.push_back(field);
-    SetDest(Dest::Hidden);
+    setDest(Dest::Hidden);
 }
 
-void Reader::StartFieldResult() {
-    State& s = Top();
+void Reader::startFieldResult() {
+    State& s = top();
     if (s.field < 0 || (s.dest != Dest::Text && s.dest != Dest::Hidden)) {
-        SkipRestOfGroup();
+        skipRestOfGroup();
         return;
     }
     Field& field = fields_[s.field];
     if (!field.resolved) {
         field.resolved = true;
-        const QString target = HyperlinkTarget(field.instruction);
+        const QString target = hyperlinkTarget(field.instruction);
         if (!target.isEmpty()) {
             field.link = int(tables_.links.size());
             tables_.links.append(target);
         }
     }
-    SetDest(field.outer);
+    setDest(field.outer);
     if (field.link >= 0) s.chr.link = field.link;
 }
 
-void Reader::StartPicture() {
-    const Dest dest = Top().dest;
+void Reader::startPicture() {
+    const Dest dest = top().dest;
     if (inPicture_ || (dest != Dest::Text && dest != Dest::Hidden)) {
-        SkipRestOfGroup();
+        skipRestOfGroup();
         return;
     }
     picture_ = Picture();
     inPicture_ = true;
-    SetDest(Dest::Pict);
+    setDest(Dest::Pict);
 }
 
-void Reader::PictureByte(unsigned char byte) {
+void Reader::pictureByte(unsigned char byte) {
     if (picture_.kind != Picture::Png && picture_.kind != Picture::Jpeg)
         return; // kinds we do not show are not kept
-    const int value = HexValue(static_cast<char>(byte));
+    const int value = hexValue(static_cast<char>(byte));
     if (value < 0) return; // line breaks and spaces between the hex digits
     if (picture_.highNibble < 0) {
         picture_.highNibble = value;
@@ -945,10 +945,10 @@ void Reader::PictureByte(unsigned char byte) {
     }
 }
 
-void Reader::FinishPicture() {
+void Reader::finishPicture() {
     inPicture_ = false;
     // Notes are copied into the body at the end, which would leave their pictures behind.
-    if (picture_.data.isEmpty() || Top().note) return;
+    if (picture_.data.isEmpty() || top().note) return;
     QBuffer buffer(&picture_.data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -966,17 +966,17 @@ void Reader::FinishPicture() {
                                                  : double(image.height());
     width = std::clamp(width * picture_.scaleXPercent / 100.0, 1.0, kMaxDisplaySide);
     height = std::clamp(height * picture_.scaleYPercent / 100.0, 1.0, kMaxDisplaySide);
-    builder_.InsertImage(image, QSizeF(width, height), Top().chr);
+    builder_.insertImage(image, QSizeF(width, height), top().chr);
 }
 
 } // namespace
 
-void ReadRtf(QByteArrayView rtf, QTextDocument& document) {
+void readRtf(QByteArrayView rtf, QTextDocument& document) {
     if (rtf.startsWith("\xEF\xBB\xBF"))
         rtf = rtf.sliced(3); // a UTF-8 byte-order mark some editors put before "{\rtf1"
     document.setUndoRedoEnabled(false);
     Reader reader(rtf, document);
-    reader.Run();
+    reader.run();
 }
 
 } // namespace rtf

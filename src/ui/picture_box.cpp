@@ -1,4 +1,4 @@
-#include "render/picture_box.h"
+#include "ui/picture_box.h"
 
 #include <QGuiApplication>
 #include <QPainter>

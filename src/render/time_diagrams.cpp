@@ -1,8 +1,8 @@
-#include "tutorial/time_diagrams.h"
+#include "render/time_diagrams.h"
 
 #include "model/number_text.h"
+#include "render/clock.h"
 #include "render/diagram_projection.h"
-#include "tutorial/clock.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/rtf/rtf_formatting.h"
+#include "rtf/rtf_formatting.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -20,23 +20,23 @@ public:
     DocumentBuilder(const DocumentBuilder&) = delete;
     DocumentBuilder& operator=(const DocumentBuilder&) = delete;
 
-    void AppendUnit(char16_t unit, const CharProps& props);
-    void AppendText(const QString& text, const CharProps& props);
-    void EndParagraph(const ParaProps& para, const CharProps& props);
+    void appendUnit(char16_t unit, const CharProps& props);
+    void appendText(const QString& text, const CharProps& props);
+    void endParagraph(const ParaProps& para, const CharProps& props);
     // `displaySize` in pixels.
-    void InsertImage(const QImage& image, QSizeF displaySize, const CharProps& props);
+    void insertImage(const QImage& image, QSizeF displaySize, const CharProps& props);
     // Whether nothing has been written into the current paragraph yet.
-    bool AtParagraphStart() const;
+    bool atParagraphStart() const;
     // Gives the last paragraph its layout, appends `notes` (footnotes, may be null) below a rule
     // and closes the edit block.
-    void Finish(const ParaProps& para, QTextDocument* notes);
+    void finish(const ParaProps& para, QTextDocument* notes);
 
-    QTextCharFormat CharFormat(const CharProps& props);
-    static QTextBlockFormat BlockFormat(const ParaProps& para);
+    QTextCharFormat charFormat(const CharProps& props);
+    static QTextBlockFormat blockFormat(const ParaProps& para);
 
 private:
-    void FlushRun();
-    void DropPendingSurrogate();
+    void flushRun();
+    void dropPendingSurrogate();
 
     QTextDocument& document_;
     const DocumentTables& tables_;

@@ -1,4 +1,4 @@
-#include "ui/rtf/rtf_document_builder.h"
+#include "rtf/rtf_document_builder.h"
 
 #include <QImage>
 #include <QTextBlock>
@@ -15,11 +15,11 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 pixels per inch
 const QColor kLinkColour(0x00, 0x00, 0xEE);
 
-bool IsHighSurrogate(char16_t unit) {
+bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool IsLowSurrogate(char16_t unit) {
+bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
@@ -32,10 +32,10 @@ DocumentBuilder::DocumentBuilder(QTextDocument& document, const DocumentTables& 
 
 DocumentBuilder::~DocumentBuilder() = default;
 
-QTextCharFormat DocumentBuilder::CharFormat(const CharProps& props) {
+QTextCharFormat DocumentBuilder::charFormat(const CharProps& props) {
     if (haveCached_ && props == cachedProps_) return cachedFormat_;
     QTextCharFormat format;
-    const FontEntry* font = tables_.Font(props.font);
+    const FontEntry* font = tables_.font(props.font);
     // Symbol-font text has been turned into ordinary Unicode, which the symbol font itself may
     // not cover; it is shown in the default font.
     if (font && !font->family.isEmpty() && font->symbols != FontEntry::SymbolFont)
@@ -53,10 +53,10 @@ QTextCharFormat DocumentBuilder::CharFormat(const CharProps& props) {
         format.setFontCapitalization(QFont::AllUppercase);
     else if (props.caps == CharProps::SmallCaps)
         format.setFontCapitalization(QFont::SmallCaps);
-    const QColor foreground = tables_.Colour(props.foreground);
+    const QColor foreground = tables_.colour(props.foreground);
     if (foreground.isValid()) format.setForeground(foreground);
-    QColor background = tables_.Colour(props.highlight);
-    if (!background.isValid()) background = tables_.Colour(props.background);
+    QColor background = tables_.colour(props.highlight);
+    if (!background.isValid()) background = tables_.colour(props.background);
     if (background.isValid()) format.setBackground(background);
     if (props.link >= 0 && props.link < tables_.links.size()) {
         const QString& href = tables_.links[props.link];
@@ -75,7 +75,7 @@ QTextCharFormat DocumentBuilder::CharFormat(const CharProps& props) {
     return format;
 }
 
-QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
+QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& para) {
     QTextBlockFormat format;
     switch (para.align) {
     case ParaProps::AlignLeft:
@@ -141,28 +141,28 @@ QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
     return format;
 }
 
-void DocumentBuilder::FlushRun() {
+void DocumentBuilder::flushRun() {
     if (run_.isEmpty()) return;
-    cursor_.insertText(run_, CharFormat(runProps_));
+    cursor_.insertText(run_, charFormat(runProps_));
     run_.clear();
 }
 
-void DocumentBuilder::DropPendingSurrogate() {
+void DocumentBuilder::dropPendingSurrogate() {
     if (pendingHigh_ == 0) return;
     pendingHigh_ = 0;
     run_ += QChar(QChar::ReplacementCharacter);
 }
 
-void DocumentBuilder::AppendUnit(char16_t unit, const CharProps& props) {
+void DocumentBuilder::appendUnit(char16_t unit, const CharProps& props) {
     if (props.hidden) return;
-    if (!run_.isEmpty() && !(props == runProps_)) FlushRun();
+    if (!run_.isEmpty() && !(props == runProps_)) flushRun();
     if (run_.isEmpty()) runProps_ = props;
-    if (IsHighSurrogate(unit)) {
-        DropPendingSurrogate();
+    if (isHighSurrogate(unit)) {
+        dropPendingSurrogate();
         pendingHigh_ = unit;
         return;
     }
-    if (IsLowSurrogate(unit)) {
+    if (isLowSurrogate(unit)) {
         if (pendingHigh_ != 0) {
             run_ += QChar(pendingHigh_);
             run_ += QChar(unit);
@@ -172,46 +172,46 @@ void DocumentBuilder::AppendUnit(char16_t unit, const CharProps& props) {
         }
         return;
     }
-    DropPendingSurrogate();
+    dropPendingSurrogate();
     run_ += QChar(unit);
 }
 
-void DocumentBuilder::AppendText(const QString& text, const CharProps& props) {
+void DocumentBuilder::appendText(const QString& text, const CharProps& props) {
     for (QChar c : text)
-        AppendUnit(c.unicode(), props);
+        appendUnit(c.unicode(), props);
 }
 
-void DocumentBuilder::EndParagraph(const ParaProps& para, const CharProps& props) {
-    DropPendingSurrogate();
-    FlushRun();
-    cursor_.setBlockFormat(BlockFormat(para));
+void DocumentBuilder::endParagraph(const ParaProps& para, const CharProps& props) {
+    dropPendingSurrogate();
+    flushRun();
+    cursor_.setBlockFormat(blockFormat(para));
     // The paragraph mark's own look sets the height of an empty line.
-    cursor_.setBlockCharFormat(CharFormat(props));
+    cursor_.setBlockCharFormat(charFormat(props));
     cursor_.insertBlock();
 }
 
-void DocumentBuilder::InsertImage(const QImage& image, QSizeF displaySize, const CharProps& props) {
+void DocumentBuilder::insertImage(const QImage& image, QSizeF displaySize, const CharProps& props) {
     if (props.hidden) return;
-    DropPendingSurrogate();
-    FlushRun();
+    dropPendingSurrogate();
+    flushRun();
     const QString name = QStringLiteral("rtf-image:%1").arg(++imageCount_);
     document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
-    format.merge(CharFormat(props));
+    format.merge(charFormat(props));
     format.setName(name);
     format.setWidth(displaySize.width());
     format.setHeight(displaySize.height());
     cursor_.insertImage(format);
 }
 
-bool DocumentBuilder::AtParagraphStart() const {
+bool DocumentBuilder::atParagraphStart() const {
     return run_.isEmpty() && pendingHigh_ == 0 && cursor_.atBlockStart();
 }
 
-void DocumentBuilder::Finish(const ParaProps& para, QTextDocument* notes) {
-    DropPendingSurrogate();
-    FlushRun();
-    cursor_.setBlockFormat(BlockFormat(para));
+void DocumentBuilder::finish(const ParaProps& para, QTextDocument* notes) {
+    dropPendingSurrogate();
+    flushRun();
+    cursor_.setBlockFormat(blockFormat(para));
     if (notes && !notes->isEmpty()) {
         if (!cursor_.block().text().isEmpty()) cursor_.insertBlock();
         QTextBlockFormat rule;

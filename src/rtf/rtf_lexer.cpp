@@ -1,19 +1,19 @@
-#include "ui/rtf/rtf_lexer.h"
+#include "rtf/rtf_lexer.h"
 
 #include <limits>
 
 namespace rtf {
 namespace {
 
-bool IsLetter(char c) {
+bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -23,23 +23,23 @@ int HexValue(char c) {
 } // namespace
 
 // pos_ is at the first letter after the backslash.
-void Lexer::ReadWord(Token& token) {
+void Lexer::readWord(Token& token) {
     const qsizetype size = data_.size();
     const qsizetype start = pos_;
-    while (pos_ < size && IsLetter(data_[pos_]))
+    while (pos_ < size && isLetter(data_[pos_]))
         ++pos_;
     token.type = Token::ControlWord;
     token.name = data_.sliced(start, pos_ - start);
     bool negative = false;
-    if (pos_ + 1 < size && data_[pos_] == '-' && IsDigit(data_[pos_ + 1])) {
+    if (pos_ + 1 < size && data_[pos_] == '-' && isDigit(data_[pos_ + 1])) {
         negative = true;
         ++pos_;
     }
-    if (pos_ < size && IsDigit(data_[pos_])) {
+    if (pos_ < size && isDigit(data_[pos_])) {
         // Saturate instead of overflowing; the digits are consumed whatever their number.
         constexpr qint64 limit = std::numeric_limits<int>::max();
         qint64 value = 0;
-        while (pos_ < size && IsDigit(data_[pos_])) {
+        while (pos_ < size && isDigit(data_[pos_])) {
             if (value <= limit) value = value * 10 + (data_[pos_] - '0');
             ++pos_;
         }
@@ -53,7 +53,7 @@ void Lexer::ReadWord(Token& token) {
 
 // pos_ is just after "\'". Two characters form the escape; braces and backslashes are never
 // taken, so a broken escape cannot unbalance the groups.
-void Lexer::ReadHex(Token& token) {
+void Lexer::readHex(Token& token) {
     const qsizetype size = data_.size();
     int value = 0;
     bool valid = true;
@@ -61,7 +61,7 @@ void Lexer::ReadHex(Token& token) {
     while (taken < 2 && pos_ < size) {
         const char c = data_[pos_];
         if (c == '\\' || c == '{' || c == '}') break;
-        const int digit = HexValue(c);
+        const int digit = hexValue(c);
         if (digit < 0) valid = false;
         value = value * 16 + (digit < 0 ? 0 : digit);
         ++pos_;
@@ -75,7 +75,7 @@ void Lexer::ReadHex(Token& token) {
     }
 }
 
-Token Lexer::Next() {
+Token Lexer::next() {
     Token token;
     const qsizetype size = data_.size();
     while (pos_ < size) {
@@ -98,11 +98,11 @@ Token Lexer::Next() {
             ++pos_;
             if (pos_ >= size) return token; // a lone backslash at the very end
             const char next = data_[pos_];
-            if (IsLetter(next)) {
-                ReadWord(token);
+            if (isLetter(next)) {
+                readWord(token);
             } else if (next == '\'') {
                 ++pos_;
-                ReadHex(token);
+                readHex(token);
             } else {
                 ++pos_;
                 token.type = Token::ControlSymbol;
@@ -123,7 +123,7 @@ Token Lexer::Next() {
     return token;
 }
 
-QByteArrayView Lexer::TakeBinary(qint64 count) {
+QByteArrayView Lexer::takeBinary(qint64 count) {
     const qint64 left = data_.size() - pos_;
     const qint64 taken = count < 0 ? 0 : (count > left ? left : count);
     QByteArrayView bytes = data_.sliced(pos_, taken);
@@ -131,7 +131,7 @@ QByteArrayView Lexer::TakeBinary(qint64 count) {
     return bytes;
 }
 
-bool Lexer::SkipGroup() {
+bool Lexer::skipGroup() {
     const qsizetype size = data_.size();
     qint64 depth = 1;
     while (pos_ < size) {
@@ -146,14 +146,14 @@ bool Lexer::SkipGroup() {
             ++pos_;
             if (pos_ >= size) break;
             const char next = data_[pos_];
-            if (IsLetter(next)) {
+            if (isLetter(next)) {
                 Token word;
-                ReadWord(word);
-                if (word.name == "bin" && word.hasParam) TakeBinary(word.param);
+                readWord(word);
+                if (word.name == "bin" && word.hasParam) takeBinary(word.param);
             } else if (next == '\'') {
                 ++pos_;
                 Token hex;
-                ReadHex(hex);
+                readHex(hex);
             } else {
                 ++pos_; // \{ \} \\ and the other symbols
             }

@@ -224,6 +224,6 @@ enum class Kw : std::uint16_t {
 };
 
 // The keyword for a control word's letters, Kw::Unknown for words we do not act on.
-Kw LookupKeyword(QByteArrayView name);
+Kw lookupKeyword(QByteArrayView name);
 
 } // namespace rtf

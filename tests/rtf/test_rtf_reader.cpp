@@ -1,4 +1,4 @@
-#include "ui/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -33,7 +33,7 @@ QByteArray Source(const QString& fixtureOrRtf) {
 
 std::unique_ptr<QTextDocument> Read(const QByteArray& rtf) {
     auto document = std::make_unique<QTextDocument>();
-    rtf::ReadRtf(rtf, *document);
+    rtf::readRtf(rtf, *document);
     return document;
 }
 

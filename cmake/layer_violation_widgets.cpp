@@ -1,0 +1,2 @@
+// A Widgets include in a window-free layer; the layer_guard tests expect this not to compile.
+#include <QtWidgets/QWidget>
