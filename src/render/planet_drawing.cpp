@@ -165,21 +165,23 @@ void turnPlanet(SimulationState& s) {
     s.PlanetRotDeg = rot;
 }
 
-void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
+void drawTurningEquator(SimulationState& s, DrawingSurface& d) {
     const double t = s.PlanetTilt;
     s.ProjRadius = s.PlanetDrawRadius;
     d.ForeColor = kGridDark;
     s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
-
-    // Equator.
     s.GlobeInclDeg = -t;
     s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
     s.GlobeNode = 0;
     globeCircle(s, d);
+}
 
-    turnPlanet(s);
-
-    // First meridian, then the second a quarter turn on.
+void drawTurningMeridians(SimulationState& s, DrawingSurface& d) {
+    const double t = s.PlanetTilt;
+    s.ProjRadius = s.PlanetDrawRadius;
+    s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
+    // The first meridian, then the second a quarter turn on.
+    d.ForeColor = kGridDark;
     s.GlobeNode = s.PlanetRotDeg * s.Pi / 180;
     s.GlobeInclDeg = 90 - t * std::cos(s.GlobeNode);
     s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
@@ -190,6 +192,12 @@ void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
     s.GlobeInclDeg = 90 - t * std::cos(s.GlobeNode);
     s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
     globeCircle(s, d);
+}
+
+void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
+    drawTurningEquator(s, d);
+    turnPlanet(s);
+    drawTurningMeridians(s, d);
 }
 
 void drawFixedGrid(SimulationState& s, DrawingSurface& d, double viewValue) {

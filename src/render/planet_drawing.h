@@ -46,6 +46,9 @@ void turnPlanet(SimulationState& s);
 // the second meridian in (191, 191, 191), front half only, through XYProjection2. Turns the
 // globe (turnPlanet) between the equator and the meridians, as every redraw does.
 void drawTurningGrid(SimulationState& s, DrawingSurface& orbits);
+// Its two parts: the equator, which does not turn, and the two meridians at PlanetRotDeg.
+void drawTurningEquator(SimulationState& s, DrawingSurface& orbits);
+void drawTurningMeridians(SimulationState& s, DrawingSurface& orbits);
 
 // The fixed grid of DrawPlanet in (159, 159, 159), through XYProjection with the orbit fields
 // InclDeg, Incl, RaanDeg, Raan (DrawOrbit recomputes them afterwards); leaves SatAngleDeg at

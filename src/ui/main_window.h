@@ -2,6 +2,7 @@
 
 #include "model/simulation_state.h"
 #include "model/step_pacing.h"
+#include "ui/orbit_view_layers.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -69,6 +70,12 @@ public:
     // Degrees the next tick of tmrSat moves the satellite: 1, more only where a degree would
     // last less than the floor of one step per 10 ms.
     int comingStepDegrees() const { return comingStepDegrees_; }
+
+    // Retained drawing of the orbit view (on by default): a satellite step redraws the globe's
+    // box only while nothing else in the picture changed. Off, every step redraws it all.
+    void setRetainedDrawing(bool on);
+    // Satellite steps drawn over the retained layers so far.
+    int retainedSteps() const { return retainedSteps_; }
 
     // The drawing surface named by DrawTarget.
     DrawingSurface& drawTarget();
@@ -268,10 +275,17 @@ private:
     // The globe's turn for the step just made: `oneDegree` for a one-degree step, else the
     // rotation during all the degrees it covered.
     double arrivingSpinDeg(double oneDegree) const;
+    // RotatingPlanet for a satellite step: the globe's box over the retained layers when they
+    // still hold, else the full RotatingPlanet; then the changed part of the view is updated.
+    void stepRotatingPlanet();
+    OrbitViewKey orbitViewKey() const;
 
     SimulationState st_;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;
+    bool retainedDrawing_ = true;
+    OrbitViewLayers layers_;
+    int retainedSteps_ = 0;
     std::function<double()> pacingClock_;
     int comingStepDegrees_ = 1; // degrees of the step tmrSat makes next
     int arrivingDegrees_ = 1;   // degrees of the step being made

@@ -52,10 +52,7 @@ void MainWindow::SatControl() {
         lblOutput[12]->setText(rightAscensionNotAvailable());
         lblOutput[13]->setText(declinationNotAvailable());
         lblOutput[16]->setText(latitudeNotAvailable());
-        if (isOrbitMode(s.DisplayMode)) {
-            RotatingPlanet();
-            picOrbits->update();
-        }
+        if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
         return;
     }
 
@@ -118,11 +115,8 @@ void MainWindow::SatControl() {
     lblOutput[13]->setText(declinationText(s.DeclinationDeg));
     lblOutput[16]->setText(latitudeText(s.DeclinationDeg));
 
-    // The globe turns by StepDirection * SpinPerStepDeg and the whole scene is redrawn.
-    if (isOrbitMode(s.DisplayMode)) {
-        RotatingPlanet();
-        picOrbits->update();
-    }
+    // The globe turns by StepDirection * SpinPerStepDeg and the view shows it.
+    if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
 }
 
 void MainWindow::tmrSat_Timer() {
