@@ -46,6 +46,9 @@ public:
     void BarePlanet();
     void PrintValues();
     void ResetOutputLabels();
+    // The ten motion readouts (velocity … latitude and the three energies) as "N/A": all that
+    // ResetOutputLabels writes but the planet time, which goes on where the orbit is invalid.
+    void showMotionNotAvailable();
     // Satellite motion (ui/satellite_playback.cpp), reset and planet choice
     // (ui/planet_selection.cpp).
     void SatControl();
@@ -61,6 +64,10 @@ public:
     void Demo2();
     void Demo31();
     void Demo32();
+    // The range slider of page 31 (0…365 solar days, at 60) and of page 32 (the clock's GMT
+    // offset, −24…24 hours), with its box.
+    void showSolarDayRange();
+    void showTimeZoneRange();
 
     // Satellite pacing. The step timer is scheduled by deadlines on this clock (milliseconds;
     // the steady clock unless a test sets its own, nullptr restores it).

@@ -209,6 +209,11 @@ void MainWindow::PrintValues() {
 }
 
 void MainWindow::ResetOutputLabels() {
+    showMotionNotAvailable();
+    lblOutput[14]->setText(planetTimeNotAvailable());
+}
+
+void MainWindow::showMotionNotAvailable() {
     lblPE->setText(potentialEnergyNotAvailable());
     lblKE->setText(kineticEnergyNotAvailable());
     lblTE->setText(totalEnergyNotAvailable());
@@ -217,7 +222,6 @@ void MainWindow::ResetOutputLabels() {
     lblOutput[11]->setText(altitudeNotAvailable());
     lblOutput[12]->setText(rightAscensionNotAvailable());
     lblOutput[13]->setText(declinationNotAvailable());
-    lblOutput[14]->setText(planetTimeNotAvailable());
     lblOutput[15]->setText(longitudeNotAvailable());
     lblOutput[16]->setText(latitudeNotAvailable());
 }
