@@ -4,9 +4,11 @@
 #include "model/display_mode.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
+#include "render/projection.h"
 #include "render/vector_state.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -24,17 +26,40 @@ void pie(DrawingSurface& d, const SimulationState& s, double start, double end, 
     d.Circle(s.PlanetCenterX, s.PlanetCenterY, s.PlanetDrawRadius, c, -start, -end);
 }
 
-// One globe circle: GlobeAngle from 0 in steps of one degree while it does not pass 2π, the
-// step added repeatedly; a dot where the point lies in front of the planet centre.
+// cos and sin of the globe circles' angles: from 0 in steps of π/180 while not past 2π, the
+// step added repeatedly (so the angles are those sums, not k·π/180).
+struct GlobeAngles {
+    double pi = 0;
+    std::vector<double> angle, cosine, sine;
+};
+const GlobeAngles& globeAngles(double pi) {
+    static GlobeAngles table;
+    if (table.pi != pi || table.angle.empty()) {
+        table = GlobeAngles{pi, {}, {}, {}};
+        const double step = pi / 180, end = 2 * pi;
+        for (double a = 0; a <= end; a += step) {
+            table.angle.push_back(a);
+            table.cosine.push_back(std::cos(a));
+            table.sine.push_back(std::sin(a));
+        }
+    }
+    return table;
+}
+
+// One globe circle: ProjRadius at each GlobeAngle of the table, turned by GlobeIncl, GlobeNode
+// and GlobeView; a dot where the point lies in front of the planet centre. GlobeAngle is left
+// one step past the last angle, as the loop that adds the step leaves it.
 void globeCircle(SimulationState& s, DrawingSurface& d) {
     resetVectorUpperState();
-    const double step = s.Pi / 180;
-    const double end = 2 * s.Pi;
     const double cosIncl = std::cos(s.GlobeIncl), sinIncl = std::sin(s.GlobeIncl);
-    for (s.GlobeAngle = 0; s.GlobeAngle <= end; s.GlobeAngle += step) {
-        XYProjection2Tilted(s, cosIncl, sinIncl);
+    const GlobeAngles& t = globeAngles(s.Pi);
+    for (std::size_t k = 0; k < t.angle.size(); ++k) {
+        s.GlobeAngle = t.angle[k];
+        projectPointTiltedAt(s, s.ProjRadius, t.cosine[k], t.sine[k], cosIncl, sinIncl, s.GlobeNode,
+                             s.GlobeView);
         if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
     }
+    s.GlobeAngle += s.Pi / 180;
 }
 
 // One circle of the fixed grid: SatAngleDeg 0 … 360 through XYProjection.
