@@ -65,7 +65,6 @@ void MainWindow::RotatingPlanet() {
     BarePlanet();
     drawTurningEquator(st_, orbits);
     if (retain) layers_.base = orbits.image(); // shared until the next write copies it
-    turnPlanet(st_);
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
@@ -142,7 +141,6 @@ void MainWindow::stepRotatingPlanet() {
     const QRect box = layers_.globeBox;
     orbits.restoreRect(layers_.base, box);
     orbits.setClip(box);
-    turnPlanet(st_);
     drawTurningMeridians(st_, orbits);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
     orbits.replay(layers_.front);
@@ -165,7 +163,7 @@ void MainWindow::stepRotatingPlanet() {
     orbits.ForeColor = layers_.foreColor;
     orbits.CurrentX = layers_.currentX;
     orbits.CurrentY = layers_.currentY;
-    picOrbits->update(box);
+    picOrbits->updateSurfaceRect(box);
 }
 
 void MainWindow::DrawPlanet() {
@@ -244,7 +242,7 @@ void MainWindow::mnOrbitalEnergy_Click() {
     const QSignalBlocker block(mnOrbitalEnergy);
     if (!mnOrbitalEnergy->isChecked()) {
         mnOrbitalEnergy->setChecked(true);
-        // A missing document leaves the pane as it was.
+        // A missing document is said so in the pane.
         txtHelp->LoadFile(QStringLiteral("Energy.rtf"));
     } else {
         mnOrbitalEnergy->setChecked(false);

@@ -1,7 +1,11 @@
 #include "ui/picture_box.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
+#include <utility>
 
 PictureBox::PictureBox(int widthPx, int heightPx, QWidget* parent)
     : QWidget(parent), surface_(widthPx, heightPx, qApp ? qApp->devicePixelRatio() : 1.0) {
@@ -18,7 +22,33 @@ QImage PictureBox::image() const {
     return scaled;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::setDisplayScale(double scale, qreal screenPixelRatio) {
+    scale_ = scale;
+    setFixedSize(static_cast<int>(std::lround(surface_.Width() * scale)),
+                 static_cast<int>(std::lround(surface_.Height() * scale)));
+    surface_.setDevicePixelRatio(scale * screenPixelRatio);
+    update();
+}
+
+QPoint PictureBox::toWidget(double px, double py) const {
+    return QPoint(static_cast<int>(std::lround(px * scale_)),
+                  static_cast<int>(std::lround(py * scale_)));
+}
+
+void PictureBox::updateSurfaceRect(const QRect& r) {
+    const QRectF widget(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+    update(widget.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), surface_.image());
+    // The buffer covers the widget device pixel for device pixel; only the part to repaint is
+    // drawn, its source scaled by the buffer's pixels per widget pixel.
+    const QImage& img = surface_.image();
+    const QRect target = event->rect().intersected(rect());
+    const double fx = img.width() / static_cast<double>(width());
+    const double fy = img.height() / static_cast<double>(height());
+    p.drawImage(
+        QRectF(target), img,
+        QRectF(target.x() * fx, target.y() * fy, target.width() * fx, target.height() * fy));
 }

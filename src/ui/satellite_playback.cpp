@@ -5,9 +5,11 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "model/sky_position.h"
 #include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
+#include "render/planet_drawing.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -68,11 +70,17 @@ void MainWindow::SatControl() {
     lblKE->setText(kineticEnergyText(s.KineticEnergy));
     lblTE->setText(totalEnergyText(s.TotalEnergy));
 
-    // Project the satellite into the view; the view tilt is read from its box, like every
-    // orbit projection does.
+    // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
+    // satellite, the globe and the planet clock move together.
+    if (isOrbitMode(s.DisplayMode)) turnPlanet(s);
+
+    // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
+    // view tilt is read from its box, like every orbit projection does.
     s.ProjRadius = r * s.KmScale;
     s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
-    XYProjection(s, readNumber(txtView->text()));
+    const SkyPosition sky =
+        skyPosition(s.SatAngleDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
+    projectViewPoint(s, sky.view, readNumber(txtView->text()));
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
@@ -85,33 +93,28 @@ void MainWindow::SatControl() {
         const double px = view.toPixelX(s.ProjX + s.PlanetCenterX - 2);
         const double py = view.toPixelY(s.ProjY + s.PlanetCenterY + 2);
         if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6)
-            lblSat->move(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+            lblSat->move(picOrbits->toWidget(px, py)); // the view may be scaled
         lblSat->raise();
     } else {
         lblSat->hide();
     }
 
-    s.RightAscensionDeg = rightAscensionDeg(s.SatAngleDeg, s.RaanDeg);
-    s.LongitudeDeg = longitudeDeg(s.RightAscensionDeg, s.PlanetRotDeg);
+    s.RightAscensionDeg = sky.raDeg;
+    s.LongitudeDeg = longitudeUnder(s.RightAscensionDeg, s.PlanetRotDeg);
+    s.DeclinationDeg = sky.decDeg;
     lblOutput[15]->setText(longitudeText(s.LongitudeDeg));
     lblOutput[12]->setText(rightAscensionText(s.RightAscensionDeg));
-
-    // Elevation above the projection frame's base plane, corrected by the planet's tilt. On
-    // the frame's polar axis (ProjR2 = 0) the declination keeps its previous value.
-    if (s.ProjR2 != 0) {
-        const double dec = (180 / s.Pi) * std::atan(s.ProjZ2 / s.ProjR2) +
-                           s.PlanetTilt * std::cos(s.SatAngleDeg * s.Pi / 180);
-        if (std::isfinite(dec)) s.DeclinationDeg = dec;
-    }
     lblOutput[13]->setText(declinationText(s.DeclinationDeg));
     lblOutput[16]->setText(latitudeText(s.DeclinationDeg));
 
-    // The globe turns by StepDirection * SpinPerStepDeg and the view shows it.
+    // The view shows the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
 }
 
 void MainWindow::tmrSat_Timer() {
-    // One degree a step; more where the floor of one step per 10 ms asks for it.
+    // A tick is a step forward in time, whatever the last manual step was: one degree, more
+    // where the floor of one step per 10 ms asks for it.
+    st_.StepDirection = 1;
     arrivingDegrees_ = comingStepDegrees_;
     st_.SatAngleDeg = st_.SatAngleDeg + arrivingDegrees_;
     if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = arrivingDegrees_ > 1 ? st_.SatAngleDeg - 360 : 0;
