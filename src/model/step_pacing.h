@@ -21,7 +21,8 @@ inline constexpr double kStepFloorMs = 10;
 
 // The coming step at speed `speed`: one degree, or as many degrees as the floor needs. Given
 // the orbit seconds of the first degree and a function giving those of the degree `j` further
-// on (j = 1, 2, ...), returns the degrees (at most 360) and their orbit seconds in all.
+// on (j = 1, 2, ...), returns the degrees (at most 360) and their orbit seconds in all; one
+// degree where a degree has no time (no ellipse).
 struct ComingStep {
     int degrees = 1;
     double orbitSeconds = 0;
@@ -29,8 +30,14 @@ struct ComingStep {
 template <class SecondsAt>
 ComingStep comingStep(double firstSeconds, double speed, SecondsAt&& secondsAt) {
     ComingStep c{1, firstSeconds};
-    while (stepWallMs(c.orbitSeconds, speed) < kStepFloorMs && c.degrees < 360)
-        c.orbitSeconds += secondsAt(c.degrees++);
+    // Without a time for a degree (no ellipse) the step stays one degree.
+    while (c.orbitSeconds > 0 && stepWallMs(c.orbitSeconds, speed) < kStepFloorMs &&
+           c.degrees < 360) {
+        const double more = secondsAt(c.degrees);
+        if (!(more > 0)) break;
+        c.orbitSeconds += more;
+        ++c.degrees;
+    }
     return c;
 }
 

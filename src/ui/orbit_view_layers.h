@@ -13,7 +13,7 @@
 // What the orbit view's picture depends on besides the turning globe: while none of it
 // changes, a satellite step redraws only the globe's box.
 struct OrbitViewKey {
-    std::array<QString, 10> entries; // the orbit text boxes
+    std::array<QString, 10> entries; // the values applied to the orbit text boxes
     QString mode, shapeInput, planet;
     std::array<double, 16> numbers{};
     bool operator==(const OrbitViewKey&) const = default;

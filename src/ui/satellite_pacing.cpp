@@ -111,16 +111,20 @@ void MainWindow::scheduleSatStep(bool validOrbit) {
         comingStepDegrees_ = 1;
         ms = pacer_.schedule(pacingNowMs(), kInvalidOrbitIntervalMs);
     } else {
-        // The coming step starts at the satellite's place; below the floor it covers as many
-        // degrees as make it last at least the floor.
-        const double from = st_.SatAngleDeg;
-        const ComingStep c = comingStep(orbitSecondsAt(st_, from), st_.SpeedFactor,
-                                        [&](int j) { return orbitSecondsAt(st_, from + j); });
+        const ComingStep c = comingStepFromHere();
         comingStepDegrees_ = c.degrees;
         ms = pacer_.schedule(pacingNowMs(), stepWallMs(c.orbitSeconds, st_.SpeedFactor));
     }
     // A running timer restarts its countdown here, from now to the step's deadline.
     tmrSat->setInterval(ms);
+}
+
+ComingStep MainWindow::comingStepFromHere() const {
+    // The coming step starts at the satellite's place; below the floor it covers as many
+    // degrees as make it last at least the floor.
+    const double from = st_.SatAngleDeg;
+    return comingStep(orbitSecondsAt(st_, from), st_.SpeedFactor,
+                      [&](int j) { return orbitSecondsAt(st_, from + j); });
 }
 
 void MainWindow::startSatTimer() {

@@ -46,6 +46,7 @@ void MainWindow::SatControl() {
         view.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
+        describeViews();
         return;
     }
 
@@ -80,7 +81,7 @@ void MainWindow::SatControl() {
     s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
     const SkyPosition sky =
         skyPosition(s.SatAngleDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
-    projectViewPoint(s, sky.view, readNumber(txtView->text()));
+    projectViewPoint(s, sky.view, typedValue(txtView));
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
@@ -109,13 +110,16 @@ void MainWindow::SatControl() {
 
     // The view shows the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
+    describeViews();
 }
 
 void MainWindow::tmrSat_Timer() {
     // A tick is a step forward in time, whatever the last manual step was: one degree, more
     // where the floor of one step per 10 ms asks for it.
     st_.StepDirection = 1;
-    arrivingDegrees_ = comingStepDegrees_;
+    // Counted from where the satellite stands now: the orbit may have changed since the step
+    // was scheduled (without an ellipse the step is one degree).
+    arrivingDegrees_ = comingStepFromHere().degrees;
     st_.SatAngleDeg = st_.SatAngleDeg + arrivingDegrees_;
     if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = arrivingDegrees_ > 1 ? st_.SatAngleDeg - 360 : 0;
     SatControl();
@@ -157,18 +161,12 @@ void MainWindow::btnPlay_Click() {
     if (st_.DisplayMode == displayMode::ES2) tmrES2->start();
     if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->start();
     // isHidden, not isVisible: the window itself may not be shown yet.
-    if (!btnPlay->isHidden()) {
-        btnPlay->hide();
-        btnPause->show();
-    }
+    if (!btnPlay->isHidden()) swapPlaybackButton(btnPlay, btnPause);
 }
 
 void MainWindow::btnPause_Click() {
     tmrSat->stop();
     if (st_.DisplayMode == displayMode::ES2) tmrES2->stop();
     if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->stop();
-    if (!btnPause->isHidden()) {
-        btnPause->hide();
-        btnPlay->show();
-    }
+    if (!btnPause->isHidden()) swapPlaybackButton(btnPause, btnPlay);
 }

@@ -202,6 +202,7 @@ private slots:
         const ComingStep c = comingStep(2, 1, [](int) { return 1.0; });
         QCOMPARE(c.degrees, 2); // 8 + 4 ms: the floor is 10 ms
         QCOMPARE(c.orbitSeconds, 3.0);
+        QCOMPARE(comingStep(0, 16, [](int) { return 0.0; }).degrees, 1); // no ellipse
     }
 };
 
