@@ -8,6 +8,7 @@
 // an Xvfb it starts and stops). Targets: tick alone <= 0.5 copies; tick + paint <= 4 copies of
 // process CPU at ratio 1 and <= 8 at ratio 2.
 
+#include "bench_support.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -27,35 +28,14 @@
 
 namespace {
 
-double processCpuUs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-double wallUs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 struct Cost {
     double wall = 0; // median, us
-    double cpu = 0;  // mean process CPU, us (CPU clocks are too coarse for a median)
+    double cpu = 0;  // mean process CPU, us
 };
 
 Cost measure(int runs, const std::function<void()>& work) {
-    std::vector<double> wall;
-    wall.reserve(static_cast<std::size_t>(runs));
-    const double cpu0 = processCpuUs();
-    for (int i = 0; i < runs; ++i) {
-        const double t0 = wallUs();
-        work();
-        wall.push_back(wallUs() - t0);
-    }
-    const double cpu = (processCpuUs() - cpu0) / runs;
-    std::sort(wall.begin(), wall.end());
-    return {wall[wall.size() / 2], cpu};
+    const bench::Timing t = bench::time(runs, work);
+    return {t.median(), t.cpuUs};
 }
 
 int child(int argc, char** argv) {
