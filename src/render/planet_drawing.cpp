@@ -69,12 +69,13 @@ void globeCircle(SimulationState& s, DrawingSurface& d) {
 void globeMeridian(SimulationState& s, DrawingSurface& d, double raDeg) {
     resetVectorUpperState();
     const double c = std::cos(s.GlobeView), sn = std::sin(s.GlobeView);
+    const SkyCircle circle(90, raDeg, s.PlanetTilt);
     s.GlobeNode = raDeg * s.Pi / 180;
     s.GlobeInclDeg = 90;
     s.GlobeIncl = s.Pi / 2;
     for (int deg = 0; deg <= 360; ++deg) {
         s.GlobeAngle = deg * s.Pi / 180;
-        const Vector3 v = skyPosition(deg, 90, raDeg, s.PlanetTilt, s.ProjRadius).view;
+        const Vector3 v = circle.viewPointAtDegree(deg, s.ProjRadius);
         s.ProjX = v.x;
         s.ProjY = v.y * c - v.z * sn;
         s.ProjDepth = v.y * sn + v.z * c;

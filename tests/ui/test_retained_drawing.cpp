@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +55,27 @@ struct Pair {
             return QStringLiteral("globe rotation differs");
         if (kept->lblSat->pos() != fresh->lblSat->pos()) return QStringLiteral("marker differs");
         return {};
+    }
+};
+
+// Counts the paint events of the widgets it watches: the view's apart, with its largest area.
+class PaintCounter : public QObject {
+public:
+    int others = 0, viewPaints = 0;
+    qint64 largestViewArea = 0;
+    void reset() { others = viewPaints = 0, largestViewArea = 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        if (watched->objectName() == QLatin1String("picOrbits")) {
+            ++viewPaints;
+            const QRect r = static_cast<QPaintEvent*>(event)->rect();
+            largestViewArea = std::max(largestViewArea, qint64{r.width()} * r.height());
+        } else {
+            ++others;
+        }
+        return false;
     }
 };
 
@@ -118,6 +141,37 @@ private slots:
                                mode == QLatin1String("Molniya");
         QVERIFY2(orbitMode ? p.kept->retainedSteps() > 600 : true,
                  qPrintable(QString::number(p.kept->retainedSteps())));
+    }
+
+    // A step repaints the globe's box and the marker's places only: not the pan bars, the
+    // corner button or the banner that lie over the view.
+    void stepRepaintsOnlyWhatChanged() {
+        auto w = support::startedWindow();
+        w->btnPause_Click();
+        w->show();
+        PaintCounter counter;
+        for (QWidget* over :
+             {static_cast<QWidget*>(w->sclUD), static_cast<QWidget*>(w->sclLR),
+              static_cast<QWidget*>(w->Command1), static_cast<QWidget*>(w->lblPlanet),
+              static_cast<QWidget*>(w->picOrbits)})
+            over->installEventFilter(&counter);
+        auto flush = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+        };
+        w->tmrSat_Timer(); // the first step may draw everything
+        flush();
+        counter.reset();
+        for (int i = 0; i < 10; ++i) {
+            w->tmrSat_Timer();
+            flush();
+        }
+        QVERIFY(w->retainedSteps() >= 10);
+        QCOMPARE(counter.others, 0);
+        QVERIFY(counter.viewPaints > 0);
+        // The globe's box (about 150 x 150 of the 800 x 600 pixels at zoom 1.5) and the marker.
+        QVERIFY2(counter.largestViewArea < 800 * 600 / 10,
+                 qPrintable(QString::number(counter.largestViewArea)));
     }
 };
 
