@@ -132,47 +132,65 @@ void DrawingSurface::Cls() {
 }
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
-    if (!inClip(ix, iy)) return;
     if (dpr_ == 1.0) {
+        if (clipped_ && !clipDev_.contains(ix, iy)) return;
         rowAt(iy)[ix] = rgb;
         markDevicePixel(ix, iy);
         return;
     }
-    const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
-    const int w = image_.width(), h = image_.height();
-    for (int dy = 0; dy < dprInt_ && dy0 + dy < h; ++dy) {
-        QRgb* line = rowAt(dy0 + dy);
-        for (int dx = 0; dx < dprInt_ && dx0 + dx < w; ++dx)
-            line[dx0 + dx] = rgb;
+    // The device pixels of the logical one; a clip limits them (at a fractional ratio a
+    // logical pixel's device pixels can overlap its neighbour's).
+    int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
+    int dx1 = std::min(image_.width(), dx0 + dprInt_) - 1;
+    int dy1 = std::min(image_.height(), dy0 + dprInt_) - 1;
+    if (clipped_) {
+        dx0 = std::max(dx0, clipDev_.left());
+        dy0 = std::max(dy0, clipDev_.top());
+        dx1 = std::min(dx1, clipDev_.right());
+        dy1 = std::min(dy1, clipDev_.bottom());
     }
-    markDeviceRect(dx0, dy0, dx0 + dprInt_ - 1, dy0 + dprInt_ - 1);
+    if (dx0 > dx1 || dy0 > dy1) return;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        QRgb* line = rowAt(dy);
+        std::fill(line + dx0, line + dx1 + 1, rgb);
+    }
+    markDeviceRect(dx0, dy0, dx1, dy1);
 }
 
 void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     if (iy < 0 || iy >= heightPx_) return;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, widthPx_ - 1);
-    if (clipped_) {
-        if (iy < clip_.top() || iy > clip_.bottom()) return;
-        x0 = std::max(x0, clip_.left());
-        x1 = std::min(x1, clip_.right());
-    }
     if (x0 > x1) return;
     if (dpr_ == 1.0) {
+        if (clipped_) {
+            if (iy < clipDev_.top() || iy > clipDev_.bottom()) return;
+            x0 = std::max(x0, clipDev_.left());
+            x1 = std::min(x1, clipDev_.right());
+            if (x0 > x1) return;
+        }
         QRgb* line = rowAt(iy);
         std::fill(line + x0, line + x1 + 1, rgb);
         markDeviceRect(x0, iy, x1, iy);
         return;
     }
     const int w = image_.width(), h = image_.height();
-    const int dx0 = static_cast<int>(x0 * dpr_);
-    const int dx1 = std::min(w - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1);
-    const int dy0 = static_cast<int>(iy * dpr_);
-    for (int dy = 0; dy < dprInt_ && dy0 + dy < h; ++dy) {
-        QRgb* line = rowAt(dy0 + dy);
+    int dx0 = static_cast<int>(x0 * dpr_);
+    int dx1 = std::min(w - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1);
+    int dy0 = static_cast<int>(iy * dpr_);
+    int dy1 = std::min(h, dy0 + dprInt_) - 1;
+    if (clipped_) {
+        dx0 = std::max(dx0, clipDev_.left());
+        dy0 = std::max(dy0, clipDev_.top());
+        dx1 = std::min(dx1, clipDev_.right());
+        dy1 = std::min(dy1, clipDev_.bottom());
+    }
+    if (dx0 > dx1 || dy0 > dy1) return;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        QRgb* line = rowAt(dy);
         std::fill(line + dx0, line + dx1 + 1, rgb);
     }
-    markDeviceRect(dx0, dy0, dx1, dy0 + dprInt_ - 1);
+    markDeviceRect(dx0, dy0, dx1, dy1);
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
@@ -395,10 +413,10 @@ void DrawingSurface::Print(const QString& text) {
         // The clip in device pixels.
         int cx0 = 0, cy0 = 0, cx1 = w - 1, cy1 = h - 1;
         if (clipped_) {
-            cx0 = std::max(cx0, static_cast<int>(clip_.left() * dpr_));
-            cy0 = std::max(cy0, static_cast<int>(clip_.top() * dpr_));
-            cx1 = std::min(cx1, static_cast<int>((clip_.right() + 1) * dpr_) - 1);
-            cy1 = std::min(cy1, static_cast<int>((clip_.bottom() + 1) * dpr_) - 1);
+            cx0 = std::max(cx0, clipDev_.left());
+            cy0 = std::max(cy0, clipDev_.top());
+            cx1 = std::min(cx1, clipDev_.right());
+            cy1 = std::min(cy1, clipDev_.bottom());
         }
         for (int y = 0; y < cov.height(); ++y) {
             const int iy = oy + y;
@@ -431,7 +449,17 @@ void DrawingSurface::NewLine() {
 
 void DrawingSurface::setClip(const QRect& logical) {
     clip_ = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
+    clipDev_ = deviceRect(clip_);
     clipped_ = true;
+}
+
+QRect DrawingSurface::deviceRect(const QRect& logical) const {
+    const QRect r = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
+    if (r.isEmpty()) return {};
+    const int dx0 = static_cast<int>(r.left() * dpr_), dy0 = static_cast<int>(r.top() * dpr_);
+    const int dx1 = std::min(image_.width(), static_cast<int>(std::ceil((r.right() + 1) * dpr_)));
+    const int dy1 = std::min(image_.height(), static_cast<int>(std::ceil((r.bottom() + 1) * dpr_)));
+    return QRect(QPoint(dx0, dy0), QPoint(dx1 - 1, dy1 - 1));
 }
 
 QRect DrawingSurface::pixelRect(double x0, double y0, double x1, double y1, int margin) const {
@@ -452,11 +480,9 @@ void DrawingSurface::restoreRect(const QImage& layer, const QRect& logical) {
     beginWrite();
     if (recording_) recordingBroken_ = true;
     if (layer.size() != image_.size() || layer.format() != image_.format()) return;
-    const QRect r = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
-    if (r.isEmpty()) return;
-    const int dx0 = static_cast<int>(r.left() * dpr_), dy0 = static_cast<int>(r.top() * dpr_);
-    const int dx1 = std::min(image_.width(), static_cast<int>(std::ceil((r.right() + 1) * dpr_)));
-    const int dy1 = std::min(image_.height(), static_cast<int>(std::ceil((r.bottom() + 1) * dpr_)));
+    const QRect d = deviceRect(logical);
+    if (d.isEmpty()) return;
+    const int dx0 = d.left(), dy0 = d.top(), dx1 = d.right() + 1, dy1 = d.bottom() + 1;
     for (int y = dy0; y < dy1; ++y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         std::copy(src + dx0, src + dx1, rowAt(y) + dx0);

@@ -147,7 +147,8 @@ private:
         if (!bits_ || !image_.isDetached()) bits_ = image_.bits();
     }
     QRgb* rowAt(int deviceY) { return reinterpret_cast<QRgb*>(bits_ + deviceY * bpl_); }
-    bool inClip(int ix, int iy) const { return !clipped_ || clip_.contains(ix, iy); }
+    // The device pixels that cover the logical rectangle (all of each logical pixel).
+    QRect deviceRect(const QRect& logical) const;
     void record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
                 const QString& text = {});
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
@@ -182,7 +183,8 @@ private:
     qsizetype bpl_ = 0;
     quint64 writes_ = 0;
     bool clipped_ = false;
-    QRect clip_;
+    QRect clip_;    // logical pixels
+    QRect clipDev_; // device pixels: what drawing may change while clipped
     bool recording_ = false, recordingBroken_ = false;
     std::vector<Op> recorded_;
 };

@@ -86,14 +86,19 @@ class RetainedDrawingTest : public QObject {
 private slots:
     void sameAsAFreshRedraw_data() {
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("scale"); // the window's scale: device pixels per design pixel
         for (const char* m : {"orbit", "Geo", "Molniya", "Earth-Sun", "sun-synchronous",
                               "Reference Frames", "Time Standards"})
-            QTest::newRow(m) << QString::fromLatin1(m);
+            QTest::newRow(m) << QString::fromLatin1(m) << 1.0;
+        QTest::newRow("orbit, window at 1.5") << QStringLiteral("orbit") << 1.5;
+        QTest::newRow("orbit, window at 0.75") << QStringLiteral("orbit") << 0.75;
     }
     void sameAsAFreshRedraw() {
         QFETCH(QString, mode);
+        QFETCH(double, scale);
         Pair p;
         p.both([&](MainWindow& w) {
+            if (scale != 1.0) w.setWindowScale(scale);
             w.btnPause_Click();
             if (mode == QLatin1String("Geo")) w.mnGeo_Click();
             if (mode == QLatin1String("Molniya")) w.mnMoly_Click();
@@ -103,6 +108,7 @@ private slots:
             if (mode == QLatin1String("Time Standards")) w.mnTimeStandards_Click();
         });
         QVERIFY2(p.difference().isEmpty(), qPrintable(p.difference()));
+        QCOMPARE(p.kept->picOrbits->surface().devicePixelRatio(), scale);
 
         // Between the revolutions' ticks: every control that changes the picture.
         const std::vector<std::pair<int, std::function<void(MainWindow&)>>> changes = {
