@@ -138,11 +138,15 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
         markDevicePixel(ix, iy);
         return;
     }
-    // The device pixels of the logical one; a clip limits them (at a fractional ratio a
-    // logical pixel's device pixels can overlap its neighbour's).
-    int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
-    int dx1 = std::min(image_.width(), dx0 + dprInt_) - 1;
-    int dy1 = std::min(image_.height(), dy0 + dprInt_) - 1;
+    // The device pixels of the logical one.
+    const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
+    fillDevice(dx0, dy0, std::min(image_.width(), dx0 + dprInt_) - 1,
+               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
+}
+
+void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
+    // device pixels can overlap its neighbour's.
     if (clipped_) {
         dx0 = std::max(dx0, clipDev_.left());
         dy0 = std::max(dy0, clipDev_.top());
@@ -174,23 +178,10 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
         markDeviceRect(x0, iy, x1, iy);
         return;
     }
-    const int w = image_.width(), h = image_.height();
-    int dx0 = static_cast<int>(x0 * dpr_);
-    int dx1 = std::min(w - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1);
-    int dy0 = static_cast<int>(iy * dpr_);
-    int dy1 = std::min(h, dy0 + dprInt_) - 1;
-    if (clipped_) {
-        dx0 = std::max(dx0, clipDev_.left());
-        dy0 = std::max(dy0, clipDev_.top());
-        dx1 = std::min(dx1, clipDev_.right());
-        dy1 = std::min(dy1, clipDev_.bottom());
-    }
-    if (dx0 > dx1 || dy0 > dy1) return;
-    for (int dy = dy0; dy <= dy1; ++dy) {
-        QRgb* line = rowAt(dy);
-        std::fill(line + dx0, line + dx1 + 1, rgb);
-    }
-    markDeviceRect(dx0, dy0, dx1, dy1);
+    const int dy0 = static_cast<int>(iy * dpr_);
+    fillDevice(static_cast<int>(x0 * dpr_), dy0,
+               std::min(image_.width() - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1),
+               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {

@@ -153,6 +153,8 @@ private:
                 const QString& text = {});
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
     void plot(int ix, int iy, QRgb rgb);
+    // Device pixels dx0..dx1 × dy0..dy1 (inclusive, inside the image) in `rgb`, within the clip.
+    void fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
     // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
     void span(int x0, int x1, int iy, QRgb rgb);
 
