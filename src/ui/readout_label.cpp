@@ -15,11 +15,13 @@ ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, 
 void ReadoutLabel::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * dpr).toSize();
-    if (cache_.isNull() || cache_.size() != device || cachedText_ != text()) {
+    if (!cacheValid_ || cache_.size() != device || cachedText_ != text()) {
         // The label's plain-text painting, into the cache: its background, then the text in
         // its contents rectangle, aligned as set.
-        cache_ = QPixmap(device);
-        cache_.setDevicePixelRatio(dpr);
+        if (cache_.size() != device || cache_.devicePixelRatio() != dpr) {
+            cache_ = QPixmap(device);
+            cache_.setDevicePixelRatio(dpr);
+        }
         cache_.fill(palette().color(QPalette::Window));
         QPainter p(&cache_);
         p.setFont(font());
@@ -27,6 +29,7 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
                               QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), text(), foregroundRole());
         cachedText_ = text();
+        cacheValid_ = true;
     }
     QPainter(this).drawPixmap(0, 0, cache_);
 }
@@ -35,6 +38,6 @@ void ReadoutLabel::changeEvent(QEvent* event) {
     const QEvent::Type t = event->type();
     if (t == QEvent::PaletteChange || t == QEvent::FontChange || t == QEvent::EnabledChange ||
         t == QEvent::StyleChange)
-        cache_ = QPixmap();
+        cacheValid_ = false;
     QLabel::changeEvent(event);
 }

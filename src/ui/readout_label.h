@@ -18,4 +18,5 @@ protected:
 private:
     QPixmap cache_;
     QString cachedText_;
+    bool cacheValid_ = false; // false after a change of palette, font, style or state
 };
