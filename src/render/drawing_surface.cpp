@@ -133,7 +133,9 @@ void DrawingSurface::Cls() {
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
     if (dpr_ == 1.0) {
-        if (clipped_ && !clipDev_.contains(ix, iy)) return;
+        if (clipped_ && (ix < clipDev_.left() || ix > clipDev_.right() || iy < clipDev_.top() ||
+                         iy > clipDev_.bottom()))
+            return;
         rowAt(iy)[ix] = rgb;
         markDevicePixel(ix, iy);
         return;
