@@ -40,7 +40,8 @@ void RichTextPane::followLink(const QUrl& url) {
         scrollToAnchor(link.target);
         return;
     case HelpLink::LoadSibling:
-        if (!folder_.isEmpty()) LoadFile(QDir(folder_).filePath(link.target));
+        // Beside the document shown, not wherever the lookup would find a file of that name.
+        if (!shownPath_.isEmpty()) LoadFile(QFileInfo(shownPath_).dir().filePath(link.target));
         return;
     case HelpLink::Ignore:
         return;
@@ -54,6 +55,14 @@ bool RichTextPane::LoadFile(const QString& name) {
     if (found.path.isEmpty()) {
         showNotice(missingDocumentText(name, found.searched));
         return false;
+    }
+    const QFileInfo info(found.path);
+    if (shownDocument_ && document() == shownDocument_ && found.path == shownPath_ &&
+        info.size() == shownSize_ && info.lastModified() == shownModified_) {
+        moveCursor(QTextCursor::Start);
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+        return true;
     }
     QFile file(found.path);
     QByteArray rtf;
@@ -72,7 +81,12 @@ bool RichTextPane::LoadFile(const QString& name) {
     rtf::readRtf(rtf, *document);
     scaleNewDocument(*document);
     showDocument(document);
-    folder_ = QFileInfo(found.path).absolutePath();
+    shownPath_ = found.path;
+    shownSize_ = info.size();
+    shownModified_ = info.lastModified();
+    shownDocument_ = document;
+    // Text put into the pane by other means is no longer that file's document.
+    connect(document, &QTextDocument::contentsChanged, this, [this] { shownDocument_ = nullptr; });
     return true;
 }
 
