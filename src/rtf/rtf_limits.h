@@ -30,7 +30,7 @@ inline constexpr int kMaxRunsPerParagraph = 1000;
 // number in a paragraph.
 inline constexpr int kMaxTabs = 20000;
 inline constexpr int kMaxTabsPerParagraph = 100;
-inline constexpr int kMaxFontsInUse = 256; // faces: family, size, weight and slant
+inline constexpr int kMaxFontsInUse = 64; // faces: family, size, weight and slant
 inline constexpr int kMaxColoursInUse = 1024;
 // Longer stretches without a break opportunity get one (a zero-width space): the layout of a
 // word grows with the square of its length.

@@ -50,11 +50,11 @@ inline QByteArray eachLetterItsColour(int count, int perParagraph) {
     return rtfBody(table + '}' + body);
 }
 
-// Runs at 2 pt, 1000 to a paragraph, each of a look of its own: one of 256 faces (64 fonts,
+// Runs at 2 pt, 1000 to a paragraph, each of a look of its own: one of 64 faces (16 fonts,
 // bold or not, italic or not) in one of 1024 colours.
 inline QByteArray everyRunItsLook(int runs) {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < 16; ++i)
         rtf += "{\\f" + QByteArray::number(i) + " Family" + QByteArray::number(i) + ";}";
     rtf += "}{\\colortbl;";
     for (int i = 0; i < 1024; ++i)
@@ -62,10 +62,27 @@ inline QByteArray everyRunItsLook(int runs) {
                "\\blue" + QByteArray::number(i * 13 % 256) + ';';
     rtf += "}\\fs4 ";
     for (int k = 0; k < runs; ++k) {
-        rtf += "\\f" + QByteArray::number(k % 64) + "\\b" + QByteArray::number(k / 64 % 2) + "\\i" +
-               QByteArray::number(k / 128 % 2) + "\\cf" + QByteArray::number(k % 1024 + 1) + " a";
+        rtf += "\\f" + QByteArray::number(k % 16) + "\\b" + QByteArray::number(k / 16 % 2) + "\\i" +
+               QByteArray::number(k / 32 % 2) + "\\cf" + QByteArray::number(k % 1024 + 1) + " a";
         if ((k + 1) % 1000 == 0) rtf += "\\par ";
     }
+    return rtf + '}';
+}
+
+// Fonts this machine lacks (each needs the slow search for a stand-in), `families` of them, in
+// every size from 2 pt up to `sizes`, bold or not, italic or not: a face each word. What a fuzzer
+// found, one engine set-up after another, made up anew.
+inline QByteArray missingFontFaces(int families, int sizes) {
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int i = 0; i < families; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " Lacking Face " + QByteArray::number(i) + ";}";
+    rtf += '}';
+    for (int size = 4; size < 4 + sizes; ++size)
+        for (int f = 0; f < families; ++f)
+            for (int style = 0; style < 4; ++style)
+                rtf += "\\f" + QByteArray::number(f) + "\\fs" + QByteArray::number(size) + "\\b" +
+                       QByteArray::number(style % 2) + "\\i" + QByteArray::number(style / 2) +
+                       " word \\par ";
     return rtf + '}';
 }
 
@@ -135,6 +152,7 @@ inline QList<HostileDocument> hostileDocuments() {
          [] { return eachLetterItsColour(40000, 100); }, Limit::Colours},
         {"20000 fonts", [] { return eachLetterItsFont(20000); }, Limit::Fonts},
         {"100000 fonts", [] { return eachLetterItsFont(100000); }, Limit::Fonts},
+        {"faces of lacking fonts", [] { return missingFontFaces(12, 40); }, Limit::Fonts},
         {"1 M paragraphs", [] { return rtfBody(repeated("\\par", 1000000)); }, Limit::Paragraphs},
         {"4 MB of plain text", [=] { return rtfBody(plain()); }, Limit::Height},
         {"4 MB of plain text at 2 pt", [=] { return rtfBody("\\fs4 " + plain()); }, Limit::Height},
