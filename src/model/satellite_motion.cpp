@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/orbit_shape.h"
+#include "model/sky_angles.h"
 
 #include <cmath>
 
@@ -36,11 +37,7 @@ int stepTimerIntervalMs(double secondsPerDegree) {
 }
 
 double wrapTrueAnomalyDeg(double deg) {
-    if (!std::isfinite(deg)) return deg;
-    double r = std::fmod(deg, 360.0); // (-360, 360)
-    if (r < 0) r += 360;
-    if (r >= 360) r -= 360; // -1e-14 + 360 rounds to 360
-    return r + 0.0;         // no negative zero
+    return wrapDegrees(deg);
 }
 
 double wrapReadoutDeg(double deg) {

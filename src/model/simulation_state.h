@@ -61,6 +61,7 @@ struct SimulationState {
     double PotentialEnergy = 0, KineticEnergy = 0, TotalEnergy = 0; // MJ/kg
     double RightAscensionDeg = 0, DeclinationDeg = 0, LongitudeDeg = 0;
     int SatelliteShown = 0;
+    double SpeedFactor = 1; // View > Speed: orbit time runs this many times 1x (4 ms per second)
 
     // Sun-relative motion (demonstrations).
     double PlanetOrbitAngleDeg = 0;
