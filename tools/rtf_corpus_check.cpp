@@ -4,7 +4,8 @@
 //   rtf_corpus_check [CORPUS_DIR] [--show FILE]
 //   rtf_corpus_check --pane HELP_DIR
 //
-// CORPUS_DIR defaults to $VANTOR_RTF_CORPUS, then /work/shared/testdata/rtf-corpus. The corpus is
+// CORPUS_DIR defaults to $VANTOR_RTF_CORPUS, then ../shared/testdata/rtf-corpus beside the
+// project's folder (the source tree is known at build time). The corpus is
 // kept outside our repository (its files carry their projects' licences). The expectations come in
 // several forms, each turned into plain text here: pandoc's native AST (Str values), striprtf's
 // text, rtfparserkit's event dump (<chars> outside the header destinations), HTML from RtfPipe and
@@ -17,8 +18,8 @@
 // Exit status: 0 when every file was read (disagreements are reported, not failures), 1 when the
 // corpus is missing.
 
-#include "ui/rich_text_pane.h"
 #include "rtf/rtf_reader.h"
+#include "ui/rich_text_pane.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,12 +42,12 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString Fold(QString text) {
+QString fold(QString text) {
     text.replace(QChar(QChar::ObjectReplacementCharacter), QLatin1Char(' ')); // pictures
     text.replace(QChar(0x00AD), QString());                                   // optional hyphens
     return text.simplified();
@@ -54,7 +55,7 @@ QString Fold(QString text) {
 
 // --- pandoc native AST -------------------------------------------------------------------------
 
-QString HaskellString(const QString& s, qsizetype& i) {
+QString haskellString(const QString& s, qsizetype& i) {
     // s[i] is the opening quote; leaves i after the closing one.
     QString out;
     ++i;
@@ -91,7 +92,7 @@ QString HaskellString(const QString& s, qsizetype& i) {
     return out;
 }
 
-QString PandocNativeText(QString native) {
+QString pandocNativeText(QString native) {
     // The document's metadata (\info: title, authors) is not body text.
     const qsizetype meta = native.indexOf(QLatin1String("Meta"));
     if (meta >= 0) {
@@ -99,7 +100,7 @@ QString PandocNativeText(QString native) {
         qsizetype i = meta + 4;
         for (; i < native.size(); ++i) {
             if (native[i] == QLatin1Char('"')) {
-                HaskellString(native, i);
+                haskellString(native, i);
                 --i;
             } else if (native[i] == QLatin1Char('{')) {
                 ++depth;
@@ -133,7 +134,7 @@ QString PandocNativeText(QString native) {
     while (i < native.size()) {
         const QChar c = native[i];
         if (c == QLatin1Char('"')) {
-            const QString value = HaskellString(native, i);
+            const QString value = haskellString(native, i);
             if (takeNextString && !muted()) out += value;
             takeNextString = false;
         } else if (c.isLetter()) {
@@ -183,7 +184,7 @@ QString PandocNativeText(QString native) {
 
 // --- rtfparserkit event dump -------------------------------------------------------------------
 
-QString RtfParserKitText(const QByteArray& xml) {
+QString rtfParserKitText(const QByteArray& xml) {
     // Groups that hold no body text, by their first command.
     static const QSet<QString> hidden = {
         QStringLiteral("fonttbl"), QStringLiteral("colortbl"),         QStringLiteral("stylesheet"),
@@ -244,7 +245,7 @@ QString RtfParserKitText(const QByteArray& xml) {
 
 // --- HTML --------------------------------------------------------------------------------------
 
-QString HtmlText(const QByteArray& html) {
+QString htmlText(const QByteArray& html) {
     QTextDocument document;
     document.setHtml(QString::fromUtf8(html));
     return document.toPlainText();
@@ -252,11 +253,11 @@ QString HtmlText(const QByteArray& html) {
 
 // rtf.js's stored HTML is pretty-printed, a line end before every closing tag; those line ends are
 // layout of the test file, not text of the document.
-QString RtfJsHtmlText(const QByteArray& html) {
+QString rtfJsHtmlText(const QByteArray& html) {
     QByteArray compact = html;
     compact.replace("\n</", "</");
     compact.replace(">\n<", "><");
-    return HtmlText(compact);
+    return htmlText(compact);
 }
 
 // --- checks transcribed from test code ---------------------------------------------------------
@@ -268,7 +269,7 @@ struct Check {
 
 QHash<QString, QList<Check>> ReadChecks(const QString& tsvPath) {
     QHash<QString, QList<Check>> checks;
-    const QList<QByteArray> lines = ReadAll(tsvPath).split('\n');
+    const QList<QByteArray> lines = readAll(tsvPath).split('\n');
     for (const QByteArray& line : lines) {
         if (line.isEmpty() || line.startsWith('#')) continue;
         const QList<QByteArray> fields = line.split('\t');
@@ -288,7 +289,7 @@ struct Expectation {
     bool present = false;
 };
 
-Expectation ExpectationFor(const QDir& corpus, const QString& relative) {
+Expectation expectationFor(const QDir& corpus, const QString& relative) {
     Expectation e;
     const QFileInfo info(corpus.filePath(relative));
     const QString dir = info.absolutePath();
@@ -296,25 +297,25 @@ Expectation ExpectationFor(const QDir& corpus, const QString& relative) {
     const auto load = [&](const QString& path, const QString& oracle, auto convert) {
         if (!QFileInfo::exists(path)) return false;
         e.oracle = oracle;
-        e.text = convert(ReadAll(path));
+        e.text = convert(readAll(path));
         e.present = true;
         return true;
     };
     const auto utf8 = [](const QByteArray& b) { return QString::fromUtf8(b); };
-    const auto native = [](const QByteArray& b) { return PandocNativeText(QString::fromUtf8(b)); };
+    const auto native = [](const QByteArray& b) { return pandocNativeText(QString::fromUtf8(b)); };
     if (relative.startsWith(QLatin1String("pandoc/"))) {
         if (!load(dir + '/' + base + ".native", QStringLiteral("pandoc AST"), native))
-            load(dir + '/' + base + ".html", QStringLiteral("pandoc HTML"), HtmlText);
+            load(dir + '/' + base + ".html", QStringLiteral("pandoc HTML"), htmlText);
     } else if (relative.startsWith(QLatin1String("striprtf/"))) {
         load(dir + "/../text/" + base + ".txt", QStringLiteral("striprtf text"), utf8);
     } else if (relative.startsWith(QLatin1String("rtfparserkit/"))) {
         if (!load(dir + '/' + base + ".xml", QStringLiteral("rtfparserkit events"),
-                  RtfParserKitText))
+                  rtfParserKitText))
             load(dir + '/' + base + ".txt", QStringLiteral("rtfparserkit text"), utf8);
     } else if (relative.startsWith(QLatin1String("RtfPipe/"))) {
-        load(dir + '/' + base + ".html", QStringLiteral("RtfPipe HTML"), HtmlText);
+        load(dir + '/' + base + ".html", QStringLiteral("RtfPipe HTML"), htmlText);
     } else if (relative.startsWith(QLatin1String("rtf.js/"))) {
-        load(dir + "/expected.html", QStringLiteral("rtf.js HTML"), RtfJsHtmlText);
+        load(dir + "/expected.html", QStringLiteral("rtf.js HTML"), rtfJsHtmlText);
     } else {
         const QString project = relative.section('/', 0, 0);
         const auto checks = ReadChecks(corpus.filePath(project + "/EXPECTATIONS.tsv"));
@@ -330,7 +331,7 @@ Expectation ExpectationFor(const QDir& corpus, const QString& relative) {
 
 // Our text without the list markers Word writes into \listtext and \pntext ("1.", "a)", a
 // bullet), which the structural oracles (pandoc's AST, HTML lists) hold as list structure.
-QString WithoutListMarkers(const QString& text) {
+QString withoutListMarkers(const QString& text) {
     static const QRegularExpression marker(
         QStringLiteral(
             "^[ \\t]*(?:[\u2022\u00B7\u25AA\u25E6\u2043\u2023\u25CB\u25A0\u25A1\u25C6\u2756"
@@ -342,7 +343,7 @@ QString WithoutListMarkers(const QString& text) {
 }
 
 // The text as the pane draws it: runs in all capitals are shown upper-cased.
-QString DisplayedText(const QTextDocument& document, int* images) {
+QString displayedText(const QTextDocument& document, int* images) {
     QString text;
     *images = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -364,7 +365,7 @@ QString DisplayedText(const QTextDocument& document, int* images) {
     return text;
 }
 
-QString Excerpt(const QString& a, const QString& b, QString* otherOut) {
+QString excerpt(const QString& a, const QString& b, QString* otherOut) {
     qsizetype i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i])
         ++i;
@@ -373,7 +374,7 @@ QString Excerpt(const QString& a, const QString& b, QString* otherOut) {
     return a.mid(from, 60);
 }
 
-int TimePane(const QString& helpDir) {
+int timePane(const QString& helpDir) {
     const QDir dir(helpDir);
     const QStringList names = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
     if (names.isEmpty()) {
@@ -418,7 +419,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const qsizetype paneAt = args.indexOf(QStringLiteral("--pane"));
-    if (paneAt >= 0) return TimePane(args.value(paneAt + 1, QStringLiteral(".")));
+    if (paneAt >= 0) return timePane(args.value(paneAt + 1, QStringLiteral(".")));
     QString show;
     const qsizetype showAt = args.indexOf(QStringLiteral("--show"));
     if (showAt >= 0 && showAt + 1 < args.size()) {
@@ -426,7 +427,8 @@ int main(int argc, char** argv) {
         args.remove(showAt, 2);
     }
     QString root = args.value(0, qEnvironmentVariable("VANTOR_RTF_CORPUS"));
-    if (root.isEmpty()) root = QStringLiteral("/work/shared/testdata/rtf-corpus");
+    if (root.isEmpty())
+        root = QString::fromUtf8(VANTOR_SOURCE_DIR "/../shared/testdata/rtf-corpus");
     const QDir corpus(root);
     if (!corpus.exists()) {
         std::fprintf(stderr, "no corpus at %s\n", qPrintable(root));
@@ -446,7 +448,7 @@ int main(int argc, char** argv) {
     QString slowest;
     std::printf("%-58s %-20s %7s %3s  %s\n", "file", "oracle", "ms", "img", "result");
     for (const QString& relative : files) {
-        const QByteArray rtf = ReadAll(corpus.filePath(relative));
+        const QByteArray rtf = readAll(corpus.filePath(relative));
         QTextDocument document;
         QElapsedTimer timer;
         timer.start();
@@ -457,13 +459,13 @@ int main(int argc, char** argv) {
             slowest = relative;
         }
         int images = 0;
-        const QString displayed = DisplayedText(document, &images);
-        const QString ours = Fold(displayed);
+        const QString displayed = displayedText(document, &images);
+        const QString ours = fold(displayed);
         if (relative == show)
             std::printf("--- %s\n%s\n---\n", qPrintable(relative),
                         qPrintable(document.toPlainText()));
 
-        const Expectation e = ExpectationFor(corpus, relative);
+        const Expectation e = expectationFor(corpus, relative);
         QString result;
         bool ok = false;
         if (!e.present) {
@@ -472,7 +474,7 @@ int main(int argc, char** argv) {
         } else if (!e.checks.isEmpty()) {
             QStringList failed;
             for (const Check& c : e.checks) {
-                const QString value = Fold(c.value);
+                const QString value = fold(c.value);
                 const bool pass = c.kind == QLatin1String("contains")       ? ours.contains(value)
                                   : c.kind == QLatin1String("not-contains") ? !ours.contains(value)
                                   : c.kind == QLatin1String("equals")       ? ours == value
@@ -483,16 +485,16 @@ int main(int argc, char** argv) {
             result = ok ? QStringLiteral("agrees (%1 checks)").arg(e.checks.size())
                         : QStringLiteral("DIFFERS: ") + failed.join(QStringLiteral("; "));
         } else {
-            const QString expected = Fold(e.text);
+            const QString expected = fold(e.text);
             ok = expected == ours;
             if (ok) {
                 result = QStringLiteral("agrees");
-            } else if (Fold(WithoutListMarkers(displayed)) == expected) {
+            } else if (fold(withoutListMarkers(displayed)) == expected) {
                 result = QStringLiteral("differs only by the list markers we show");
                 ++markersOnly;
             } else {
                 QString theirs;
-                const QString mine = Excerpt(ours, expected, &theirs);
+                const QString mine = excerpt(ours, expected, &theirs);
                 result = QStringLiteral("DIFFERS: ours \"%1\" | expected \"%2\"").arg(mine, theirs);
             }
         }

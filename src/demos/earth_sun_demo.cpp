@@ -2,6 +2,7 @@
 // counter-clockwise around it at 0.5° per 50 ms tick (one simulated year in 720 ticks), with a
 // day counter in the true-anomaly readout.
 
+#include "demos/demo_setup.h"
 #include "demos/sun_centred_scene.h"
 #include "model/display_mode.h"
 #include "model/number_text.h"
@@ -30,16 +31,8 @@ QString dayCaption(double pathAngleDeg) {
 void startSunCentredScene(MainWindow& w, const SunCentredScene& scene) {
     SimulationState& s = w.state();
     s.DisplayMode = scene.mode;
-    for (QAction* a : {w.mnES2, w.mnSunSynch, w.mnGeo, w.mnMoly})
-        a->setChecked(a == scene.item);
-    s.RedrawEnabled = 0;
-    w.sclZoom->setValue(10);
-    w.sclIncl->setValue(scene.inclinationDeg);
-    w.sclRot->setValue(0);
-    w.sclView->setValue(0);
-    w.sclPeri->setValue(scene.periapsisSlider);
-    w.sclApo->setValue(scene.apoapsisSlider);
-    s.RedrawEnabled = 1;
+    startDemoOrbit(w, scene.item,
+                   {10, scene.inclinationDeg, 0, 0, scene.periapsisSlider, scene.apoapsisSlider});
     s.PlanetOrbitAngleDeg = 0;
     s.SunDistance = 240;
     scene.timer->start();

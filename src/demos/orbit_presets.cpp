@@ -1,5 +1,6 @@
 // The geosynchronous and Molniya presets: textbook orbits put into the ordinary orbit view.
 
+#include "demos/demo_setup.h"
 #include "model/display_mode.h"
 #include "model/readout_texts.h"
 #include "ui/link_label.h"
@@ -15,33 +16,19 @@
 
 namespace {
 
-struct Preset {
-    int zoom, incl, raan, view, peri, apo; // slider values
-};
-
 // Geosynchronous: 35 800 km circular, equatorial. Molniya: 600 km × 39 700 km, RAAN 15°,
 // inclination 63.4° (the slider stands at 63, the text box says 63.4).
-constexpr Preset kGeo{8, 0, 0, 0, 358, 358};
-constexpr Preset kMolniya{9, 63, 15, 60, 6, 397};
+constexpr DemoOrbit kGeo{8, 0, 0, 0, 358, 358};
+constexpr DemoOrbit kMolniya{9, 63, 15, 60, 6, 397};
 
 // Puts a preset orbit into the ordinary view: the item's mark (the other demonstrations' marks
 // cleared), the slider values row by row with their handlers updating the text boxes, one
 // drawing, and the preset's notes in the help pane.
-void applyPreset(MainWindow& w, const QString& mode, QAction* item, const Preset& p,
+void applyPreset(MainWindow& w, const QString& mode, QAction* item, const DemoOrbit& orbit,
                  const QString& inclinationText, const QString& document) {
     SimulationState& s = w.state();
     s.DisplayMode = mode;
-    for (QAction* a : {w.mnSunSynch, w.mnES2, w.mnGeo, w.mnMoly})
-        a->setChecked(a == item);
-    s.RedrawEnabled = 0;
-    w.sclZoom->setValue(p.zoom);
-    w.sclIncl->setValue(p.incl);
-    if (!inclinationText.isEmpty()) w.txtIncl->setText(inclinationText);
-    w.sclRot->setValue(p.raan);
-    w.sclView->setValue(p.view);
-    w.sclPeri->setValue(p.peri);
-    w.sclApo->setValue(p.apo);
-    s.RedrawEnabled = 1;
+    startDemoOrbit(w, item, orbit, inclinationText);
     w.tmrES2->stop();
     w.tmrSunSynch->stop();
     w.orbitsSurface().Cls();

@@ -48,7 +48,9 @@ std::string toFixed(const Decimal& d, int decimals, int minInt) {
     intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
     while (static_cast<int>(intPart.size()) < minInt)
         intPart.insert(intPart.begin(), '0');
-    if (intPart.empty()) intPart.push_back('0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict) on that inlined assignment
+    if (intPart.empty())
+        intPart.push_back(
+            '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict) on that inlined assignment
     return decimals > 0 ? intPart + "." + fracPart : intPart;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <numbers>
+
 // The surface that the shared planet and diagram routines draw on.
 enum class DrawSurfaceId { picOrbits, picDemo };
 
@@ -20,10 +22,10 @@ struct SimulationState {
     double PlanetDayHours = 0; // rotation period, hours
     Colour PlanetDayColor = 0;
     Colour PlanetNightColor = 0;
-    double PlanetRotDeg = 0;     // rotation angle of the globe, kept in 0..360
-    double KmScale = 0;          // display units per km = 50 / PlanetRadius
-    double PlanetDrawRadius = 0; // planet radius in display units (50 for every planet)
-    double Pi = 0;
+    double PlanetRotDeg = 0;      // rotation angle of the globe, kept in 0..360
+    double KmScale = 0;           // display units per km = 50 / PlanetRadius
+    double PlanetDrawRadius = 0;  // planet radius in display units (50 for every planet)
+    double Pi = std::numbers::pi; // the same double as 4 * atan(1)
 
     // Orbit shape, derived from the shape group named by ShapeInputMode.
     QString ShapeInputMode; // "Apsis", "E" or "Axis"

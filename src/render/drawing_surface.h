@@ -68,6 +68,12 @@ public:
     // gap (items joined by ";"); NewLine() then moves to the start of the next line.
     void Print(const QString& text);
     void NewLine();
+    // Print with its top-left corner at (x, y).
+    void printAt(double x, double y, const QString& text) {
+        CurrentX = x;
+        CurrentY = y;
+        Print(text);
+    }
 
     // Pixel mapping of user coordinates (logical pixels, fractional).
     double toPixelX(double x) const { return (x - scaleLeft_) * sx_; }

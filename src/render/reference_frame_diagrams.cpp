@@ -58,12 +58,6 @@ void lineFromFields(const SimulationState& s, DrawingSurface& d, Colour colour =
     d.Line(s.LineX1, s.LineY1, s.LineX2, s.LineY2, colour);
 }
 
-void printAt(DrawingSurface& d, double x, double y, const QString& text) {
-    d.CurrentX = x;
-    d.CurrentY = y;
-    d.Print(text);
-}
-
 // A celestial pole at the fixed angle alphaDeg in the ecliptic frame: a dim line from the
 // centre to the sphere, a bright one on to 120 units, and its caption.
 void drawCelestialPole(SimulationState& s, DrawingSurface& d, double alphaDeg, double labelSign,
@@ -78,7 +72,7 @@ void drawCelestialPole(SimulationState& s, DrawingSurface& d, double alphaDeg, d
     d.Line(0, 0, s.LineX1, -s.LineY1);
     d.ForeColor = kLabel;
     d.Line(s.LineX1, -s.LineY1, s.LineX2, -s.LineY2);
-    printAt(d, s.LineX2 - 45, -s.LineY2 + 6 + labelSign * 6 * sinView, caption);
+    d.printAt(s.LineX2 - 45, -s.LineY2 + 6 + labelSign * 6 * sinView, caption);
 }
 
 } // namespace
@@ -147,7 +141,7 @@ void drawCelestialSphere(SimulationState& s, DrawingSurface& d, double viewDeg) 
     s.LineX2 = 100 * std::cos(-epsRad);
     s.LineY1 = 100 * std::sin(-epsRad) * std::sin(s.DiagView);
     s.LineY2 = -100 * std::sin(-epsRad) * std::sin(s.DiagView);
-    printAt(d, s.LineX2, s.LineY2 + 8, QStringLiteral(" Celestial Equator"));
+    d.printAt(s.LineX2, s.LineY2 + 8, QStringLiteral(" Celestial Equator"));
     d.ForeColor = kEquatorFar;
     plotArc(s, d, 0, 180, 0.5);
 
@@ -157,7 +151,7 @@ void drawCelestialSphere(SimulationState& s, DrawingSurface& d, double viewDeg) 
     s.LineX1 = -100;
     s.LineX2 = 100;
     s.LineY1 = s.LineY2 = 0;
-    printAt(d, s.LineX2, s.LineY2 + 8, QStringLiteral(" Ecliptic"));
+    d.printAt(s.LineX2, s.LineY2 + 8, QStringLiteral(" Ecliptic"));
     d.ForeColor = kEclipticFar;
     plotArc(s, d, 0, 180, 0.5);
 
@@ -205,12 +199,12 @@ void drawPlanetFromPole(SimulationState& s, DrawingSurface& d) {
     d.Line(-R, 0, R, 0, kAxis);
 
     d.ForeColor = kWhite;
-    printAt(d, -6, -R - 24, QStringLiteral("VE"));
+    d.printAt(-6, -R - 24, QStringLiteral("VE"));
     d.Line(0, -R, 0, -R - 10);
-    printAt(d, -3, -R - 12, QStringLiteral("X"));
+    d.printAt(-3, -R - 12, QStringLiteral("X"));
     d.Line(R, 0, R + 10, 0);
-    printAt(d, R + 12, 6, QStringLiteral("Y"));
-    printAt(d, -3, 6, QStringLiteral("Z (N)"));
+    d.printAt(R + 12, 6, QStringLiteral("Y"));
+    d.printAt(-3, 6, QStringLiteral("Z (N)"));
 }
 
 void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
@@ -243,7 +237,7 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     sampleCircle(s, d, 0, 0, -V, 180, 360, 0.5);
     s.LineX2 = 100;
     s.LineY2 = 0;
-    printAt(d, s.LineX2, s.LineY2 + 8, QStringLiteral(" Celestial Equator"));
+    d.printAt(s.LineX2, s.LineY2 + 8, QStringLiteral(" Celestial Equator"));
     d.ForeColor = kEquatorFar;
     plotArc(s, d, 0, 180, 0.5);
 
@@ -259,14 +253,14 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     d.Line(0, 0, 0, -s.LineY1);
     d.ForeColor = kLabel;
     d.Line(0, -s.LineY1, 0, -s.LineY2);
-    printAt(d, s.LineX2 - 4, -s.LineY2 + 6 - 6 * sinView, QStringLiteral("N"));
+    d.printAt(s.LineX2 - 4, -s.LineY2 + 6 - 6 * sinView, QStringLiteral("N"));
     s.LineY1 = -100 * sinView;
     s.LineY2 = -120 * sinView;
     d.ForeColor = kRim;
     d.Line(0, 0, 0, -s.LineY1);
     d.ForeColor = kLabel;
     d.Line(0, -s.LineY1, 0, -s.LineY2);
-    printAt(d, s.LineX2 - 2, -s.LineY2 + 6 + 6 * sinView, QStringLiteral("S"));
+    d.printAt(s.LineX2 - 2, -s.LineY2 + 6 + 6 * sinView, QStringLiteral("S"));
 
     // The origin direction: the near point of the equator, the frame's −Y axis.
     s.LineY1 = 100 * std::cos(s.DiagView);
@@ -275,8 +269,8 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     d.ForeColor = kLabel;
     d.Line(0, -s.LineY1, 0, -s.LineY2);
     if (raDec || lonLat)
-        printAt(d, s.LineX2 - 6, -s.LineY2 + 6 + 6 * sinView,
-                raDec ? QStringLiteral("VE") : QStringLiteral("PM"));
+        d.printAt(s.LineX2 - 6, -s.LineY2 + 6 + 6 * sinView,
+                  raDec ? QStringLiteral("VE") : QStringLiteral("PM"));
 
     // The point, 60 degrees above the equator and 60 degrees round from the origin direction.
     setCircle(s, 90, 60, -V);
@@ -298,11 +292,10 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     }
     d.ForeColor = kLabel;
     d.Line(0, 0, s.ProjX, s.ProjY);
-    printAt(d, s.ProjX / 2, s.ProjY / 2, QStringLiteral("R"));
+    d.printAt(s.ProjX / 2, s.ProjY / 2, QStringLiteral("R"));
     d.ForeColor = kLabel;
     if (raDec || lonLat)
-        printAt(d, s.ProjX + 2, s.ProjY + 12,
-                raDec ? QStringLiteral("Dec") : QStringLiteral("Lat"));
+        d.printAt(s.ProjX + 2, s.ProjY + 12, raDec ? QStringLiteral("Dec") : QStringLiteral("Lat"));
 
     // Along the equator from the origin direction to the foot of the point's meridian.
     d.ForeColor = kWhite;
@@ -314,7 +307,7 @@ void drawPointCoordinates(SimulationState& s, DrawingSurface& d, double viewDeg,
     }
     d.ForeColor = kLabel;
     if (raDec || lonLat)
-        printAt(d, s.ProjX + 2, s.ProjY + 2, raDec ? QStringLiteral("RA") : QStringLiteral("Lon"));
+        d.printAt(s.ProjX + 2, s.ProjY + 2, raDec ? QStringLiteral("RA") : QStringLiteral("Lon"));
     d.ForeColor = RGB(127, 127, 127);
     d.Line(0, 0, s.ProjX, s.ProjY);
 }

@@ -1,8 +1,8 @@
 #include "render/time_diagrams.h"
 
 #include "model/number_text.h"
-#include "render/diagram_projection.h"
 #include "render/clock.h"
+#include "render/diagram_projection.h"
 
 #include <cmath>
 
@@ -25,12 +25,6 @@ void plotNearHalf(SimulationState& s, DrawingSurface& d, double cx, double cy) {
         XYProjectionD(s);
         if (s.ProjDepth > 0) d.PSet(cx + s.ProjX, cy + s.ProjY);
     }
-}
-
-void printAt(DrawingSurface& d, double x, double y, const QString& text) {
-    d.CurrentX = x;
-    d.CurrentY = y;
-    d.Print(text);
 }
 
 // The Sun at the centre: pale yellow disc with a darker rim.
@@ -127,10 +121,10 @@ void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
 
     // A sidereal day is 365.25/366.25 of a solar day: one more turn per year.
     d.ForeColor = kText;
-    printAt(d, d.ScaleLeft() + 2, d.ScaleTop() - 2,
-            QStringLiteral("Solar Days = ") + unformattedNumber(textDays) +
-                QStringLiteral("    Sidereal Days = ") +
-                formatNumber(textDays * 366.25 / 365.25, "0.00"));
+    d.printAt(d.ScaleLeft() + 2, d.ScaleTop() - 2,
+              QStringLiteral("Solar Days = ") + unformattedNumber(textDays) +
+                  QStringLiteral("    Sidereal Days = ") +
+                  formatNumber(textDays * 366.25 / 365.25, "0.00"));
 }
 
 void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local) {
@@ -139,9 +133,9 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
     d.ForeColor = kText;
 
     const QDateTime gmt = gmtFromLocal(local, s.GmtOffset);
-    printAt(d, d.ScaleLeft() + 2, d.ScaleTop() - 2,
-            QStringLiteral("GMT:  ") + clockText(gmt) + QStringLiteral("    Local Time:  ") +
-                clockText(local));
+    d.printAt(d.ScaleLeft() + 2, d.ScaleTop() - 2,
+              QStringLiteral("GMT:  ") + clockText(gmt) + QStringLiteral("    Local Time:  ") +
+                  clockText(local));
 
     // Season markers, in the order Winter, Summer, Fall, Spring.
     struct Marker {
@@ -161,8 +155,8 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
     for (const Marker& m : kMarkers) {
         d.Line(m.x, m.y, 0, 0, kSeasonMarker);
         d.Circle(m.x, m.y, kEarthRadius, kSeasonMarker);
-        printAt(d, m.textX, m.textY, QString::fromLatin1(m.first));
-        printAt(d, m.textX, m.textY - 12, QString::fromLatin1(m.second));
+        d.printAt(m.textX, m.textY, QString::fromLatin1(m.first));
+        d.printAt(m.textX, m.textY - 12, QString::fromLatin1(m.second));
     }
 
     // The Earth's place: it starts at the Winter marker about 10 days before 1 January and

@@ -1,6 +1,6 @@
-#include "ui/picture_box.h"
 #include "render/reference_frame_diagrams.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +13,4 @@ void MainWindow::HideTutorialControls() {
                        static_cast<QWidget*>(lblViewD), static_cast<QWidget*>(sclRange),
                        static_cast<QWidget*>(txtRange), static_cast<QWidget*>(lblRange)})
         w->setVisible(false);
-}
-
-void MainWindow::BarePlanetD() {
-    drawBarePlanetD(st_, drawTarget());
-    (st_.DrawTarget == DrawSurfaceId::picDemo ? picDemo : picOrbits)->update();
 }

@@ -60,6 +60,27 @@ void MainWindow::sclRange_Change() {
     }
 }
 
+// Each setting may move the value and so run sclRange_Change, which redraws; the page ends at
+// 60 solar days whatever the slider held.
+void MainWindow::showSolarDayRange() {
+    sclRange->setMaximum(365);
+    sclRange->setMinimum(0);
+    sclRange->setValue(60);
+    sclRange->setSingleStep(1);
+    sclRange->setPageStep(5);
+    txtRange->setText(plainText(sclRange->value()));
+}
+
+// The offset goes back to −4 hours; the clock shows it at its next tick.
+void MainWindow::showTimeZoneRange() {
+    sclRange->setMaximum(24);
+    sclRange->setMinimum(-24);
+    sclRange->setValue(-4);
+    sclRange->setPageStep(1);
+    sclRange->setSingleStep(1);
+    txtRange->setText(plainText(sclRange->value()));
+}
+
 void MainWindow::mnTimeStandards_Click() {
     if (mnTimeStandards->isChecked()) {
         // Closing leaves the diagram and the text on screen.
@@ -77,14 +98,7 @@ void MainWindow::mnTimeStandards_Click() {
         st_.DemoName = QString(demoPage::Demo31);
         Demo31();
         txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
-        // Each setting may move the value and so run sclRange_Change, which redraws; the page
-        // ends at 60 solar days whatever the slider held.
-        sclRange->setMaximum(365);
-        sclRange->setMinimum(0);
-        sclRange->setValue(60);
-        sclRange->setSingleStep(1);
-        sclRange->setPageStep(5);
-        txtRange->setText(plainText(sclRange->value()));
+        showSolarDayRange();
     }
     st_.TutorialHelpFile = QStringLiteral("Help(31).rtf");
     lblReturnToTutorial->setVisible(false);

@@ -32,74 +32,69 @@ void loadPage(MainWindow& w, const QString& file) {
     w.state().TutorialHelpFile = file;
 }
 
-void showPage(MainWindow& w, int page) {
-    SimulationState& s = w.state();
-    switch (page) {
-    case 20:
-        setViewControlsVisible(w, true);
-        s.DemoName = QString(demoPage::Demo0);
-        s.DrawTarget = DrawSurfaceId::picDemo;
-        w.Demo0();
-        s.DrawTarget = DrawSurfaceId::picOrbits;
-        loadPage(w, QStringLiteral("Help(20).rtf"));
+// Which tutorial controls a page shows under its diagram.
+enum class PageControls {
+    View,      // the view slider (the other tutorial controls as they are)
+    NoView,    // no view slider
+    None,      // none of them
+    TimeRange, // the range slider, with the clock's timer running
+};
+
+struct TutorialPage {
+    int page;
+    PageControls controls;
+    QLatin1String demoName;
+    void (MainWindow::*diagram)();
+    bool drawOnDemo; // the diagram is drawn with DrawTarget set to picDemo for the call
+    const char* document;
+    void (MainWindow::*afterLoad)(); // slider set-up after the document, or null
+};
+
+// Page 23 draws with Demo2, which picks its prime-meridian variant by the name Demo3. The range
+// slider is set after the diagram: a change of value runs sclRange_Change, which records the
+// new value and redraws.
+const TutorialPage kPages[] = {
+    {20, PageControls::View, demoPage::Demo0, &MainWindow::Demo0, true, "Help(20).rtf", nullptr},
+    {21, PageControls::NoView, demoPage::Demo1, &MainWindow::Demo1, false, "Help(21).rtf", nullptr},
+    {22, PageControls::View, demoPage::Demo2, &MainWindow::Demo2, false, "Help(22).rtf", nullptr},
+    {23, PageControls::View, demoPage::Demo3, &MainWindow::Demo2, false, "Help(23).rtf", nullptr},
+    {31, PageControls::None, demoPage::Demo31, &MainWindow::Demo31, true, "Help(31).rtf",
+     &MainWindow::showSolarDayRange},
+    {32, PageControls::TimeRange, demoPage::Demo32, &MainWindow::Demo32, true, "Help(32).rtf",
+     &MainWindow::showTimeZoneRange},
+};
+
+void showControls(MainWindow& w, PageControls controls) {
+    switch (controls) {
+    case PageControls::View:
+    case PageControls::NoView:
+        setViewControlsVisible(w, controls == PageControls::View);
         break;
-    case 21:
-        setViewControlsVisible(w, false);
-        s.DemoName = QString(demoPage::Demo1);
-        w.Demo1();
-        loadPage(w, QStringLiteral("Help(21).rtf"));
-        break;
-    case 22:
-        setViewControlsVisible(w, true);
-        s.DemoName = QString(demoPage::Demo2);
-        w.Demo2();
-        loadPage(w, QStringLiteral("Help(22).rtf"));
-        break;
-    case 23:
-        // Demo2 draws its prime-meridian variant for this name.
-        setViewControlsVisible(w, true);
-        s.DemoName = QString(demoPage::Demo3);
-        w.Demo2();
-        loadPage(w, QStringLiteral("Help(23).rtf"));
-        break;
-    case 31:
+    case PageControls::None:
         w.HideTutorialControls();
-        s.DemoName = QString(demoPage::Demo31);
-        s.DrawTarget = DrawSurfaceId::picDemo;
-        w.Demo31();
-        s.DrawTarget = DrawSurfaceId::picOrbits;
-        loadPage(w, QStringLiteral("Help(31).rtf"));
-        // Set after the diagram: a change of value runs sclRange_Change, which records the
-        // new value and redraws, so the page ends at 60 solar days.
-        w.sclRange->setMaximum(365);
-        w.sclRange->setMinimum(0);
-        w.sclRange->setValue(60);
-        w.sclRange->setSingleStep(1);
-        w.sclRange->setPageStep(5);
-        w.txtRange->setText(plainText(w.sclRange->value()));
         break;
-    case 32:
+    case PageControls::TimeRange:
         w.HideTutorialControls();
         w.tmrTime->start();
         w.sclRange->setVisible(true);
         w.txtRange->setVisible(true);
         w.lblRange->setVisible(true);
-        s.DemoName = QString(demoPage::Demo32);
-        s.DrawTarget = DrawSurfaceId::picDemo;
-        w.Demo32();
-        s.DrawTarget = DrawSurfaceId::picOrbits;
-        loadPage(w, QStringLiteral("Help(32).rtf"));
-        // The offset goes back to −4 hours; the clock shows it at its next tick.
-        w.sclRange->setMaximum(24);
-        w.sclRange->setMinimum(-24);
-        w.sclRange->setValue(-4);
-        w.sclRange->setPageStep(1);
-        w.sclRange->setSingleStep(1);
-        w.txtRange->setText(plainText(w.sclRange->value()));
-        break;
-    default:
         break;
     }
+}
+
+void showPage(MainWindow& w, int page) {
+    const auto it = std::find_if(std::begin(kPages), std::end(kPages),
+                                 [page](const TutorialPage& p) { return p.page == page; });
+    if (it == std::end(kPages)) return;
+    SimulationState& s = w.state();
+    showControls(w, it->controls);
+    s.DemoName = QString(it->demoName);
+    if (it->drawOnDemo) s.DrawTarget = DrawSurfaceId::picDemo;
+    (w.*(it->diagram))();
+    if (it->drawOnDemo) s.DrawTarget = DrawSurfaceId::picOrbits;
+    loadPage(w, QString::fromLatin1(it->document));
+    if (it->afterLoad) (w.*(it->afterLoad))();
 }
 
 // Next (+1) and Back (−1): each checked tutorial steps its own counter, which stays within its

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 #include "ui/design_units.h"
 
-#include "ui/picture_box.h"
 #include "ui/icons.h"
 #include "ui/link_label.h"
+#include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>

@@ -34,7 +34,7 @@ public:
     SimulationState& state() { return st_; }
 
     // --- Routines (no arguments, no result; they talk through the state and the controls) ---
-    // Orbit view.
+    // Orbit view (ui/orbit_view.cpp).
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
     void DrawOrbit();
     void RotatingPlanet();
@@ -42,21 +42,28 @@ public:
     void BarePlanet();
     void PrintValues();
     void ResetOutputLabels();
-    // Satellite motion and reset.
+    // The ten motion readouts (velocity … latitude and the three energies) as "N/A": all that
+    // ResetOutputLabels writes but the planet time, which goes on where the orbit is invalid.
+    void showMotionNotAvailable();
+    // Satellite motion (ui/satellite_playback.cpp), reset and planet choice
+    // (ui/planet_selection.cpp).
     void SatControl();
     void ResetOrbit();
     void SelectPlanet(int row); // the Planet menu's shared click behaviour for a catalogue row
-    // Demonstrations.
+    // Demonstrations (demos/earth_sun_demo.cpp).
     void PlanetPosition();
     void PlanetStep(int direction); // Advance (+1) and Reverse (-1) in "ES2" and "SunSynch"
-    // Tutorials.
+    // Tutorials (tutorial/diagram_primitives.cpp, reference_frames.cpp, time_standards.cpp).
     void HideTutorialControls();
-    void BarePlanetD();
     void Demo0();
     void Demo1();
     void Demo2();
     void Demo31();
     void Demo32();
+    // The range slider of page 31 (0…365 solar days, at 60) and of page 32 (the clock's GMT
+    // offset, −24…24 hours), with its box.
+    void showSolarDayRange();
+    void showTimeZoneRange();
 
     // The drawing surface named by DrawTarget.
     DrawingSurface& drawTarget();
@@ -64,19 +71,19 @@ public:
     DrawingSurface& demoSurface();
 
 public slots:
-    // Lifecycle.
+    // Lifecycle (ui/main_window_lifecycle.cpp).
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
 
-    // Satellite motion and playback.
+    // Satellite motion and playback (ui/satellite_playback.cpp).
     void tmrSat_Timer();
     void btnPlay_Click();
     void btnPause_Click();
     void btnReverse_Click();
     void btnAdvance_Click();
 
-    // Orbit parameter controls.
+    // Orbit parameter controls (ui/orbit_controls.cpp).
     void sclPeri_Change();
     void sclApo_Change();
     void sclPeriE_Change();
@@ -94,11 +101,12 @@ public slots:
     void btnECalculate_Click();
     void btnAxisCalculate_Click();
 
-    // View menu.
+    // View menu (ui/orbit_view.cpp).
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
 
-    // Demos menu and their timers.
+    // Demos menu and their timers (demos/earth_sun_demo.cpp, sun_synch_demo.cpp,
+    // orbit_presets.cpp).
     void mnES2_Click();
     void mnSunSynch_Click();
     void mnGeo_Click();
@@ -106,7 +114,7 @@ public slots:
     void tmrES2_Timer();
     void tmrSunSynch_Timer();
 
-    // Tutorials.
+    // Tutorials (tutorial/reference_frames.cpp, time_standards.cpp, tutorial_navigator.cpp).
     void mnSatelliteTracking_Click();
     void mnTimeStandards_Click();
     void sclViewD_Change();
@@ -116,14 +124,14 @@ public slots:
     void btnBack2_Click();
     void lblReturnToTutorial_Click();
 
-    // Planet menu.
+    // Planet menu (ui/planet_selection.cpp).
     void mnMercury_Click();
     void mnVenus_Click();
     void mnEarth_Click();
     void mnMars_Click();
     void mnJupiter_Click();
 
-    // Help menu.
+    // Help menu (ui/help_windows.cpp).
     void mnUserGuide_Click();
     void mnAbout_Click();
 

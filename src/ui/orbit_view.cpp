@@ -110,6 +110,11 @@ void MainWindow::PrintValues() {
 }
 
 void MainWindow::ResetOutputLabels() {
+    showMotionNotAvailable();
+    lblOutput[14]->setText(planetTimeNotAvailable());
+}
+
+void MainWindow::showMotionNotAvailable() {
     lblPE->setText(potentialEnergyNotAvailable());
     lblKE->setText(kineticEnergyNotAvailable());
     lblTE->setText(totalEnergyNotAvailable());
@@ -118,7 +123,6 @@ void MainWindow::ResetOutputLabels() {
     lblOutput[11]->setText(altitudeNotAvailable());
     lblOutput[12]->setText(rightAscensionNotAvailable());
     lblOutput[13]->setText(declinationNotAvailable());
-    lblOutput[14]->setText(planetTimeNotAvailable());
     lblOutput[15]->setText(longitudeNotAvailable());
     lblOutput[16]->setText(latitudeNotAvailable());
 }

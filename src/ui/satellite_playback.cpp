@@ -55,16 +55,7 @@ void MainWindow::SatControl() {
         s.SpinPerStepDeg = 0;
         setStepInterval(tmrSat, kInvalidOrbitIntervalMs);
         view.ForeColor = RGB(191, 191, 191);
-        lblOutput[9]->setText(velocityNotAvailable());
-        lblOutput[10]->setText(trueAnomalyNotAvailable());
-        lblOutput[11]->setText(altitudeNotAvailable());
-        lblPE->setText(potentialEnergyNotAvailable());
-        lblKE->setText(kineticEnergyNotAvailable());
-        lblTE->setText(totalEnergyNotAvailable());
-        lblOutput[15]->setText(longitudeNotAvailable());
-        lblOutput[12]->setText(rightAscensionNotAvailable());
-        lblOutput[13]->setText(declinationNotAvailable());
-        lblOutput[16]->setText(latitudeNotAvailable());
+        showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) {
             RotatingPlanet();
             picOrbits->update();
