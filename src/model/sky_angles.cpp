@@ -28,3 +28,16 @@ RaDec skyRaDec(double argLatDeg, double inclDeg, double raanDeg) {
 double longitudeUnder(double raDeg, double planetRotDeg) {
     return wrapDegrees(raDeg - 90 - planetRotDeg);
 }
+
+bool inOrbitViewShadow(double argLatDeg, double inclDeg, double raanDeg, double tiltDeg, double r,
+                       double planetRadius) {
+    const double u = argLatDeg * kDegree, i = inclDeg * kDegree, node = raanDeg * kDegree;
+    const double t = tiltDeg * kDegree;
+    const double cu = std::cos(u), su = std::sin(u), ci = std::cos(i);
+    const double x = r * (std::cos(node) * cu - std::sin(node) * su * ci);
+    const double y = r * (std::sin(node) * cu + std::cos(node) * su * ci);
+    const double z = r * su * std::sin(i);
+    const double viewX = y * std::cos(t) + z * std::sin(t),
+                 viewZ = -y * std::sin(t) + z * std::cos(t);
+    return viewX > 0 && x * x + viewZ * viewZ < planetRadius * planetRadius;
+}

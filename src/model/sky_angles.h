@@ -19,3 +19,11 @@ RaDec skyRaDec(double argLatDeg, double inclDeg, double raanDeg);
 // 0 <= value < 360. At rotation 0 (planet time 00:00) the point opposite the sun (RA 90 at the
 // December solstice) has longitude 0.
 double longitudeUnder(double raDeg, double planetRotDeg);
+
+// Whether the satellite at argument of latitude u and distance r (km) lies in the planet's
+// shadow as the orbit view has it: the sun far off towards -X of the view frame, the planet at
+// its December solstice with its north pole leaning towards +X by the tilt,
+//     X = y cos(tilt) + z sin(tilt),   Y = -x,   Z = -y sin(tilt) + z cos(tilt)
+// from the equatorial position (x, y, z); in the shadow when X > 0 and Y^2 + Z^2 < R^2.
+bool inOrbitViewShadow(double argLatDeg, double inclDeg, double raanDeg, double tiltDeg, double r,
+                       double planetRadius);

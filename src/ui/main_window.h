@@ -65,6 +65,11 @@ public:
     void showSolarDayRange();
     void showTimeZoneRange();
 
+    // The ground-track window: the main window hands it the orbit and the satellite after
+    // every drawing and step (once per turn of the event loop); updateGroundTrack does it now.
+    void groundTrackChanged();
+    void updateGroundTrack();
+
     // The drawing surface named by DrawTarget.
     DrawingSurface& drawTarget();
     DrawingSurface& orbitsSurface();
@@ -104,6 +109,11 @@ public slots:
     // View menu (ui/orbit_view.cpp).
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
+    void mnGroundTrack_Click();
+    void mnGoPeriapsis_Click();
+    void mnGoApoapsis_Click();
+    void mnGoNode_Click();
+    void mnMarkers_Click();
 
     // Demos menu and their timers (demos/earth_sun_demo.cpp, sun_synch_demo.cpp,
     // orbit_presets.cpp).
@@ -226,6 +236,12 @@ public:
     QMenu* mnHelp = nullptr;
     QAction* mnViewSatellite = nullptr;
     QAction* mnOrbitalEnergy = nullptr;
+    QAction* mnGroundTrack = nullptr;
+    QMenu* mnGoTo = nullptr;
+    QAction* mnGoPeriapsis = nullptr;
+    QAction* mnGoApoapsis = nullptr;
+    QAction* mnGoNode = nullptr;
+    QAction* mnMarkers = nullptr;
     QAction* mnES2 = nullptr;
     QAction* mnSunSynch = nullptr;
     QAction* mnGeo = nullptr;
@@ -244,12 +260,16 @@ public:
     // The user-guide window and the About box, created on demand and closed with this window.
     QPointer<QWidget> frmUserGuide;
     QPointer<QWidget> frmAbout;
+    QPointer<QWidget> frmGroundTrack; // created on demand, closed with this window
 
 private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
+    void goToOrbitAngle(double satAngleDeg);
 
     SimulationState st_;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
+    bool groundTrackPending_ = false; // an update of the ground-track window is queued
 };

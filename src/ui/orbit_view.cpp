@@ -2,6 +2,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "render/orbit_drawing.h"
+#include "render/orbit_markers.h"
 #include "render/planet_drawing.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -44,8 +45,12 @@ void MainWindow::DrawOrbit() {
     in.view = readNumber(txtView->text());
     in.argp = readNumber(txtARGP->text());
     drawOrbit(st_, orbitsSurface(), in);
+    // The marks belong to the orbit's picture: drawn with it, after it.
+    if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
+        drawOrbitMarkers(st_, orbitsSurface(), in.view);
     PrintValues();
     picOrbits->update();
+    groundTrackChanged();
 }
 
 void MainWindow::RotatingPlanet() {
@@ -66,6 +71,9 @@ void MainWindow::RotatingPlanet() {
     DrawOrbit();
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
+    // The velocity arrow moves with the satellite: the last step of the picture.
+    if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
+        drawVelocityArrow(st_, orbits, view);
     picOrbits->update();
 }
 
@@ -139,6 +147,7 @@ void MainWindow::mnViewSatellite_Click() {
         lblSat->setVisible(false);
         st_.SatelliteShown = 0;
     }
+    groundTrackChanged();
 }
 
 void MainWindow::mnOrbitalEnergy_Click() {

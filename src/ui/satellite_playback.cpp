@@ -60,6 +60,7 @@ void MainWindow::SatControl() {
             RotatingPlanet();
             picOrbits->update();
         }
+        groundTrackChanged();
         return;
     }
 
@@ -127,6 +128,7 @@ void MainWindow::SatControl() {
         RotatingPlanet();
         picOrbits->update();
     }
+    groundTrackChanged();
 }
 
 void MainWindow::tmrSat_Timer() {

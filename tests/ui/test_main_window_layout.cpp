@@ -342,8 +342,12 @@ private slots:
             return list;
         };
         QCOMPARE(entries("mnFile"), QStringList());
-        QCOMPARE(entries("mnView"),
-                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*"}));
+        QCOMPARE(
+            entries("mnView"),
+            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*", "-",
+                         "mnGroundTrack=Ground Track", "mnGoToMenu=Go To", "mnMarkers=Markers"}));
+        QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
+                                                 "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnMovies"),
                  (QStringList{"mnES2=Earth-Sun Orbit", "mnSunSynch=Sun Synchronous Orbit",
                               "mnGeo=Geosynchronous Orbit", "mnMoly=Molniya Orbit"}));
