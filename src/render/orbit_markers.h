@@ -15,7 +15,7 @@ void drawOrbitMarkers(SimulationState& s, DrawingSurface& orbits, double viewVal
 // long per km/s of vis-viva speed in space (the picture shows it foreshortened as the view
 // tilt turns it), with a small head. Nothing when the satellite is hidden, not an ellipse or
 // behind the planet's disc.
-inline constexpr double kArrowPerKmS = 4;
+inline constexpr double kArrowPerKmS = 6;
 
 struct VelocityArrow {
     bool drawn = false;
