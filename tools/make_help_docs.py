@@ -116,7 +116,7 @@ The point in the diagram has Lon = 60\u00b0 E and Lat = 60\u00b0 N.
 
 > \u03bb = \u03b1 \u2212 \u03b8_{G}    (add or subtract 360\u00b0 to stay within 0\u00b0 to 360\u00b0)
 
-So while the satellite moves, its "Lon" readout changes at a different rate from its "RA" readout.
+So while the satellite moves, its "Lon" readout changes at a different rate from its "RA" readout. In Vantor the main view shows the Earth at the December solstice, with the Sun at right ascension 270\u00b0; at "GMT = 00:00" the prime meridian faces away from the Sun (\u03b8_{G} = 90\u00b0), and \u03b8_{G} grows with the turn of the globe.
 
 *Worked numbers.* One revolution of the default orbit takes 124.8 min; in that time the Earth turns 360\u00b0 \u00d7 124.8 min / 1436 min = 31.3\u00b0, so each pass crosses the equator about 31\u00b0 further west than the one before. On the ground, 1\u00b0 of latitude is 2\u03c0 \u00d7 6371 km / 360 = 111.2 km, and 1\u00b0 of longitude is 111.2 km \u00d7 cos \u03c6: 55.6 km at latitude 60\u00b0.
 
@@ -135,7 +135,7 @@ There are two ways to say that the Earth has turned once.
 - A **sidereal day** is one turn of 360\u00b0 relative to the distant stars: **23 h 56 min 4 s** (86 164 s).
 - A **solar day** is the time from noon to noon, until the Sun stands on the meridian again: **24 h** on average. Our clocks count solar days.
 
-The diagram looks down on the Earth's orbit with the Sun in the centre. The first Earth is on the right; the second is where the Earth is after the number of days set with the **Solar Days** slider (0 to 365; the page opens at 60). Both Earths carry their grid lines pointing the same way in space, as after whole turns relative to the stars. But the Earth has also moved along its orbit, so the Sun now lies in a different direction and the lit half has turned with it: each day the Earth must turn a little further before the Sun is back on the meridian.
+The diagram looks down on the Earth's orbit with the Sun in the centre. The first Earth is on the right; the second is where the Earth is after the number of days set with the **Solar Days** slider (0 to 365; the page opens at 60). The second Earth's grid keeps the first one's orientation in space: it shows the Earth as after whole turns relative to the stars. But the Earth has also moved along its orbit, by the angle \u03b8 = days \u00d7 360\u00b0 / 365.25, so the Sun now lies in a different direction and the lit half has turned with it. After that many solar days the real Earth has turned further than the grid shows, by exactly \u03b8, which brings each meridian back to face the Sun at its noon: the extra turn \u03b8 is what the solar days add over the sidereal ones.
 
 **Why the solar day is longer.** In one day the Earth moves 360\u00b0 / 365.25 \u2248 0.986\u00b0 along its orbit, so the direction of the Sun turns by the same angle. To bring the Sun back to the meridian the Earth must turn 360.986\u00b0, not 360\u00b0. At 360.986\u00b0 per 24 h, the extra 0.986\u00b0 takes 3 min 56 s.
 
@@ -185,9 +185,9 @@ This demonstration shows the Sun in the centre of the view and the Earth travell
 
 The orbit is almost a circle: semi-major axis a = 149.6 million km, eccentricity 0.0167. Kepler's third law with the Sun's \u03bc = 1.327 \u00d7 10^{11} km\u00b3/s\u00b2 gives
 
-> T = 2\u03c0\u221a(a\u00b3/\u03bc) = 2\u03c0\u221a((1.496 \u00d7 10^{8})\u00b3 / (1.327 \u00d7 10^{11})) s = 3.156 \u00d7 10^{7} s = 365.26 days
+> T = 2\u03c0\u221a(a\u00b3/\u03bc) = 2\u03c0\u221a((1.496 \u00d7 10^{8})\u00b3 / (1.327 \u00d7 10^{11})) s = 3.156 \u00d7 10^{7} s = 365.28 days
 
-and the orbital speed is v = \u221a(\u03bc/a) = 29.8 km/s.
+These rounded inputs give 365.28 days; the measured sidereal year is 365.26 days. The orbital speed is v = \u221a(\u03bc/a) = 29.8 km/s.
 
 ## Why there are seasons
 
@@ -199,7 +199,7 @@ The distance is **not** the cause: the Earth is nearest the Sun (147.1 million k
 
 ## The satellite orbit
 
-The planet carries a satellite orbit (periapsis 600 km, apoapsis 3200 km, inclination 75\u00b0, RAAN 0\u00b0). Its plane stays fixed in space, so its lighting changes through the year: the "Eclipse" readout goes from 0 Min at Day = 0 to about 35 Min around Day = 91 and Day = 273. Compare the **Sun Synchronous Orbit** demonstration, whose orbit turns with the Sun.
+The planet carries a satellite orbit (periapsis 600 km, apoapsis 3200 km, inclination 75\u00b0, RAAN 0\u00b0). Its plane stays fixed in space, so its lighting changes through the year: the "Eclipse" readout goes from 0 Min at Day = 0 to about 35 Min around Day = 91 and Day = 273, and falls back to about 21 Min at Day = 182. Compare the **Sun Synchronous Orbit** demonstration, whose orbit turns with the Sun.
 
 Pause and play with the playback buttons; the step buttons move the Earth one degree (about one day). "Zoom" enlarges the Earth and its orbit while the path around the Sun keeps its size. Choose **Demos** > **Earth-Sun Orbit** again to end the demonstration, and click "Return to Tutorial" to bring back the tutorial text.
 """
@@ -207,7 +207,7 @@ Pause and play with the playback buttons; the step buttons move the Earth one de
 DOCS["SunSynch.rtf"] = """
 # Sun-Synchronous Orbit
 
-A **sun-synchronous** orbit is one whose plane turns around the Earth's axis once a year, in step with the Sun: 360\u00b0 in 365.24 days, **0.9856\u00b0 per day** eastward. The angle between the orbit plane and the direction of the Sun then stays the same all year, and the satellite crosses each latitude at the same local solar time every day. Earth-observation and weather satellites use such orbits so that their pictures are always taken under the same lighting.
+A **sun-synchronous** orbit is one whose plane turns around the Earth's axis once a year, in step with the Sun: 360\u00b0 in 365.24 days, **0.9856\u00b0 per day** eastward. The node then keeps the same *local solar time* all year, so the satellite crosses each latitude at the same local solar time every day. The angle between the orbit plane and the Sun is **not** constant: the Sun climbs 23.45\u00b0 north and south of the equator through the year, and that change is what brings the eclipse season described below. Earth-observation and weather satellites use such orbits so that their pictures are always taken under the same lighting.
 
 ## What turns the orbit
 
@@ -223,11 +223,11 @@ For a circular orbit 800 km up, a = 6371 + 800 = 7171 km and n = \u221a(398 600 
 
 > cos i = \u22120.9856 / 6.61 = \u22120.149,    i = **98.6\u00b0**
 
-The demonstration uses 98\u00b0, which gives 0.92\u00b0 per day. The orbit's period is T = 2\u03c0\u221a(a\u00b3/\u03bc) = 6043 s, shown as "Period =  101 Min  (1.68 Hr)": about 14.3 revolutions a day, at 7.5 km/s.
+The demonstration's orbit is inclined at 98\u00b0, where the bulge would turn the node only 0.920\u00b0 per day; the scene nevertheless turns the plane at the ideal 0.9856\u00b0 per day, the rate an orbit at 98.6\u00b0 would have. A real satellite at 98\u00b0 would fall behind the Sun by 0.066\u00b0 a day, 24\u00b0 in a year. The orbit's period is T = 2\u03c0\u221a(a\u00b3/\u03bc) = 6043 s, shown as "Period =  101 Min  (1.68 Hr)": about 14.3 revolutions a day, at 7.5 km/s.
 
 ## What you see
 
-The scene is the sun-centred view of the Earth\u2013Sun demonstration, with a circular orbit 800 km up at inclination 98\u00b0. As the Earth goes around the Sun, the orbit ring turns with it and keeps the same face towards the Sun all year; the "RAAN" readout advances with the day count and reads 180 Degrees half a year on (Day = 182). In the **Earth-Sun Orbit** demonstration, by contrast, the orbit keeps a fixed direction in space.
+The scene is the sun-centred view of the Earth\u2013Sun demonstration, with a circular orbit 800 km up at inclination 98\u00b0. As the Earth goes around the Sun, the orbit ring turns with it, so its nodes keep the same place relative to the Sun line all year; the "RAAN" readout advances with the day count and reads 180 Degrees half a year on (Day = 182). In the **Earth-Sun Orbit** demonstration, by contrast, the orbit keeps a fixed direction in space.
 
 With RAAN 0\u00b0 at Day = 0 the nodes lie at right angles to the Sun line: a *dawn\u2013dusk* orbit that rides along the boundary between day and night, in sunlight nearly all the time, which suits solar-powered radar satellites. For most of the year the "Eclipse" readout shows 0 Min (0 %). Only from about Day = 147 to Day = 218 (mid-May to late July) does the Earth's tilt bring the southern part of the orbit into the shadow, up to about 16 Min per revolution at the June solstice (Day = 182), much as real dawn\u2013dusk satellites see a short eclipse season each northern summer.
 
@@ -273,7 +273,7 @@ The **Molniya** orbit (Russian for "lightning", after the Soviet communication s
 
 ## The preset
 
-**Demos** > **Molniya Orbit** sets "Periapsis (km)" 600 and "Apoapsis (km)" 39 700, inclination 63.4\u00b0 (the slider moves in whole degrees and stands at 63; the box beside it reads 63.4), RAAN 15\u00b0, "Orbit View (Deg.)" 60 and "Zoom" 0.9. The "ARGP (Deg.)" stays at 270\u00b0, which puts the periapsis at the orbit's southernmost point and the apoapsis at its northernmost point.
+**Demos** > **Molniya Orbit** sets "Periapsis (km)" 600 and "Apoapsis (km)" 39 700, inclination 63.4\u00b0 (the slider moves in whole degrees and stands at 63; the box beside it reads 63.4), RAAN 15\u00b0, "Orbit View (Deg.)" 60 and "Zoom" 0.9. It also sets "ARGP (Deg.)" to 270\u00b0, which puts the periapsis at the orbit's southernmost point and the apoapsis at its northernmost point, at declination 63.4\u00b0.
 
 > a = (6971 + 46 071) / 2 = 26 521 km,    e = 39 100 / 53 042 = 0.737
 > T = 2\u03c0\u221a(26 521\u00b3 / 398 600) = 42 983 s = 716 min = 11.94 h
@@ -325,7 +325,7 @@ The total depends only on the semi-major axis a. While the satellite moves, Pote
 Periapsis 600 km, apoapsis 3200 km, so a = 8271 km and \u03b5 = \u2212398 600 / (2 \u00d7 8271) = \u221224.1 MJ/kg.
 
 - At periapsis (r = 6971 km, v = 8.13 km/s): Potential = \u221257.2, Kinetic = 33.1, Total = \u221224.1.
-- At true anomaly 90\u00b0 (r = 8067 km, altitude 1695 km, v = 7.12 km/s): Potential = \u221249.4, Kinetic = 25.3, Total = \u221224.1.
+- At true anomaly 90\u00b0 (r = 8066.7 km, altitude 1695.7 km, v = 7.12 km/s): Potential = \u221249.4, Kinetic = 25.3, Total = \u221224.1.
 - At apoapsis (r = 9571 km, v = 5.92 km/s): Potential = \u221241.6, Kinetic = 17.6, Total = \u221224.1.
 
 Each readout is rounded on its own to one decimal, so Potential + Kinetic may differ from Total by 0.1.
@@ -334,7 +334,7 @@ Each readout is rounded on its own to one decimal, so Potential + Kinetic may di
 
 - A circular orbit has v\u00b2 = \u03bc/r, so Kinetic = \u2212Total and Potential = 2 \u00d7 Total. Geostationary: \u22129.5, 4.7, \u22124.7.
 - Escape from 600 km altitude needs Total = 0: v = \u221a(2\u03bc/r) = 10.69 km/s, against 7.56 km/s for a circular orbit there.
-- Raising the default orbit to a geostationary one takes 24.1 \u2212 4.7 = 19.4 MJ per kilogram, before any losses.
+- A geostationary orbit's Total is 24.1 \u2212 4.7 = 19.4 MJ/kg above the default orbit's. That difference is not the cost of getting there: what a transfer costs in fuel is set by the speed changes (\u0394v) of its burns. A change of plane alone costs \u0394v but changes no energy: turning a circular 600 km orbit by 60\u00b0 takes \u0394v = 2 v sin 30\u00b0 = 7.56 km/s, yet its Total stays \u221228.6 MJ/kg.
 - The same 600 \u00d7 3200 km orbit around Mars has a = 5291 km and a Total of only \u22124.0 MJ/kg, because Mars's \u03bc is 42 828 km\u00b3/s\u00b2.
 
 Use **View** > **Orbital Energy** to show or hide this note in the help pane.
@@ -418,7 +418,7 @@ The large black area shows the selected planet, drawn the same size whatever the
 - The **banner** at the top gives the planet's data, for example "Earth:  Radius = 6371 km, Tilt = 23.45 deg, Day = 23.9 hours".
 - The **Sun** is the yellow disc at the left edge: sunlight comes from the left. The planet's half facing the Sun is light, the other half dark.
 - The **N** and **S** markers show the planet's axis, tilted by the planet's tilt. The Earth is shown at the December solstice: its north pole leans away from the Sun.
-- The **equator and two meridians** on the globe turn with the planet, one turn per planet day, in step with the satellite's time.
+- The **equator and two meridians** on the globe turn with the planet, one turn per planet day, in step with the satellite's time: they stand still while the satellite is paused, turn back when it steps back, and turn the other way on Venus, which spins retrograde. The brighter meridian runs through longitudes 0\u00b0 and 180\u00b0.
 - The **orbit** is a ring of dots: white in sunlight, grey where it runs through the planet's shadow (the cylinder behind the planet, to the right). Dots hidden behind the planet are left out.
 - The **satellite** is the small square, white in sunlight and grey in shadow. It moves one degree of true anomaly per step and follows Kepler's second law: fast near periapsis, slow near apoapsis. Every second of orbit time takes 4 ms on screen, so the default orbit (period 7486 s) takes about 30 s per revolution, plus drawing time.
 
@@ -519,7 +519,7 @@ The white **Orbit Parameters** panel shows what Vantor has worked out. The value
 ## The orbit (updated whenever the orbit is drawn)
 
 - "Period =  125 Min  (2.08 Hr)": the time for one revolution, T = 2\u03c0\u221a(a\u00b3/\u03bc) = 7486 s.
-- "Eclipse": the minutes per revolution spent in the planet's shadow and their share of the period. The satellite's true time in each degree of the orbit is added up while it is inside the shadow cylinder behind the planet; the default orbit shows about 22 Min (18 %).
+- "Eclipse": the minutes per revolution spent in the planet's shadow and their share of the period. The satellite's true time in each tenth of a degree of the orbit is added up while it is inside the shadow cylinder behind the planet; the default orbit shows about 22 Min (18 %).
 - "Semi-Major Axis = 8271 Km" and "Semi-Minor Axis = 8168 Km": a and b.
 - "Eccentricity = 0.157": e = c/a = 1300/8271.
 - "Periapsis = 600 Km" and "Apoapsis = 3200 Km": the altitudes of the nearest and farthest points.
@@ -531,18 +531,18 @@ The white **Orbit Parameters** panel shows what Vantor has worked out. The value
 - "True Anomaly": the angle from the periapsis to the satellite.
 - "Altitude": the height above the surface, r \u2212 R, in km.
 - "RA" and "Dec": the satellite's right ascension and declination.
-- "Lon" and "Lat": the longitude and latitude of the point below it. "Lat" always equals "Dec".
+- "Lon" and "Lat": the longitude and latitude of the point below it. "Lat" always equals "Dec". Lon follows the "GMT" readout: at GMT 00:00 the prime meridian faces away from the Sun (midnight at Greenwich), at 12:00 towards it.
 - "GMT": the time of the simulated Earth, from the turn of the globe, starting at 00:00; around other planets it reads "Planet Time".
 - "Orbital Energies (MJ/kg):" Potential = \u2212\u03bc/r, Kinetic = v\u00b2/2 and Total = their sum = \u2212\u03bc/(2a). Total stays the same all round the orbit (see Orbital Energies).
 
 ## Worked numbers at the start
 
-At the ascending node the default orbit has true anomaly 90\u00b0, so r equals the semi-latus rectum:
+The satellite sets off from the ascending node, where the default orbit has true anomaly 90\u00b0 and r is the semi-latus rectum, a(1 \u2212 e\u00b2) = 8066.7 km. The first step moves it one degree on, to true anomaly 91\u00b0:
 
-> r = a(1 \u2212 e\u00b2) = 8271 \u00d7 (1 \u2212 0.157\u00b2) = 8067 km,    altitude = 8067 \u2212 6371 = 1695 km
-> v = \u221a(398 600 \u00d7 (2/8067 \u2212 1/8271)) = 7.12 km/s
+> r = a(1 \u2212 e\u00b2) / (1 + e cos 91\u00b0) = 8088.9 km,    altitude = 8088.9 \u2212 6371 = 1717.9 km
+> v = \u221a(398 600 \u00d7 (2/8088.9 \u2212 1/8271)) = 7.10 km/s
 
-The readouts show "Velocity = 7.1 km/sec", "True Anomaly = 90 Degrees", "Altitude = 1695 km", and Potential \u221249.4, Kinetic 25.3, Total \u221224.1.
+The readouts show "Velocity = 7.1 km/sec", "True Anomaly = 91 Degrees", "Altitude = 1717 km" (the altitude is given in whole km, rounded down), and Potential \u221249.3, Kinetic 25.2, Total \u221224.1.
 
 ## Check it yourself
 

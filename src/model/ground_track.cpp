@@ -1,7 +1,7 @@
 #include "model/ground_track.h"
 
 #include "model/kepler_time.h"
-#include "model/sky_angles.h"
+#include "model/sky_position.h"
 
 #include <cmath>
 
@@ -18,7 +18,8 @@ double mapLongitudeDeg(double lonDeg) {
 
 GroundPoint subSatellitePoint(double satAngleDeg, double inclDeg, double raanDeg,
                               double planetRotDeg) {
-    const RaDec sky = skyRaDec(satAngleDeg + 90, inclDeg, raanDeg);
+    // RA and Dec do not depend on the tilt: it only turns the view frame.
+    const SkyPosition sky = skyPosition(satAngleDeg + 90, inclDeg, raanDeg, 0, 1);
     return {mapLongitudeDeg(longitudeUnder(sky.raDeg, planetRotDeg)), sky.decDeg};
 }
 

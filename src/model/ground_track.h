@@ -5,7 +5,7 @@
 // The ground track: the points of the planet's surface straight below the satellite, from the
 // exact orbital elements and the planet's rotation, for the current and the next revolutions.
 // The sub-satellite point at in-plane angle theta with the globe at rotation angle rot is
-//     Lon = RA - 90 - rot,   Lat = Dec   (model/sky_angles.h, u = theta + 90),
+//     Lon = RA - 90 - rot,   Lat = Dec   (model/sky_position.h, u = theta + 90),
 // and while the satellite moves on the globe turns by 360 degrees per rotation period, so each
 // revolution lies west of the one before by the planet's turn during one period.
 

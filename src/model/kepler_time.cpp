@@ -1,6 +1,6 @@
 #include "model/kepler_time.h"
 
-#include "model/sky_angles.h"
+#include "model/sky_position.h"
 
 #include <cmath>
 

@@ -2,6 +2,8 @@
 
 #include "model/number_text.h"
 
+#include <cmath>
+
 void applyPlanetRow(SimulationState& s, const PlanetRow& row) {
     s.PlanetName = QString::fromLatin1(row.name);
     s.PlanetMu = row.mu;
@@ -15,6 +17,6 @@ void applyPlanetRow(SimulationState& s, const PlanetRow& row) {
 QString planetBanner(const SimulationState& s) {
     return s.PlanetName + QStringLiteral(":  Radius = ") + plainText(s.PlanetRadius) +
            QStringLiteral(" km, Tilt = ") + plainText(s.PlanetTilt) +
-           QStringLiteral(" deg, Day = ") + formatNumber(s.PlanetDayHours, "0.0") +
-           QStringLiteral(" hours");
+           QStringLiteral(" deg, Day = ") + formatNumber(std::fabs(s.PlanetDayHours), "0.0") +
+           (s.PlanetDayHours < 0 ? QStringLiteral(" hours, retrograde") : QStringLiteral(" hours"));
 }

@@ -1,6 +1,7 @@
 #include "model/readout_texts.h"
 
 #include "model/number_text.h"
+#include "model/sky_position.h"
 
 #include <cmath>
 
@@ -13,6 +14,11 @@ QString formatted(const char* caption, double value, const char* pattern, const 
     QString text = QLatin1String(caption);
     if (!std::isfinite(value)) return text + kNA;
     return text + formatNumber(value, pattern) + QLatin1String(unit);
+}
+
+// An angle of 0 … 360 that would round to 360 in whole degrees reads 0: a full turn.
+double wholeTurnAsZero(double deg) {
+    return std::round(deg) >= 360 ? 0.0 : deg;
 }
 
 } // namespace
@@ -65,18 +71,19 @@ QString trueAnomalyText(double deg) {
 
 QString altitudeText(double altitudeKm) {
     if (!std::isfinite(altitudeKm)) return QStringLiteral("Altitude = N/A");
-    return QStringLiteral("Altitude = ") + plainText(std::floor(altitudeKm)) +
+    // Whole km below, with a micrometre's tolerance: 599.9999999 km from rounding is 600.
+    return QStringLiteral("Altitude = ") + plainText(std::floor(altitudeKm + 1e-6)) +
            QStringLiteral(" km");
 }
 
 QString rightAscensionText(double deg) {
-    return formatted("RA = ", deg, "0", " Deg");
+    return formatted("RA = ", wholeTurnAsZero(deg), "0", " Deg");
 }
 QString declinationText(double deg) {
     return formatted("Dec = ", deg, "0", " Deg");
 }
 QString longitudeText(double deg) {
-    return formatted("Lon = ", deg, "0", " Deg");
+    return formatted("Lon = ", wholeTurnAsZero(deg), "0", " Deg");
 }
 QString latitudeText(double deg) {
     return formatted("Lat = ", deg, "0", " Deg");
@@ -97,7 +104,9 @@ QString timeLabelFor(const QString& planetName) {
 }
 
 QString planetTimeText(const QString& timeLabel, double dayHours, double rotDeg) {
-    const double minutes = dayHours * rotDeg / 6; // minutes into the planet day
+    // A retrograde planet (negative day) turns backwards: its day has run 360 - rotDeg.
+    const double turned = dayHours < 0 ? wrapDegrees(-rotDeg) : rotDeg;
+    const double minutes = std::fabs(dayHours) * turned / 6; // minutes into the planet day
     if (!std::isfinite(minutes)) return timeLabel + QStringLiteral(" = N/A");
     const double hours = std::floor(minutes / 60);
     double minuteOfHour = std::fmod(std::floor(minutes), 60.0);

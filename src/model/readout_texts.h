@@ -25,10 +25,10 @@ QString argpText(const QString& argpBoxText);             // "ARGP = " + text ve
 // Motion readouts, lblOutput(9) … lblOutput(16) and the energies.
 QString velocityText(double kmPerSec);       // "Velocity = 7.6 km/sec"
 QString trueAnomalyText(double deg);         // "True Anomaly = 90 Degrees"
-QString altitudeText(double altitudeKm);     // floored: -12.3 gives "Altitude = -13 km"
-QString rightAscensionText(double deg);      // "RA = 12 Deg"
+QString altitudeText(double altitudeKm);     // floored (1e-6 km tolerance): "Altitude = -13 km"
+QString rightAscensionText(double deg);      // "RA = 12 Deg"; 359.6 reads "RA = 0 Deg"
 QString declinationText(double deg);         // "Dec = -4 Deg"
-QString longitudeText(double deg);           // "Lon = 100 Deg"
+QString longitudeText(double deg);           // "Lon = 100 Deg"; 359.6 reads "Lon = 0 Deg"
 QString latitudeText(double deg);            // "Lat = -4 Deg"
 QString potentialEnergyText(double mjPerKg); // "Potential = -51.2"
 QString kineticEnergyText(double mjPerKg);   // "Kinetic = 28.6"
@@ -37,6 +37,7 @@ QString totalEnergyText(double mjPerKg);     // "Total = -22.6"
 // Planet-time readout lblOutput(14). The label is "GMT" on Earth, else "Planet Time".
 QString timeLabelFor(const QString& planetName);
 // m = dayHours · rotDeg / 6 minutes into the planet day: label " = " hh ":" mm ("GMT = 05:07").
+// A negative dayHours (retrograde spin, the globe turning back) counts 360 − rotDeg instead.
 QString planetTimeText(const QString& timeLabel, double dayHours, double rotDeg);
 
 // The tool tip of lblOutput(10) while it shows the true anomaly (the sun-centred scenes put

@@ -2,7 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/orbit_shape.h"
-#include "model/sky_angles.h"
+#include "model/sky_position.h"
 
 #include <cmath>
 
@@ -40,24 +40,6 @@ double wrapTrueAnomalyDeg(double deg) {
     return wrapDegrees(deg);
 }
 
-double wrapReadoutDeg(double deg) {
-    if (!std::isfinite(deg) || (deg >= 0 && deg <= 360)) return deg;
-    if (deg > 360) {
-        const double r = std::fmod(deg, 360.0);
-        return r == 0 ? 360.0 : r;
-    }
-    const double r = std::fmod(deg, 360.0); // (-360, 0]
-    return r < 0 ? r + 360 : 0.0;
-}
-
-double rightAscensionDeg(double thetaDeg, double raanDeg) {
-    return wrapReadoutDeg(thetaDeg + raanDeg + 90);
-}
-
-double longitudeDeg(double ra, double planetRotDeg) {
-    return wrapReadoutDeg(ra + 90 - planetRotDeg);
-}
-
 SatelliteStep computeSatelliteStep(const SatelliteStepInput& in) {
     SatelliteStep s;
     const double a = in.semiMajorAxis, b = in.semiMinorAxis, e = in.eccentricity;
@@ -76,7 +58,7 @@ SatelliteStep computeSatelliteStep(const SatelliteStepInput& in) {
     // Orbit hours per satellite degree over hours per planet turn, times 360 degrees a turn:
     // (period / day) * r^2 / (a b).
     s.spinPerStepDeg =
-        in.planetDayHours > 0 ? (in.periodSec / 3600) / in.planetDayHours * r * r / (a * b) : 0;
+        in.planetDayHours != 0 ? (in.periodSec / 3600) / in.planetDayHours * r * r / (a * b) : 0;
     s.trueAnomalyDeg = wrapTrueAnomalyDeg(in.satAngleDeg - omega + 90);
     // Pace by the area law, not by v / r: the speed is only partly sideways on an eccentric
     // orbit, and v / r would run the marker up to 1 / sqrt(1 - e^2) too fast between apsides.

@@ -52,16 +52,8 @@ double visVivaSpeed(double mu, double r, double a);
 // (the slow end is reached near the apoapsis of a very high orbit around a light planet).
 int stepTimerIntervalMs(double secondsPerDegree);
 
-// Angle readouts brought fully into range. The true anomaly lies in 0 <= value < 360; right
-// ascension and longitude in 0..360 (a value of exactly 360 stays 360, as one correction of
-// a value just above it would leave it). Non-finite input stays non-finite.
+// The true anomaly brought fully into 0 <= value < 360 (non-finite input stays non-finite).
 double wrapTrueAnomalyDeg(double deg);
-double wrapReadoutDeg(double deg);
-
-// Right ascension of the satellite: theta + RAAN + 90, wrapped.
-double rightAscensionDeg(double thetaDeg, double raanDeg);
-// Longitude under the satellite: RA + 90 - the globe's rotation angle, wrapped.
-double longitudeDeg(double rightAscensionDeg, double planetRotDeg);
 
 // Steps 1 to 5 and 8 of a satellite step: radius, spin, true anomaly, speed and rates, timer
 // interval and energies. An orbit that is not an ellipse (or whose radius, rate or speed is

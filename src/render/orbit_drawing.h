@@ -23,10 +23,11 @@ inline bool inPlanetShadow(const SimulationState& s) {
 }
 
 // DrawOrbit's work without the readouts: the shape from the group named by ShapeInputMode,
-// the period, the orientation with the axis lean, the ring of 361 dots on `orbits` (grey in
-// the shadow, white in sunlight, none behind the disc) and EclipseSec, summed over the 360
-// distinct samples with the Kepler time per degree. SatAngleDeg is left at 361;
-// SecondsPerDegree and AngularRateDeg hold the last sample's values. Entries that describe no
-// ellipse draw nothing and leave EclipseSec (and the shape values they cannot give) at
-// kNotAvailable. Returns whether a ring was drawn.
+// the period, the orientation from the elements (model/sky_position.h: InclDeg and RaanDeg the
+// box values, Raan the node drawn, which in "SunSynch" includes the planet's path angle; in
+// "ES2" RaanDeg is left reduced by the path angle), the ring of 361 dots on `orbits` (grey in
+// the shadow, white in sunlight, none behind the disc) and EclipseSec (model/eclipse_time.h).
+// SatAngleDeg is left at 361; SecondsPerDegree and AngularRateDeg hold the last sample's
+// values. Entries that describe no ellipse draw nothing and leave EclipseSec (and the shape
+// values they cannot give) at kNotAvailable. Returns whether a ring was drawn.
 bool drawOrbit(SimulationState& s, DrawingSurface& orbits, const OrbitEntries& entries);

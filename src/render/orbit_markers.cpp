@@ -4,6 +4,7 @@
 #include "model/kepler_time.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
+#include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
 
@@ -20,12 +21,15 @@ struct ViewPoint {
     bool visible = false; // not behind the planet's disc
 };
 
-// The ring's point at in-plane angle thetaDeg, projected as drawOrbit projects its dots.
+// The ring's point at in-plane angle thetaDeg, placed as drawOrbit places its dots (it leaves
+// the plane's inclination and node in InclDeg and RaanDeg).
 ViewPoint ringPoint(SimulationState& s, double thetaDeg, double viewValue) {
     const double e = s.Eccentricity, psi = s.ApoAngleDeg * s.Pi / 180;
     s.ProjAngle = thetaDeg * s.Pi / 180;
     s.ProjRadius = s.SemiMajorDraw * (1 - e * e) / (1 - e * std::cos(s.ProjAngle - psi));
-    XYProjection(s, viewValue);
+    const SkyPosition sky =
+        skyPosition(thetaDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
+    projectViewPoint(s, sky.view, viewValue);
     return {s.ProjX, s.ProjY, s.ProjDepth,
             s.ProjScreenDist > s.PlanetDrawRadius || s.ProjDepth > 0};
 }

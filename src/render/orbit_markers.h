@@ -7,7 +7,8 @@ class DrawingSurface;
 // The orbit's labelled marks (View > Markers): "P" at the periapsis and "A" at the apoapsis
 // (none on a circle), "AN" at the ascending node, each a small dot on the ring with its
 // letter beside it, hidden behind the planet's disc like the ring's dots. Drawn on the orbit
-// just drawn (drawOrbit leaves the plane in Incl and Raan), after it, with the static orbit.
+// just drawn (drawOrbit leaves the plane in InclDeg and RaanDeg), after it, with the static
+// orbit.
 void drawOrbitMarkers(SimulationState& s, DrawingSurface& orbits, double viewValue);
 
 // The satellite's velocity arrow, a separate step after the markers since it moves with the

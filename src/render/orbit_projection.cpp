@@ -2,6 +2,8 @@
 
 #include "render/projection.h"
 
+#include <cmath>
+
 void XYProjection(SimulationState& s, double viewValue) {
     s.ViewAngleDeg = -viewValue;
     s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
@@ -20,4 +22,18 @@ void XYProjectionTilted(SimulationState& s, double viewValue, double cosIncl, do
 
 void XYProjection2Tilted(SimulationState& s, double cosIncl, double sinIncl) {
     projectPointTilted(s, s.ProjRadius, s.GlobeAngle, cosIncl, sinIncl, s.GlobeNode, s.GlobeView);
+}
+
+void projectViewPoint(SimulationState& s, const Vector3& v, double viewValue) {
+    s.ViewAngleDeg = -viewValue;
+    s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
+    const double c = std::cos(s.ViewAngle), sn = std::sin(s.ViewAngle);
+    s.ProjX2 = v.x;
+    s.ProjY2 = v.y;
+    s.ProjZ2 = v.z;
+    s.ProjR2 = std::sqrt(v.x * v.x + v.y * v.y);
+    s.ProjX = v.x;
+    s.ProjY = v.y * c - v.z * sn;
+    s.ProjDepth = v.y * sn + v.z * c;
+    s.ProjScreenDist = std::sqrt(s.ProjX * s.ProjX + s.ProjY * s.ProjY);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/simulation_state.h"
+#include "model/sky_position.h"
 
 // XYProjection for orbit points. Step 0 sets the view tilt from the view box: ViewAngleDeg =
 // −viewValue (the leading number of txtView's text), ViewAngle in radians; then the point at
@@ -17,3 +18,9 @@ void XYProjection2(SimulationState& s);
 
 // XYProjection2 with cos(GlobeIncl) and sin(GlobeIncl) given; the same results.
 void XYProjection2Tilted(SimulationState& s, double cosIncl, double sinIncl);
+
+// A point of the view frame before the view tilt (model/sky_position.h), tilted by the view:
+// ViewAngleDeg = −viewValue, then ProjY = Y cos(ViewAngle) − Z sin(ViewAngle) and ProjDepth =
+// Y sin(ViewAngle) + Z cos(ViewAngle), the same turn about X as XYProjection's last step.
+// Writes ProjX2, ProjY2, ProjZ2, ProjR2 (the untilted point) and ProjX … ProjScreenDist.
+void projectViewPoint(SimulationState& s, const Vector3& view, double viewValue);

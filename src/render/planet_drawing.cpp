@@ -2,6 +2,7 @@
 
 #include "model/colour.h"
 #include "model/display_mode.h"
+#include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
 #include "render/vector_state.h"
@@ -33,6 +34,25 @@ void globeCircle(SimulationState& s, DrawingSurface& d) {
     const double cosIncl = std::cos(s.GlobeIncl), sinIncl = std::sin(s.GlobeIncl);
     for (s.GlobeAngle = 0; s.GlobeAngle <= end; s.GlobeAngle += step) {
         XYProjection2Tilted(s, cosIncl, sinIncl);
+        if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
+    }
+}
+
+// The great circle through both poles and right ascensions raDeg and raDeg + 180, turned with
+// the globe's axis exactly (model/sky_position.h), a dot in front of the planet centre for each
+// of 361 samples; the view tilt is GlobeView.
+void globeMeridian(SimulationState& s, DrawingSurface& d, double raDeg) {
+    resetVectorUpperState();
+    const double c = std::cos(s.GlobeView), sn = std::sin(s.GlobeView);
+    s.GlobeNode = raDeg * s.Pi / 180;
+    s.GlobeInclDeg = 90;
+    s.GlobeIncl = s.Pi / 2;
+    for (int deg = 0; deg <= 360; ++deg) {
+        s.GlobeAngle = deg * s.Pi / 180;
+        const Vector3 v = skyPosition(deg, 90, raDeg, s.PlanetTilt, s.ProjRadius).view;
+        s.ProjX = v.x;
+        s.ProjY = v.y * c - v.z * sn;
+        s.ProjDepth = v.y * sn + v.z * c;
         if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
     }
 }
@@ -156,13 +176,10 @@ void drawNearSideMarkers(const SimulationState& s, DrawingSurface& d, double v) 
 }
 
 void turnPlanet(SimulationState& s) {
-    double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
+    const double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
     // A spin that cannot be computed (no ellipse) leaves the globe where it stands.
     if (!std::isfinite(rot)) return;
-    if (rot > 360) rot -= 360;
-    if (rot < 0) rot += 360;
-    if (rot > 360 || rot < 0) rot = std::fmod(std::fmod(rot, 360.0) + 360.0, 360.0);
-    s.PlanetRotDeg = rot;
+    s.PlanetRotDeg = wrapDegrees(rot); // a full turn is 0: the clock reads 00:00, not 23:56
 }
 
 void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
@@ -177,19 +194,11 @@ void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
     s.GlobeNode = 0;
     globeCircle(s, d);
 
-    turnPlanet(s);
-
-    // First meridian, then the second a quarter turn on.
-    s.GlobeNode = s.PlanetRotDeg * s.Pi / 180;
-    s.GlobeInclDeg = 90 - t * std::cos(s.GlobeNode);
-    s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
-    globeCircle(s, d);
-
+    // First meridian, then the second a quarter turn on: the one through right ascension
+    // 90 + PlanetRotDeg, the prime meridian (longitude 0) and longitude 180.
+    globeMeridian(s, d, s.PlanetRotDeg);
     d.ForeColor = kGridLight;
-    s.GlobeNode = s.PlanetRotDeg * s.Pi / 180 + s.Pi / 2;
-    s.GlobeInclDeg = 90 - t * std::cos(s.GlobeNode);
-    s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
-    globeCircle(s, d);
+    globeMeridian(s, d, s.PlanetRotDeg + 90);
 }
 
 void drawFixedGrid(SimulationState& s, DrawingSurface& d, double viewValue) {

@@ -2,11 +2,12 @@
 // jumps of the satellite to the points of its orbit, and the orbit's labelled marks.
 
 #include "model/display_mode.h"
+#include "model/eclipse_time.h"
 #include "model/kepler_time.h"
 #include "model/number_text.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
-#include "model/sky_angles.h"
+#include "model/sky_position.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
 
@@ -80,8 +81,10 @@ void MainWindow::updateGroundTrack() {
     if (f.orbitValid) {
         const double r =
             orbitRadiusKm(s.SemiMajorAxis, s.Eccentricity, s.SatAngleDeg, s.ApoAngleDeg);
-        f.satelliteInShadow = inOrbitViewShadow(s.SatAngleDeg + 90, f.orbit.inclDeg,
-                                                f.orbit.raanDeg, s.PlanetTilt, r, s.PlanetRadius);
+        // The marker's own test: the shadow cylinder behind the planet, the sun towards -X.
+        const SkyPosition sky =
+            skyPosition(s.SatAngleDeg + 90, f.orbit.inclDeg, f.orbit.raanDeg, s.PlanetTilt, r);
+        f.satelliteInShadow = ShadowCylinder(0, s.PlanetRadius).contains(sky.view);
     }
     f.speedFactor = s.SpeedFactor;
     window->showFrame(f);

@@ -2,7 +2,7 @@
 
 #include "model/kepler_time.h"
 #include "model/readout_texts.h"
-#include "model/sky_angles.h"
+#include "model/sky_position.h"
 #include "ui/icons.h"
 
 #include <QLabel>

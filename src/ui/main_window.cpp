@@ -41,26 +41,30 @@ const OutputLabel kOutputLabels[17] = {
      "The portion of the orbit that the satellite is in the planet's shadow."},
     {"Semi-Minor Axis", 15810, 11280, 2520, "Half of the width of the orbit."},
     {"Semi-Major Axis", 15810, 11520, 2520, "Half of the length of the orbit."},
-    {"Eccentriicity", 15810, 11040, 2520,
-     "A measure of the length versus the width of an elliptical orbit."},
+    {"Eccentricity", 15810, 11040, 2520,
+     "How far the orbit is drawn out from a circle: 0 is a circle, and values towards 1 give ever "
+     "longer, thinner ellipses."},
     {"Perigee", 9960, 11520, 2850, "The point of the orbit closest to the planet."},
     {"Apogee", 12810, 11520, 3000, "The point of the orbit farthest from the planet."},
     {"RAAN", 9960, 11280, 2850,
-     "The angle btween the Vernal Equinox and the point where the satellite crosses the equator "
-     "going from south to north. "},
-    {"ARGP", 12810, 11280, 3000, "The  angle from the periapsis to the ascending node."},
+     "The angle measured east along the equator from the vernal equinox to the ascending node, the "
+     "point where the satellite crosses the equator going from south to north."},
+    {"ARGP", 12810, 11280, 3000,
+     "The angle in the orbit plane from the ascending node to the periapsis, in the direction of "
+     "motion."},
     {"Velocity", 15810, 10260, 2520, "The speed of the satellite in the direction of the orbit."},
     {"True Anomaly", 9960, 10260, 2850,
      "The angle between the periapsis and the current position of the satellite."},
     {"Altitude", 12810, 10260, 3000,
      "The distance between the surface of the planet and the current position of the satellite."},
     {"RA", 9960, 10500, 1650,
-     "The angle between the vernal equinox and the point where the satellite crosses the equator."},
+     "The satellite's own angle measured east along the celestial equator from the vernal "
+     "equinox."},
     {"Dec", 11610, 10500, 1650,
      "The angle going north, between the equator and the current position of the satellite."},
     {"GMT", 16560, 10500, 1770, " The time at the prime meridian, running through Greenwich, UK."},
     {"Lon", 13260, 10500, 1650,
-     "The angle going east, between the prime meidian and the current position of the satellite."},
+     "The angle going east, between the prime meridian and the current position of the satellite."},
     {"Lat", 14910, 10500, 1650,
      "The angle going north, between the equator and the current position of the satellite."},
 };
@@ -249,7 +253,9 @@ void MainWindow::buildControls() {
     sclE = bar(client, "sclE", Qt::Horizontal, twipRect(3000, 10680, 1200, 240), -20, 100, 10, 0);
     txtE = text(client, "txtE", twipRect(4290, 10680, 900, 285), "0.00");
     lblE = label(client, "lblE", QStringLiteral("Eccentricity"), twipRect(3120, 10920, 2295, 255),
-                 "A measure of the length versus the width of an elliptical orbit.", centred);
+                 "How far the orbit is drawn out from a circle: 0 is a circle, and values towards "
+                 "1 give ever longer, thinner ellipses.",
+                 centred);
     sclSMinAxis = bar(client, "sclSMinAxis", Qt::Horizontal, twipRect(360, 11280, 1200, 240), -200,
                       1000, 10, 80);
     txtSMinAxis = text(client, "txtSMinAxis", twipRect(1650, 11280, 900, 285), "8000");
@@ -290,8 +296,8 @@ void MainWindow::buildControls() {
     txtARGP = text(client, "txtARGP", twipRect(9000, 11280, 615, 285), "270");
     lblARGP =
         label(client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
-              "Argument of the Perigee.  The  angle (measured at the center of the earth) from the "
-              "ascending node to perigee.",
+              "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
+              "ascending node to perigee, in the direction of motion.",
               centred);
 
     // Orbit Parameters group (readouts).
@@ -300,7 +306,7 @@ void MainWindow::buildControls() {
     const QColor energyBlue(0, 0, 255);
     lblOrbitalEnergy1 =
         label(client, "lblOrbitalEnergy1", QStringLiteral("Orbital Energies (MJ/kg):"),
-              twipRect(9960, 10020, 1995, 210), "Orital Energies in million joules per kilogram");
+              twipRect(9960, 10020, 1995, 210), "Orbital Energies in million joules per kilogram");
     {
         QFont f = calibri(9);
         f.setUnderline(true);

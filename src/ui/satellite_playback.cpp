@@ -5,8 +5,10 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "model/sky_position.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
+#include "render/planet_drawing.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -85,11 +87,17 @@ void MainWindow::SatControl() {
     lblKE->setText(kineticEnergyText(s.KineticEnergy));
     lblTE->setText(totalEnergyText(s.TotalEnergy));
 
-    // Project the satellite into the view; the view tilt is read from its box, like every
-    // orbit projection does.
+    // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
+    // satellite, the globe and the planet clock move together.
+    if (isOrbitMode(s.DisplayMode)) turnPlanet(s);
+
+    // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
+    // view tilt is read from its box, like every orbit projection does.
     s.ProjRadius = r * s.KmScale;
     s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
-    XYProjection(s, readNumber(txtView->text()));
+    const SkyPosition sky =
+        skyPosition(s.SatAngleDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
+    projectViewPoint(s, sky.view, readNumber(txtView->text()));
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
@@ -108,22 +116,15 @@ void MainWindow::SatControl() {
         lblSat->hide();
     }
 
-    s.RightAscensionDeg = rightAscensionDeg(s.SatAngleDeg, s.RaanDeg);
-    s.LongitudeDeg = longitudeDeg(s.RightAscensionDeg, s.PlanetRotDeg);
+    s.RightAscensionDeg = sky.raDeg;
+    s.LongitudeDeg = longitudeUnder(s.RightAscensionDeg, s.PlanetRotDeg);
+    s.DeclinationDeg = sky.decDeg;
     lblOutput[15]->setText(longitudeText(s.LongitudeDeg));
     lblOutput[12]->setText(rightAscensionText(s.RightAscensionDeg));
-
-    // Elevation above the projection frame's base plane, corrected by the planet's tilt. On
-    // the frame's polar axis (ProjR2 = 0) the declination keeps its previous value.
-    if (s.ProjR2 != 0) {
-        const double dec = (180 / s.Pi) * std::atan(s.ProjZ2 / s.ProjR2) +
-                           s.PlanetTilt * std::cos(s.SatAngleDeg * s.Pi / 180);
-        if (std::isfinite(dec)) s.DeclinationDeg = dec;
-    }
     lblOutput[13]->setText(declinationText(s.DeclinationDeg));
     lblOutput[16]->setText(latitudeText(s.DeclinationDeg));
 
-    // The globe turns by StepDirection * SpinPerStepDeg and the whole scene is redrawn.
+    // The whole scene is redrawn with the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) {
         RotatingPlanet();
         picOrbits->update();
@@ -132,6 +133,8 @@ void MainWindow::SatControl() {
 }
 
 void MainWindow::tmrSat_Timer() {
+    // A tick is a step forward in time, whatever the last manual step was.
+    st_.StepDirection = 1;
     st_.SatAngleDeg = st_.SatAngleDeg + 1;
     if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
     SatControl();

@@ -150,7 +150,12 @@ void OrbitShapeTest::readoutTexts_data() {
     QTest::newRow("true anomaly") << trueAnomalyText(90.4) << "True Anomaly = 90 Degrees";
     QTest::newRow("altitude floored") << altitudeText(-12.3) << "Altitude = -13 km";
     QTest::newRow("altitude") << altitudeText(599.9) << "Altitude = 599 km";
-    QTest::newRow("ra") << rightAscensionText(359.6) << "RA = 360 Deg";
+    QTest::newRow("ra") << rightAscensionText(359.6) << "RA = 0 Deg"; // a full turn reads 0
+    QTest::newRow("ra below a turn") << rightAscensionText(359.4) << "RA = 359 Deg";
+    QTest::newRow("lon at a turn") << longitudeText(359.9999) << "Lon = 0 Deg";
+    QTest::newRow("altitude rounded below a whole km")
+        << altitudeText(599.9999999) << "Altitude = 600 km";
+    QTest::newRow("altitude just below") << altitudeText(599.99) << "Altitude = 599 km";
     QTest::newRow("dec") << declinationText(-4.2) << "Dec = -4 Deg";
     QTest::newRow("lon") << longitudeText(100) << "Lon = 100 Deg";
     QTest::newRow("lat") << latitudeText(-4.2) << "Lat = -4 Deg";

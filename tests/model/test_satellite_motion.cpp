@@ -126,42 +126,28 @@ private slots:
         QCOMPARE(stepTimerIntervalMs(secondsPerDegree), interval);
     }
 
-    // Readout angles fully in range, even where one correction would leave 451 or -269.
+    // Angles fully in range, even where one correction would leave 451 or -269.
     void angleWraps_data() {
         QTest::addColumn<double>("deg");
-        QTest::addColumn<double>("trueAnomaly");
-        QTest::addColumn<double>("readout");
-        QTest::newRow("in range") << 91.0 << 91.0 << 91.0;
-        QTest::newRow("zero") << 0.0 << 0.0 << 0.0;
-        QTest::newRow("360") << 360.0 << 0.0 << 360.0;
-        QTest::newRow("451") << 451.0 << 91.0 << 91.0;
-        QTest::newRow("720") << 720.0 << 0.0 << 360.0;
-        QTest::newRow("-1") << -1.0 << 359.0 << 359.0;
-        QTest::newRow("-269") << -269.0 << 91.0 << 91.0;
-        QTest::newRow("-360") << -360.0 << 0.0 << 0.0;
-        QTest::newRow("-1000") << -1000.0 << 80.0 << 80.0;
-        QTest::newRow("typed huge") << 3.6e15 << 0.0 << 360.0;
+        QTest::addColumn<double>("wrapped");
+        QTest::newRow("in range") << 91.0 << 91.0;
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("360") << 360.0 << 0.0;
+        QTest::newRow("451") << 451.0 << 91.0;
+        QTest::newRow("720") << 720.0 << 0.0;
+        QTest::newRow("-1") << -1.0 << 359.0;
+        QTest::newRow("-269") << -269.0 << 91.0;
+        QTest::newRow("-360") << -360.0 << 0.0;
+        QTest::newRow("-1000") << -1000.0 << 80.0;
+        QTest::newRow("just below 0") << -1e-14 << 0.0;
+        QTest::newRow("typed huge") << 3.6e15 << 0.0;
     }
     void angleWraps() {
         QFETCH(double, deg);
-        QFETCH(double, trueAnomaly);
-        QFETCH(double, readout);
-        const double t = wrapTrueAnomalyDeg(deg), r = wrapReadoutDeg(deg);
-        QVERIFY2(near(t, trueAnomaly, 1e-9) && !std::signbit(t), qPrintable(QString::number(t)));
-        QVERIFY2(near(r, readout, 1e-9) && !std::signbit(r), qPrintable(QString::number(r)));
-    }
-
-    // RA = theta + RAAN + 90 and longitude = RA + 90 - globe rotation, each within 0..360
-    // with the RAAN bar beyond 180 and the globe turned.
-    void rightAscensionAndLongitude() {
-        QCOMPARE(rightAscensionDeg(270, 0), 360.0); // exactly 360 is not above 360
-        QCOMPARE(rightAscensionDeg(271, 0), 1.0);
-        QCOMPARE(rightAscensionDeg(271, 360), 1.0); // 721
-        QCOMPARE(rightAscensionDeg(10, -360), 100.0);
-        QCOMPARE(rightAscensionDeg(-359, -300), 151.0); // -569
-        QCOMPARE(longitudeDeg(1, 359), 92.0);
-        QCOMPARE(longitudeDeg(300, 10), 20.0); // 380
-        QCOMPARE(longitudeDeg(0, 300), 150.0); // -210
+        QFETCH(double, wrapped);
+        const double t = wrapTrueAnomalyDeg(deg);
+        QVERIFY2(near(t, wrapped, 1e-9) && !std::signbit(t) && t < 360,
+                 qPrintable(QString::number(t)));
     }
 
     // No ellipse, no step: the caller shows N/A and keeps the marker.

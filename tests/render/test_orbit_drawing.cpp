@@ -5,6 +5,7 @@
 #include "model/readout_texts.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_drawing.h"
+#include "render/planet_drawing.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -108,9 +109,11 @@ private slots:
     void dotsBehindTheDiscAreMissing();
     void eclipseFollowsKeplerTime_data();
     void eclipseFollowsKeplerTime();
-    void shadowSumCountsEachDegreeOnce();
     void orbitInYZPlaneIsAlwaysSunlit();
     void axisLeanAndSunCentredFrames();
+    void sunCentredShadowPointsAwayFromTheSun();
+    void equatorialRingLiesInTheEquator_data();
+    void equatorialRingLiesInTheEquator();
     void nonEllipsesShowNotAvailable_data();
     void nonEllipsesShowNotAvailable();
     void nonEllipseDrawsNoRing();
@@ -137,9 +140,9 @@ void OrbitDrawingTest::defaultReadouts() {
     // Independent period: 2π·sqrt(8271³ / 398600) = 7486 s.
     QVERIFY(std::fabs(s.PeriodSec - 7486.0) < 1.0);
     QCOMPARE(w.lblOutput[1]->text(), eclipseText(s.EclipseSec, s.PeriodSec));
-    // The sum over whole degrees agrees with the integrated shadow time within two samples.
+    // The sum agrees with the integrated shadow time within two tenth-degree samples.
     const double expectedSec = integratedShadowSec(s, 60 - 23.45, 0, 270);
-    QVERIFY2(std::fabs(s.EclipseSec - expectedSec) < 2 * s.PeriodSec / 360,
+    QVERIFY2(std::fabs(s.EclipseSec - expectedSec) < 2 * s.PeriodSec / 3600,
              qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(expectedSec)));
     qInfo("default orbit: %s (EclipseSec %.1f)", qPrintable(w.lblOutput[1]->text()), s.EclipseSec);
     QCOMPARE(s.SatAngleDeg, 361.0); // the sweep variable; handlers that keep it restore it
@@ -209,15 +212,15 @@ void OrbitDrawingTest::eclipseFollowsKeplerTime() {
     DrawingSurface d = blankView();
     QVERIFY(drawOrbit(s, d, entries(peri, apo, 0, 0, 0, argp)));
     const double expected = integratedShadowSec(s, 0, 0, argp);
-    // One-degree samples: within two samples' worth of time at the slowest point.
+    // Tenth-of-a-degree samples: within two of them at the slowest point, and within a minute.
     const double slowest = std::pow(s.SemiMajorAxis * (1 + std::fabs(s.Eccentricity)), 2) /
-                           (s.SemiMajorAxis * s.SemiMinorAxis) * s.PeriodSec / 360;
-    QVERIFY2(std::fabs(s.EclipseSec - expected) <= 2 * slowest,
+                           (s.SemiMajorAxis * s.SemiMinorAxis) * s.PeriodSec / 3600;
+    QVERIFY2(std::fabs(s.EclipseSec - expected) <= std::min(2 * slowest, 60.0),
              qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(expected)));
     if (peri == apo) {
         const double r = s.PlanetRadius + peri;
         const double analytic = 2 * std::asin(s.PlanetRadius / r) / (2 * kPi) * s.PeriodSec;
-        QVERIFY(std::fabs(s.EclipseSec - analytic) <= 2 * s.PeriodSec / 360);
+        QVERIFY(std::fabs(s.EclipseSec - analytic) <= 2 * s.PeriodSec / 3600);
     }
     // The last sample's time per degree is the Kepler time there (sample 360 = sample 0).
     const double r0 = s.SemiMajorAxis * (1 - s.Eccentricity * s.Eccentricity) /
@@ -227,33 +230,13 @@ void OrbitDrawingTest::eclipseFollowsKeplerTime() {
     QVERIFY(std::fabs(s.AngularRateDeg * s.SecondsPerDegree - 1) < 1e-12);
 }
 
-void OrbitDrawingTest::shadowSumCountsEachDegreeOnce() {
-    // Circular equatorial orbit seen face-on: every degree takes T/360 and the degrees in the
-    // shadow are those with cos k > 0 and |r·sin k| < R. The 0° point lies in the shadow; it
-    // is one of the 360 distinct samples and counts once, not again as 360°.
-    SimulationState s = earthState(0);
-    DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(600, 600, 0, 0, 0, 0)));
-    const double r = s.PlanetRadius + 600.0;
-    int inShadow = 0;
-    for (int k = 0; k < 360; ++k)
-        if (std::cos(k * kPi / 180) > 0 && std::fabs(r * std::sin(k * kPi / 180)) < s.PlanetRadius)
-            ++inShadow;
-    QCOMPARE(inShadow, 133); // asin(6371 / 6971) = 66.1°: degrees -66 … 66
-    QVERIFY2(std::fabs(s.EclipseSec - inShadow * s.PeriodSec / 360) < 1e-6 * s.PeriodSec,
-             qPrintable(QStringLiteral("%1 s for %2 degrees of %3 s")
-                            .arg(s.EclipseSec)
-                            .arg(inShadow)
-                            .arg(s.PeriodSec / 360)));
-}
-
 void OrbitDrawingTest::orbitInYZPlaneIsAlwaysSunlit() {
-    // RAAN 0 and InclDeg 90 after the lean (60 + 30 on a planet tilted 30°... here Earth:
-    // 90 + 23.45): the plane holds the sun line's normal, so no point is behind the planet.
+    // RAAN 0 and inclination 90 + 23.45 on the Earth: the plane leans with the axis into the
+    // view's Y–Z plane, which holds the sun line's normal, so no point is behind the planet.
     SimulationState s = earthState();
     DrawingSurface d = blankView();
     QVERIFY(drawOrbit(s, d, entries(600, 3200, 90 + 23.45, 0, 60, 270)));
-    QCOMPARE(s.InclDeg, 90.0);
+    QCOMPARE(s.InclDeg, 90 + 23.45); // the box value: the lean is in the geometry
     QCOMPARE(s.EclipseSec, 0.0);
     QCOMPARE(eclipseText(s.EclipseSec, s.PeriodSec), QStringLiteral("Eclipse = 0 Min (0 %)"));
     for (const Dot& dot : dotsOf(d))
@@ -264,32 +247,88 @@ void OrbitDrawingTest::axisLeanAndSunCentredFrames() {
     SimulationState s = earthState();
     DrawingSurface d = blankView();
     drawOrbit(s, d, entries(600, 3200, 60, 0, 60, 270));
-    QVERIFY(std::fabs(s.InclDeg - (60 - 23.45)) < 1e-12);
+    QCOMPARE(s.InclDeg, 60.0);
     QCOMPARE(s.ViewAngleDeg, -60.0);
     QCOMPARE(s.ApoAngleDeg, 360.0);
 
-    // "ES2": the ring uses the plain node; the shadow pass and RaanDeg the reduced one.
+    // "ES2": the ring keeps its node; RaanDeg holds it reduced by the path angle.
     s.DisplayMode = QStringLiteral("ES2");
     s.PlanetOrbitAngleDeg = 30;
     s.PlanetOrbitAngle = 30 * kPi / 180;
     drawOrbit(s, d, entries(600, 3200, 60, 40, 60, 270));
     QCOMPARE(s.RaanDeg, 10.0);
-    QVERIFY(std::fabs(s.Raan - 10 * kPi / 180) < 1e-12);
-    QVERIFY(std::fabs(s.InclDeg - (60 - 23.45 * std::cos(40 * kPi / 180))) < 1e-12);
-    const double es2 = s.EclipseSec;
-    s.DisplayMode = QStringLiteral("ES1");
-    drawOrbit(s, d,
-              entries(600, 3200,
-                      60 - 23.45 * std::cos(40 * kPi / 180) + 23.45 * std::cos(10 * kPi / 180), 10,
-                      60, 270));
-    QVERIFY(std::fabs(s.EclipseSec - es2) < 1e-6);
+    QVERIFY(std::fabs(s.Raan - 40 * kPi / 180) < 1e-12);
 
-    // "SunSynch": the plane turns with the planet for the ring; the lean uses the turned node.
+    // "SunSynch": the node turns with the planet's path angle.
     s.DisplayMode = QStringLiteral("SunSynch");
     drawOrbit(s, d, entries(600, 3200, 60, 40, 60, 270));
     QCOMPARE(s.RaanDeg, 40.0);
-    QVERIFY(std::fabs(s.Raan - 40 * kPi / 180) < 1e-12);
-    QVERIFY(std::fabs(s.InclDeg - (60 - 23.45 * std::cos(70 * kPi / 180))) < 1e-12);
+    QVERIFY(std::fabs(s.Raan - 70 * kPi / 180) < 1e-12);
+}
+
+void OrbitDrawingTest::sunCentredShadowPointsAwayFromTheSun() {
+    // A geostationary ring seen from above: at the December solstice (path angle 0) the shadow
+    // passes north of it; at an equinox (path angle 90, the planet above the sun) the ring
+    // crosses it for 2 asin(R / r) of its circle, and the grey dots lie on the side away from
+    // the sun (+y from the planet), not on the +x side.
+    SimulationState s = earthState();
+    s.DisplayMode = QStringLiteral("ES2");
+    DrawingSurface d = blankView();
+    QVERIFY(drawOrbit(s, d, entries(35800, 35800, 0, 0, 0, 0)));
+    QCOMPARE(s.EclipseSec, 0.0);
+
+    s.KmScale = 5.0 / s.PlanetRadius; // the ring of 42 171 km within the view
+    s.PlanetOrbitAngleDeg = 90;
+    s.PlanetOrbitAngle = kPi / 2;
+    d.Cls();
+    QVERIFY(drawOrbit(s, d, entries(35800, 35800, 0, 0, 0, 0)));
+    const double r = s.PlanetRadius + 35800.0;
+    const double exact = 2 * std::asin(s.PlanetRadius / r) / (2 * kPi) * s.PeriodSec;
+    QVERIFY2(std::fabs(s.EclipseSec - exact) < 60,
+             qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(exact)));
+    int grey = 0;
+    for (const Dot& dot : dotsOf(d)) {
+        if (dot.colour != rgbOf(kGrey)) continue;
+        ++grey;
+        QVERIFY2(dot.y > 0 && std::fabs(dot.x) < 6,
+                 qPrintable(QStringLiteral("grey dot at %1, %2").arg(dot.x).arg(dot.y)));
+    }
+    QVERIFY(grey > 0);
+}
+
+void OrbitDrawingTest::equatorialRingLiesInTheEquator_data() {
+    QTest::addColumn<double>("raan");
+    for (double raan : {0.0, 45.0, 90.0, 200.0, 300.0})
+        QTest::addRow("RAAN %g", raan) << raan;
+}
+
+void OrbitDrawingTest::equatorialRingLiesInTheEquator() {
+    // Seen along the equatorial plane (view 90) the globe's equator is the line through the
+    // centre leaning by the tilt, y = -x tan(23.45°); an orbit of inclination 0 lies on it at
+    // every node.
+    QFETCH(double, raan);
+    SimulationState s = earthState();
+    DrawingSurface d = blankView();
+    QVERIFY(drawOrbit(s, d, entries(1500, 1500, 0, raan, 90, 0)));
+    const double t = s.PlanetTilt * kPi / 180;
+    int dots = 0;
+    double worst = 0;
+    for (const Dot& dot : dotsOf(d)) {
+        ++dots;
+        worst = std::max(worst, std::fabs(dot.x * std::sin(t) + dot.y * std::cos(t)));
+    }
+    QVERIFY(dots > 100);
+    QVERIFY2(worst < 1.5, qPrintable(QStringLiteral("%1 units off the equator").arg(worst)));
+
+    // The globe's own equator, drawn by the turning grid, lies on the same line.
+    SimulationState g = earthState();
+    DrawingSurface globe = blankView();
+    g.GlobeViewDeg = -90;
+    drawTurningGrid(g, globe);
+    int onLine = 0;
+    for (const Dot& dot : dotsOf(globe))
+        if (std::fabs(dot.x * std::sin(t) + dot.y * std::cos(t)) < 1.5) ++onLine;
+    QVERIFY(onLine > 50);
 }
 
 void OrbitDrawingTest::nonEllipsesShowNotAvailable_data() {

@@ -51,17 +51,29 @@ struct Window {
     }
 };
 
+// A bare surface 400 units wide and the Earth's fields the turning grid reads.
+SimulationState gridState(double rotDeg) {
+    SimulationState s;
+    applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
+    s.Pi = kPi;
+    s.PlanetDrawRadius = 50;
+    s.GlobeViewDeg = -60; // view value 60
+    s.PlanetRotDeg = rotDeg;
+    return s;
+}
+
 } // namespace
 
 class PlanetDrawingTest : public QObject {
     Q_OBJECT
 private slots:
     void sunDiscAtTheLeftEdge();
+    void meridiansRunThroughThePole();
     void dayHalfFacesTheSun_data();
     void dayHalfFacesTheSun();
     void poleMarkerOrderFollowsTheView_data();
     void poleMarkerOrderFollowsTheView();
-    void globeTurnsOnEveryRedraw();
+    void globeTurnsOnlyWithSteps();
     void planetTimeReadout();
     void gridShowsTheFrontHalfOnly();
     void barePlanetFollowsTheDrawTarget();
@@ -172,7 +184,7 @@ void PlanetDrawingTest::poleMarkerOrderFollowsTheView() {
     QCOMPARE(o.southBefore, northInFront);
 }
 
-void PlanetDrawingTest::globeTurnsOnEveryRedraw() {
+void PlanetDrawingTest::globeTurnsOnlyWithSteps() {
     // The boundaries draw both markers twice; every view draws each marker at least once.
     for (double v : {90.0, -90.0, 270.0, -270.0}) {
         const PoleMarkerOrder o = poleMarkerOrder(v);
@@ -194,18 +206,23 @@ void PlanetDrawingTest::globeTurnsOnEveryRedraw() {
     s.PlanetRotDeg = 358;
     turnPlanet(s);
     QCOMPARE(s.PlanetRotDeg, 3.0);
+    s.PlanetRotDeg = 355; // a full turn is 0, so the clock reads 00:00
+    turnPlanet(s);
+    QCOMPARE(s.PlanetRotDeg, 0.0);
+    s.PlanetRotDeg = 3;
     s.SpinPerStepDeg = std::nan("");
     turnPlanet(s);
     QCOMPARE(s.PlanetRotDeg, 3.0);
 
-    // A slider redraw turns the globe too, even while paused.
+    // A redraw without a step draws the globe where it stands.
     Window win;
     SimulationState& ws = win.w.state();
     ws.SpinPerStepDeg = 1.5;
     ws.StepDirection = 1;
     ws.PlanetRotDeg = 10;
     win.w.RedrawOrbitView();
-    QCOMPARE(ws.PlanetRotDeg, 11.5);
+    win.w.RotatingPlanet();
+    QCOMPARE(ws.PlanetRotDeg, 10.0);
 }
 
 void PlanetDrawingTest::planetTimeReadout() {
@@ -286,6 +303,31 @@ void PlanetDrawingTest::drawPlanetUsesTheFixedGrid() {
             if ((img.pixel(px, py) | 0xff000000) == rgbOf(RGB(159, 159, 159))) ++fixed;
     QVERIFY(fixed > 50);
     QCOMPARE(colourAt(d, 120 - 25, 10), rgbOf(s.PlanetDayColor)); // faces the sun on its left
+}
+
+void PlanetDrawingTest::meridiansRunThroughThePole() {
+    // At view value 60 the north pole, R (sin t, 0, cos t) in the view frame, shows at
+    // (R sin t, R cos t sin 60) in front of the centre; both meridians pass through it at every
+    // turn of the globe, and the grid stays as it is while the globe is not turned.
+    for (double rot : {0.0, 37.0, 123.0, 200.0, 311.0}) {
+        SimulationState s = gridState(rot);
+        DrawingSurface d(400, 400);
+        d.setScale(-200, 200, 400, -400);
+        d.Cls();
+        drawTurningGrid(s, d);
+        QCOMPARE(s.PlanetRotDeg, rot);
+        const double t = s.PlanetTilt * kPi / 180;
+        const double px = 50 * std::sin(t), py = 50 * std::cos(t) * std::sin(60 * kPi / 180);
+        for (QRgb shade : {qRgb(127, 127, 127), qRgb(191, 191, 191)}) {
+            bool found = false;
+            for (double dy = -1.5; dy <= 1.5 && !found; dy += 0.5)
+                for (double dx = -1.5; dx <= 1.5 && !found; dx += 0.5)
+                    found = colourAt(d, px + dx, py + dy) == shade;
+            QVERIFY2(
+                found,
+                qPrintable(QStringLiteral("rotation %1, shade %2").arg(rot).arg(shade, 0, 16)));
+        }
+    }
 }
 
 QTEST_MAIN(PlanetDrawingTest)

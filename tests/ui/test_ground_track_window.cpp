@@ -98,7 +98,13 @@ private slots:
         const double dec = std::asin(std::sin(i) * std::sin(u)) * 180 / kPi;
         QVERIFY_NEAR(lonDifference(g->track().front().lonDeg, ra - 90 - s.PlanetRotDeg), 0, 1e-9);
         QVERIFY_NEAR(g->track().front().latDeg, dec, 1e-9);
+        // The main window's readouts agree.
+        QVERIFY_NEAR(lonDifference(g->track().front().lonDeg, s.LongitudeDeg), 0, 1e-9);
+        QVERIFY_NEAR(g->track().front().latDeg, s.DeclinationDeg, 1e-9);
         const QString text = g->lblGroundTrack->text();
+        QVERIFY2(text.startsWith(w->lblOutput[15]->text() + QStringLiteral("    ") +
+                                 w->lblOutput[16]->text()),
+                 qPrintable(text));
         QVERIFY2(text.startsWith(QStringLiteral("Lon = ")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Lat = %1 Deg").arg(std::round(dec))),
                  qPrintable(text));

@@ -116,7 +116,9 @@ private slots:
         row("lblPeriE", twips(360, 10920, 2295, 255), "Periapsis (km)",
             "The closest point of the orbit to the planet.");
         row("lblE", twips(3120, 10920, 2295, 255), "Eccentricity",
-            "A measure of the length versus the width of an elliptical orbit.");
+            "How far the orbit is drawn out from a circle: 0 is a circle, and values towards 1 "
+            "give "
+            "ever longer, thinner ellipses.");
         row("lblSMin", twips(360, 11520, 2295, 255), "Semi-Minor Axis (km)",
             "Half of the width of the orbit.");
         row("lblSMaj", twips(3000, 11520, 2295, 255), "Semi-Major Axis (km)",
@@ -128,11 +130,11 @@ private slots:
             "Right Ascension of the ascending node.   The point where the satellite crosses the "
             "equator going from south to north.");
         row("lblARGP", twips(7560, 11520, 2055, 255), "ARGP (Deg.)",
-            "Argument of the Perigee.  The  angle (measured at the center of the earth) from the "
-            "ascending node to perigee.");
+            "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
+            "ascending node to perigee, in the direction of motion.");
         row("Label2", twips(9960, 9720, 1275, 210), "Orbit Parameters", "", true);
         row("lblOrbitalEnergy1", twips(9960, 10020, 1995, 210),
-            "Orbital Energies (MJ/kg):", "Orital Energies in million joules per kilogram");
+            "Orbital Energies (MJ/kg):", "Orbital Energies in million joules per kilogram");
         row("lblViewD", twips(12600, 4920, 1575, 255), "Change View (deg.)",
             "Changes the viewing angle of the screen objects.");
         row("lblRange", twips(16560, 4920, 1575, 255), "GMT Offset",
@@ -170,14 +172,18 @@ private slots:
             "The portion of the orbit that the satellite is in the planet's shadow.");
         row(2, "Semi-Minor Axis", 15810, 11280, "Half of the width of the orbit.");
         row(3, "Semi-Major Axis", 15810, 11520, "Half of the length of the orbit.");
-        row(4, "Eccentriicity", 15810, 11040,
-            "A measure of the length versus the width of an elliptical orbit.");
+        row(4, "Eccentricity", 15810, 11040,
+            "How far the orbit is drawn out from a circle: 0 is a circle, and values towards 1 "
+            "give "
+            "ever longer, thinner ellipses.");
         row(5, "Perigee", 9960, 11520, "The point of the orbit closest to the planet.");
         row(6, "Apogee", 12810, 11520, "The point of the orbit farthest from the planet.");
         row(7, "RAAN", 9960, 11280,
-            "The angle btween the Vernal Equinox and the point where the satellite crosses the "
-            "equator going from south to north. ");
-        row(8, "ARGP", 12810, 11280, "The  angle from the periapsis to the ascending node.");
+            "The angle measured east along the equator from the vernal equinox to the ascending "
+            "node, the point where the satellite crosses the equator going from south to north.");
+        row(8, "ARGP", 12810, 11280,
+            "The angle in the orbit plane from the ascending node to the periapsis, in the "
+            "direction of motion.");
         row(9, "Velocity", 15810, 10260,
             "The speed of the satellite in the direction of the orbit.");
         row(10, "True Anomaly", 9960, 10260,
@@ -186,15 +192,15 @@ private slots:
             "The distance between the surface of the planet and the current position of the "
             "satellite.");
         row(12, "RA", 9960, 10500,
-            "The angle between the vernal equinox and the point where the satellite crosses the "
-            "equator.");
+            "The satellite's own angle measured east along the celestial equator from the vernal "
+            "equinox.");
         row(13, "Dec", 11610, 10500,
             "The angle going north, between the equator and the current position of the "
             "satellite.");
         row(14, "GMT", 16560, 10500,
             " The time at the prime meridian, running through Greenwich, UK.");
         row(15, "Lon", 13260, 10500,
-            "The angle going east, between the prime meidian and the current position of the "
+            "The angle going east, between the prime meridian and the current position of the "
             "satellite.");
         row(16, "Lat", 14910, 10500,
             "The angle going north, between the equator and the current position of the "

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!w->lblSat->isHidden());
     }
 
-    // The position angle wraps at 360 and -360, and only the buttons set StepDirection.
+    // The position angle wraps at 360 and -360; a tick and Advance step forward, Reverse back.
     void wrapsAndStepDirection() {
         auto w = startedWindow();
         SimulationState& s = w->state();
@@ -81,10 +81,10 @@ private slots:
         s.SatAngleDeg = 10;
         w->btnReverse_Click();
         QCOMPARE(s.SatAngleDeg, 9.0);
-        // The tick moves forward and keeps the reverse spin of the globe.
+        // The tick moves forward, and so does the globe.
         w->tmrSat_Timer();
         QCOMPARE(s.SatAngleDeg, 10.0);
-        QCOMPARE(s.StepDirection, -1);
+        QCOMPARE(s.StepDirection, 1);
         // Left at 361 by an orbit drawing: a tick or Advance starts over at 0, Reverse gives 360.
         s.SatAngleDeg = 361;
         w->tmrSat_Timer();

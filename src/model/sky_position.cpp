@@ -1,0 +1,50 @@
+#include "model/sky_position.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
+
+} // namespace
+
+double wrapDegrees(double deg) {
+    if (!std::isfinite(deg)) return deg;
+    double r = std::fmod(deg, 360.0); // (-360, 360)
+    if (r < 0) r += 360;
+    if (r >= 360) r -= 360; // -1e-14 + 360 rounds to 360
+    return r + 0.0;         // no negative zero
+}
+
+double longitudeUnder(double raDeg, double planetRotDeg) {
+    return wrapDegrees(raDeg - 90 - planetRotDeg);
+}
+
+SkyPosition skyPosition(double argLatDeg, double inclDeg, double raanDeg, double tiltDeg,
+                        double r) {
+    const double u = argLatDeg * kDegree, i = inclDeg * kDegree, node = raanDeg * kDegree;
+    const double t = tiltDeg * kDegree;
+    const double cu = std::cos(u), su = std::sin(u), ci = std::cos(i), si = std::sin(i);
+    const double cn = std::cos(node), sn = std::sin(node), ct = std::cos(t), st = std::sin(t);
+
+    SkyPosition p;
+    const double ux = cn * cu - sn * su * ci, uy = sn * cu + cn * su * ci, uz = su * si;
+    p.equatorial = {r * ux, r * uy, r * uz};
+    p.view = {r * (uy * ct + uz * st), -r * ux, r * (-uy * st + uz * ct)};
+    p.raDeg = wrapDegrees(raanDeg + std::atan2(ci * su, cu) / kDegree);
+    p.decDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, uz))) / kDegree;
+    return p;
+}
+
+OrbitPlane::OrbitPlane(double inclDeg, double raanDeg, double tiltDeg)
+    : p_(skyPosition(0, inclDeg, raanDeg, tiltDeg, 1).view),
+      q_(skyPosition(90, inclDeg, raanDeg, tiltDeg, 1).view) {}
+
+Vector3 OrbitPlane::viewPoint(double argLatDeg, double r) const {
+    return viewPoint(std::cos(argLatDeg * kDegree), std::sin(argLatDeg * kDegree), r);
+}
+
+Vector3 OrbitPlane::viewPoint(double cosU, double sinU, double r) const {
+    const double c = r * cosU, s = r * sinU;
+    return {c * p_.x + s * q_.x, c * p_.y + s * q_.y, c * p_.z + s * q_.z};
+}
