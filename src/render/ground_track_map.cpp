@@ -216,7 +216,11 @@ void GroundTrackMap::paint(QPainter& p, const Moving& moving) {
         night << QPointF(180, pole) << QPointF(-180, pole);
         p.setPen(Qt::NoPen);
         p.setBrush(kNight);
+        // Without antialiasing: its soft edge would cost a third of the step, and the boundary
+        // between day and night is a twilight band on the ground anyway.
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.drawPolygon(t.map(night));
+        p.setRenderHint(QPainter::Antialiasing);
     }
     p.drawImage(QPointF(0, 0), trackLayer_);
     if (moving.subSolar) {
