@@ -124,6 +124,25 @@ private slots:
         QVERIFY_NEAR(sat.latDeg, onTrack.latDeg, 1e-9);
     }
 
+    // Over a whole revolution the map's point has the marker's colour: white in sunlight,
+    // grey in the planet's shadow.
+    void satellitePointHasTheMarkersColour() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        int grey = 0, compared = 0;
+        for (int k = 0; k < 360; ++k) {
+            w->btnAdvance_Click();
+            settle();
+            if (w->lblSat->isHidden()) continue; // behind the planet's disc
+            const QColor marker = w->lblSat->palette().color(QPalette::Window);
+            QCOMPARE(g->picGroundTrack->moving.satelliteColour, marker);
+            ++compared;
+            grey += marker == QColor(127, 127, 127);
+        }
+        QVERIFY2(compared > 200 && grey > 10 && grey < compared / 2,
+                 qPrintable(QStringLiteral("%1 compared, %2 grey").arg(compared).arg(grey)));
+    }
+
     // Steps move the satellite along the laid track without laying it again; a whole
     // revolution on, a step back, an orbit control or another planet lay it anew.
     void trackIsLaidOnlyWhenItChanges() {
