@@ -2,7 +2,8 @@
 # Installs what building and testing Vantor needs on Debian 12, with apt-get (as root, or
 # through sudo). Does nothing when everything is already there.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev fonts-crosextra-carlito libgl-dev clang-format python3)
+packages=(g++ cmake ninja-build qt6-base-dev fonts-crosextra-carlito libgl-dev clang-format python3
+  desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -25,22 +25,45 @@ constexpr std::size_t kTextCacheSize = 64;
 
 DrawingSurface::DrawingSurface(int widthPx, int heightPx, qreal devicePixelRatio)
     : widthPx_(std::max(1, widthPx)), heightPx_(std::max(1, heightPx)),
-      dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
-      dprInt_(std::max(1, static_cast<int>(std::ceil(dpr_)))),
-      image_(static_cast<int>(std::lround(widthPx_ * dpr_)),
-             static_cast<int>(std::lround(heightPx_ * dpr_)), QImage::Format_RGB32),
       font_(QStringLiteral("Calibri"), 9, QFont::Bold) {
-    image_.setDevicePixelRatio(dpr_);
+    allocate(devicePixelRatio);
     const QFontMetricsF fm(font_);
     ascent_ = fm.ascent();
     lineHeight_ = fm.height();
-    tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
-    tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
-    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
     scaleWidth_ = static_cast<float>(widthPx_);
     scaleHeight_ = static_cast<float>(heightPx_);
     updateMapping();
     Cls();
+}
+
+void DrawingSurface::scaleBelowOne(QPainter& p) const {
+    // A painter scales by the image's pixel ratio only when it is above 1; below, its user
+    // units would be device pixels.
+    if (dpr_ < 1.0) p.scale(dpr_, dpr_);
+}
+
+void DrawingSurface::allocate(qreal devicePixelRatio) {
+    dpr_ = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+    dprInt_ = std::max(1, static_cast<int>(std::ceil(dpr_)));
+    image_ =
+        QImage(std::max(1, static_cast<int>(std::lround(widthPx_ * dpr_))),
+               std::max(1, static_cast<int>(std::lround(heightPx_ * dpr_))), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr_);
+    tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
+    tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
+    dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
+    textCache_.clear();
+    allDirty_ = true;
+}
+
+void DrawingSurface::setDevicePixelRatio(qreal devicePixelRatio) {
+    if (devicePixelRatio == dpr_) return;
+    const QImage old = image_;
+    allocate(devicePixelRatio);
+    QPainter p(&image_);
+    scaleBelowOne(p);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, widthPx_, heightPx_), old);
 }
 
 void DrawingSurface::setScale(float left, float top, float width, float height) {
@@ -105,7 +128,7 @@ void DrawingSurface::Cls() {
 }
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
-    if (dprInt_ == 1) {
+    if (dpr_ == 1.0) {
         reinterpret_cast<QRgb*>(image_.scanLine(iy))[ix] = rgb;
         markDevicePixel(ix, iy);
         return;
@@ -125,7 +148,7 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, widthPx_ - 1);
     if (x0 > x1) return;
-    if (dprInt_ == 1) {
+    if (dpr_ == 1.0) {
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(iy));
         std::fill(line + x0, line + x1 + 1, rgb);
         markDeviceRect(x0, iy, x1, iy);
@@ -270,6 +293,7 @@ bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double 
     const QRectF box(pcx - pr, pcy - pr, 2 * pr, 2 * pr);
     {
         QPainter p(&image_);
+        scaleBelowOne(p);
         p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
         // A negative angle marks a radius; -0 counts as negative, so a pie may start at 0.
         if (std::signbit(start) && std::signbit(end)) {

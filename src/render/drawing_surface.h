@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QPainter;
+
 // Immediate-mode canvas behind the picture boxes: a QImage back buffer with a user coordinate
 // system (ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight; y grows upward when ScaleHeight is
 // negative) and a colour and fill state. Drawings persist until the next Cls.
@@ -41,6 +43,13 @@ public:
     void setScale(float left, float top, float width, float height);
     int Width() const { return widthPx_; } // outer size, logical pixels
     int Height() const { return heightPx_; }
+
+    // Device pixels per logical pixel of the back buffer: the screen's pixel density times the
+    // window's scale, so below 1 on a window shrunk to fit a small screen. A change keeps the
+    // logical size and the user coordinates; the drawing so far is resampled into the new
+    // buffer until the next one replaces it.
+    qreal devicePixelRatio() const { return dpr_; }
+    void setDevicePixelRatio(qreal devicePixelRatio);
 
     // Colour and fill state.
     Colour ForeColor = RGB(0, 0, 0);
@@ -89,6 +98,8 @@ public:
     const QFont& font() const { return font_; }
 
 private:
+    void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared
+    void scaleBelowOne(QPainter& p) const; // a painter on image_ in logical pixels
     void updateMapping();
     // Cls clears only the tiles written since the last clear: a frame of the orbit view
     // touches a few per cent of the image. Tiles are kTile × kTile device pixels.

@@ -36,7 +36,7 @@ void MainWindow::mnSatelliteTracking_Click() {
         setMark(mnTimeStandards, false);
         st_.DemoName = QString(demoPage::Demo0);
         Demo0();
-        txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page leaves the pane
+        txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page is said so
         st_.TutorialHelpFile = QStringLiteral("Help(20).rtf");
     }
     lblReturnToTutorial->setVisible(false);

@@ -28,7 +28,7 @@ void setViewControlsVisible(MainWindow& w, bool visible) {
 }
 
 void loadPage(MainWindow& w, const QString& file) {
-    w.txtHelp->LoadFile(file); // a missing document leaves the pane as it was
+    w.txtHelp->LoadFile(file); // a missing document is said so in the pane
     w.state().TutorialHelpFile = file;
 }
 

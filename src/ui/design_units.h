@@ -12,10 +12,7 @@ inline QRect twipRect(int left, int top, int width, int height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
 
-// The program's face: Calibri (Carlito on Linux) at the given point size.
-inline QFont calibri(double points, bool bold = false) {
-    QFont f(QStringLiteral("Calibri"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+// The program's face: Calibri at the given point size. The program carries Carlito, its
+// metric twin, and the first call registers it (see application_fonts.h), so text widths never
+// depend on the fonts the machine has.
+QFont calibri(double points, bool bold = false);

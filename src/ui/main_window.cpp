@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
     connectHandlers();
+    setUpWindowScaling();
     Form_Load();
 }
 
@@ -167,6 +169,10 @@ void MainWindow::buildControls() {
         QLabel* l = label(client, name, caption, r);
         l->setFont(calibri(9, true));
         l->setAutoFillBackground(true); // covers the frame line like a group heading
+        // Bold Carlito inks a pixel or two wider than the designed box; the heading grows
+        // over the frame line rather than cut its last letter.
+        const int ink = QFontMetrics(l->font()).tightBoundingRect(caption).right() + 1;
+        if (ink > r.width()) l->resize(ink, r.height());
         return l;
     };
 

@@ -17,6 +17,7 @@ class LinkLabel;
 class PictureBox;
 class RichTextPane;
 class DrawingSurface;
+class ScaledLayout;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -261,6 +262,26 @@ public:
     QPointer<QWidget> frmUserGuide;
     QPointer<QWidget> frmAbout;
     QPointer<QWidget> frmGroundTrack; // created on demand, closed with this window
+
+    // --- Window scaling (window_scale.cpp): the whole window at one scale s, 1 as designed ---
+public:
+    double windowScale() const;
+    // Resizes the window to its designed size times s (0.55 … 4), out of full screen.
+    void setWindowScale(double s);
+    // The scale the window opens at: --scale when given, 1 where the designed window fits the
+    // screen (and on the offscreen platform), else the largest that fits.
+    double startWindowScale() const;
+    QMenu* mnWindowSize = nullptr; // View > Window Size: 75 % … 200 %, Fit to Screen
+    QAction* mnFitToScreen = nullptr;
+    QAction* mnFullScreen = nullptr; // F11
+public slots:
+    void mnFitToScreen_Click();
+    void mnFullScreen_Click();
+
+private:
+    void setUpWindowScaling();
+    ScaledLayout* scaledLayout_ = nullptr;
+    // --- end of window scaling ---
 
 private:
     void buildControls();

@@ -10,19 +10,9 @@
 
 #include <cmath>
 
-namespace {
-
-// The window's outer size is 1254 × 887 pixels. Qt sizes the inside of the frame, so allow
-// for a typical frame: 8 pixels left, right and below, 31 for the title bar.
-constexpr int kOuterWidth = 1254;
-constexpr int kOuterHeight = 887;
-constexpr int kFrameSides = 8;
-constexpr int kTitleBar = 31;
-
-} // namespace
-
 void MainWindow::Form_Load() {
-    setFixedSize(kOuterWidth - 2 * kFrameSides, kOuterHeight - kTitleBar - kFrameSides);
+    // The designed size times the scale that fits the screen (window_scale.h).
+    setWindowScale(startWindowScale());
     move(0, 0);
 
     DrawingSurface& orbits = orbitsSurface();
@@ -43,7 +33,7 @@ void MainWindow::Form_Load() {
     st_.PlanetRotDeg = 0;
     st_.SatelliteShown = 1;
 
-    // A missing first page leaves the pane empty.
+    // A missing first page is said so in the pane.
     txtHelp->LoadFile(QStringLiteral("Help(20).rtf"));
     sclViewD->setVisible(true);
     txtViewD->setVisible(true);

@@ -154,7 +154,7 @@ void MainWindow::mnOrbitalEnergy_Click() {
     const QSignalBlocker block(mnOrbitalEnergy);
     if (!mnOrbitalEnergy->isChecked()) {
         mnOrbitalEnergy->setChecked(true);
-        // A missing document leaves the pane as it was.
+        // A missing document is said so in the pane.
         txtHelp->LoadFile(QStringLiteral("Energy.rtf"));
     } else {
         mnOrbitalEnergy->setChecked(false);

@@ -6,6 +6,10 @@
 
 // A picture box: a fixed-size widget that shows its DrawingSurface. Drawing calls go to
 // surface() and end with update(); paintEvent only copies the back buffer.
+//
+// The surface keeps its logical size (the designed 800 × 600 or 400 × 300) and so its user
+// coordinates whatever the window's scale; the widget is that size times the scale, and the
+// back buffer holds as many device pixels as the widget covers on the screen.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -17,9 +21,17 @@ public:
     // The current drawing as an image of the box's logical size.
     QImage image() const;
 
+    // Shows the surface at `scale` widget pixels per logical pixel, on a screen of
+    // `screenPixelRatio` device pixels per widget pixel.
+    void setDisplayScale(double scale, qreal screenPixelRatio);
+    double displayScale() const { return scale_; }
+    // A point of the surface's logical pixels as a point of this widget.
+    QPoint toWidget(double px, double py) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     DrawingSurface surface_;
+    double scale_ = 1.0;
 };

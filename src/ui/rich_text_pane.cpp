@@ -1,11 +1,10 @@
 #include "ui/rich_text_pane.h"
 
 #include "rtf/rtf_reader.h"
+#include "ui/document_lookup.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -40,19 +39,41 @@ RichTextPane::RichTextPane(QWidget* parent) : QTextBrowser(parent) {
 }
 
 bool RichTextPane::LoadFile(const QString& name) {
-    const QString path = QDir::current().absoluteFilePath(name);
-    if (!QFileInfo(path).isFile()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDocumentBytes) return false;
-    const QByteArray rtf = file.read(kMaxDocumentBytes + 1);
-    if (file.error() != QFileDevice::NoError || rtf.size() > kMaxDocumentBytes) return false;
+    // A document the pane cannot show is said so in its place: keeping the previous text would
+    // show, say, the last tutorial page's explanation under the new page's diagram.
+    const DocumentLocation found = findDocument(name);
+    if (found.path.isEmpty()) {
+        showNotice(missingDocumentText(name, found.searched));
+        return false;
+    }
+    QFile file(found.path);
+    QByteArray rtf;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxDocumentBytes)
+        rtf = file.read(kMaxDocumentBytes + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError || file.size() > kMaxDocumentBytes ||
+        rtf.size() > kMaxDocumentBytes) {
+        showNotice(unreadableDocumentText(name, found.path));
+        return false;
+    }
 
     // Built apart from the pane, so that the pane shows the old document until the new one is
     // complete and lays it out once.
     auto* document = new QTextDocument(this);
     document->setDefaultFont(font());
     rtf::readRtf(rtf, *document);
+    scaleNewDocument(*document);
+    showDocument(document);
+    return true;
+}
 
+void RichTextPane::showNotice(const QString& sentence) {
+    auto* document = new QTextDocument(this);
+    document->setDefaultFont(font());
+    document->setPlainText(sentence);
+    showDocument(document);
+}
+
+void RichTextPane::showDocument(QTextDocument* document) {
     // The editor deletes the document it made itself; ours, parented to the pane, go here.
     const QPointer<QTextDocument> previous = this->document();
     setDocument(document);
@@ -61,5 +82,4 @@ bool RichTextPane::LoadFile(const QString& name) {
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    return true;
 }

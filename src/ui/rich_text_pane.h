@@ -9,7 +9,19 @@ public:
     explicit RichTextPane(QWidget* parent = nullptr);
 
     // Replaces the whole content with the RTF document in the file `name`, a bare file name
-    // resolved against the current directory, and shows it from its top. A missing or unreadable
-    // file leaves the pane exactly as it was; returns whether the document was loaded.
+    // looked up in the current directory and then in the program's help folders
+    // (document_lookup.h), and shows it from its top. When no folder holds a readable file of
+    // that name, the pane shows one plain sentence saying so, naming the folders searched;
+    // returns whether the document was loaded.
     bool LoadFile(const QString& name);
+
+    // The text at `scale` times its sizes (the window's scale; rich_text_scale.cpp).
+    void setTextScale(double scale);
+    double textScale() const { return textScale_; }
+
+private:
+    void scaleNewDocument(QTextDocument& document) const;
+    double textScale_ = 1.0;
+    void showNotice(const QString& sentence);
+    void showDocument(QTextDocument* document); // takes a document parented to the pane
 };

@@ -110,7 +110,7 @@ void MainWindow::SatControl() {
         const double px = view.toPixelX(s.ProjX + s.PlanetCenterX - 2);
         const double py = view.toPixelY(s.ProjY + s.PlanetCenterY + 2);
         if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6)
-            lblSat->move(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+            lblSat->move(picOrbits->toWidget(px, py)); // the view may be scaled
         lblSat->raise();
     } else {
         lblSat->hide();

@@ -205,12 +205,14 @@ private slots:
         const QString doc22 = documentText(QStringLiteral("Help(22).rtf"));
         if (!doc22.isNull()) QCOMPARE(w.txtHelp->toPlainText(), doc22);
 
-        // A document that cannot be read leaves the pane, and the link is hidden all the same.
+        // A document that cannot be found is said so in place of the previous text, and the
+        // link is hidden all the same.
         w.txtHelp->setPlainText(QStringLiteral("Notes"));
         w.state().TutorialHelpFile = QStringLiteral("Missing(99).rtf");
         w.lblReturnToTutorial_Click();
         QVERIFY(w.lblReturnToTutorial->isHidden());
-        QCOMPARE(w.txtHelp->toPlainText(), QStringLiteral("Notes"));
+        QVERIFY(w.txtHelp->toPlainText().startsWith(
+            QStringLiteral("The document \u201CMissing(99).rtf\u201D was not found in ")));
         if (doc.isNull())
             QSKIP("the help documents cannot be read yet; their texts were not compared");
     }

@@ -150,7 +150,14 @@ private slots:
         MainWindow w;
         auto* l = w.findChild<QLabel*>(name);
         QVERIFY(l);
-        QCOMPARE(l->geometry(), rect);
+        if (bold) {
+            // A group heading may grow to the right to show its whole caption.
+            QCOMPARE(l->pos(), rect.topLeft());
+            QCOMPARE(l->height(), rect.height());
+            QVERIFY(l->width() >= rect.width() && l->width() <= rect.width() + 4);
+        } else {
+            QCOMPARE(l->geometry(), rect);
+        }
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->toolTip(), tip);
         QCOMPARE(l->font().family(), QStringLiteral("Calibri"));
@@ -314,10 +321,12 @@ private slots:
 
     void windowSizeAndPlace() {
         MainWindow w;
-        QVERIFY(w.minimumSize() == w.maximumSize());
         QCOMPARE(w.pos(), QPoint(0, 0));
-        // Outer size 1254 × 887 with an 8-pixel frame and a 31-pixel title bar.
+        // Outer size 1254 × 887 with an 8-pixel frame and a 31-pixel title bar, at scale 1; the
+        // window may be resized (window_scale tests).
         QCOMPARE(w.size(), QSize(1254 - 16, 887 - 39));
+        QCOMPARE(w.windowScale(), 1.0);
+        QVERIFY(w.minimumSize().width() < w.width() && w.maximumSize().width() > w.width());
     }
 
     void timers() {
@@ -348,10 +357,10 @@ private slots:
             return list;
         };
         QCOMPARE(entries("mnFile"), QStringList());
-        QCOMPARE(
-            entries("mnView"),
-            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*", "-",
-                         "mnGroundTrack=Ground Track", "mnGoToMenu=Go To", "mnMarkers=Markers"}));
+        QCOMPARE(entries("mnView"),
+                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*", "-",
+                              "mnGroundTrack=Ground Track", "mnGoToMenu=Go To", "mnMarkers=Markers",
+                              "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnMovies"),

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,14 +51,17 @@ private slots:
         QVERIFY(pane.isReadOnly());
     }
 
-    void failedLoadLeavesPaneAsItWas_data() {
+    // A document that no folder holds is said so in the pane, in place of what it showed: the
+    // name and the folders searched, in one plain sentence, from the top.
+    void failedLoadSaysSo_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("missing file") << QStringLiteral("Missing.rtf");
         QTest::newRow("folder of that name") << QStringLiteral("Folder.rtf");
+        QTest::newRow("markup in the name") << QStringLiteral("<b>Bold</b>.rtf");
         QTest::newRow("empty name") << QString();
     }
 
-    void failedLoadLeavesPaneAsItWas() {
+    void failedLoadSaysSo() {
         QFETCH(QString, name);
         ScratchFolder folder;
         QVERIFY(QDir(folder.Path(QString())).mkdir(QStringLiteral("Folder.rtf")));
@@ -68,19 +72,24 @@ private slots:
         QVERIFY(pane.LoadFile(QStringLiteral("Shown.rtf")));
         QScrollBar* bar = pane.verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
-        QTextCursor cursor = pane.textCursor();
-        cursor.setPosition(40);
-        pane.setTextCursor(cursor);
-        const QTextDocument* document = pane.document();
-        const QString html = pane.toHtml();
-        const int scroll = bar->value();
-        QVERIFY(scroll > 0);
+        const QPointer<QTextDocument> shown = pane.document();
 
         QVERIFY(!pane.LoadFile(name));
-        QCOMPARE(pane.document(), document);
-        QCOMPARE(pane.toHtml(), html);
-        QCOMPARE(bar->value(), scroll);
-        QCOMPARE(pane.textCursor().position(), 40);
+        QVERIFY(!shown); // the old document is gone, not kept under the sentence
+        const QString text = pane.toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("The document \u201C") + name +
+                                 QStringLiteral("\u201D was not found in ") + QDir::currentPath()),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(QLatin1Char('.')));
+        QVERIFY(!text.contains(QLatin1Char('\n')));
+        QVERIFY(!text.contains(QStringLiteral("Shown")));
+        QCOMPARE(bar->value(), 0);
+        // Shown as text, never as markup.
+        QCOMPARE(pane.document()->toRawText().contains(name), true);
+
+        // The next document that is there replaces the sentence.
+        QVERIFY(pane.LoadFile(QStringLiteral("Shown.rtf")));
+        QVERIFY(pane.toPlainText().startsWith(QStringLiteral("Shown")));
     }
 
     void showsNewDocumentFromTop() {

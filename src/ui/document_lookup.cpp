@@ -1,0 +1,63 @@
+#include "ui/document_lookup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+void addFolder(QStringList& folders, const QString& folder, bool evenIfMissing = false) {
+    if (folder.isEmpty()) return;
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    if (folders.contains(clean)) return;
+    if (evenIfMissing || QFileInfo(clean).isDir()) folders << clean;
+}
+
+} // namespace
+
+QStringList documentFolders() {
+    QStringList folders;
+    addFolder(folders, QDir::currentPath(), true);
+    const QString chosen = qEnvironmentVariable("VANTOR_HELP_DIR");
+    if (!chosen.isEmpty()) {
+        addFolder(folders, chosen, true);
+        return folders;
+    }
+    if (QCoreApplication::instance())
+        addFolder(folders,
+                  QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vantor/help"));
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        addFolder(folders, data + QStringLiteral("/vantor/help"));
+#ifdef VANTOR_SOURCE_HELP_DIR
+    addFolder(folders, QStringLiteral(VANTOR_SOURCE_HELP_DIR));
+#endif
+    return folders;
+}
+
+DocumentLocation findDocument(const QString& name) {
+    DocumentLocation found;
+    if (name.isEmpty()) {
+        found.searched = documentFolders();
+        return found;
+    }
+    for (const QString& folder : documentFolders()) {
+        found.searched << folder;
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile()) {
+            found.path = QDir::cleanPath(path);
+            return found;
+        }
+    }
+    return found;
+}
+
+QString missingDocumentText(const QString& name, const QStringList& searched) {
+    return QStringLiteral("The document \u201C%1\u201D was not found in %2.")
+        .arg(name, searched.join(QStringLiteral(", ")));
+}
+
+QString unreadableDocumentText(const QString& name, const QString& path) {
+    return QStringLiteral("The document \u201C%1\u201D could not be read from %2.").arg(name, path);
+}

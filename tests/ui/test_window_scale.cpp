@@ -1,0 +1,241 @@
+#include "support/window.h"
+#include "ui/picture_box.h"
+#include "ui/rich_text_pane.h"
+#include "ui/window_scale.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <functional>
+
+using namespace support;
+
+namespace {
+
+// The bounding box, in device pixels, of the pixels of `img` that `match` accepts.
+QRect boxOf(const QImage& img, const std::function<bool(QColor)>& match) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (match(img.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool sunFill(QColor c) {
+    return c == QColor(255, 255, 127);
+}
+bool planetDisc(QColor c) {
+    return c.blue() - c.red() > 60 && c.blue() - c.green() > 60;
+}
+bool whiteOrGrey(QColor c) {
+    return c.red() == c.green() && c.green() == c.blue() && c.red() >= 191;
+}
+
+// `box` at scale s, edge by edge: a pixel [x, x + 1) becomes [s·x, s·(x + 1)).
+QRectF scaledBox(const QRect& box, double s) {
+    return QRectF(box.left() * s, box.top() * s, box.width() * s, box.height() * s);
+}
+
+// Every control of the client, as a rectangle of the window.
+QStringList controlsOutside(MainWindow& w) {
+    QStringList outside;
+    const QRect window = w.rect();
+    for (QWidget* c : w.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+        if (!window.contains(r) || r.isEmpty())
+            outside << QStringLiteral("%1 (%2,%3 %4x%5)")
+                           .arg(c->objectName())
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height());
+    }
+    return outside;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scaleForTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("fit");
+        // The outer window is 1254 × 887 at scale 1; 0.81 × 887 = 718.5 ≤ 720.
+        QTest::newRow("1280x720 projector") << QSize(1280, 720) << 0.81 << 0.81;
+        QTest::newRow("1366x768 laptop") << QSize(1366, 768) << 0.86 << 0.86;
+        QTest::newRow("1366x728 laptop with panel") << QSize(1366, 728) << 0.82 << 0.82;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0 << 1.21;
+        QTest::newRow("3840x2160 at 1x") << QSize(3840, 2160) << 1.0 << 2.43;
+        QTest::newRow("3840x2160 at 2x") << QSize(1920, 1080) << 1.0 << 1.21;
+        QTest::newRow("exactly the design") << QSize(1254, 887) << 1.0 << 1.0;
+        QTest::newRow("tiny screen: the minimum") << QSize(640, 400) << 0.55 << 0.55;
+    }
+    void scaleForTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(double, start);
+        QFETCH(double, fit);
+        QCOMPARE(windowScale::startScale(available), start);
+        QCOMPARE(windowScale::fitScale(available), fit);
+        const QSize outer = (QSizeF(windowScale::kDesignSize + windowScale::kFrameAllowance) *
+                             windowScale::startScale(available))
+                                .toSize();
+        if (start > windowScale::kMinimum) {
+            QVERIFY(outer.width() <= available.width());
+            QVERIFY(outer.height() <= available.height());
+        }
+    }
+
+    void scaledRectsKeepNeighbours() {
+        // Two controls that touch at scale 1 still touch at any scale.
+        const QRect a(0, 0, 33, 10), b(33, 0, 17, 10);
+        for (double s : {0.55, 0.6, 0.81, 1.0, 1.25, 2.0}) {
+            const QRect sa = windowScale::scaledRect(a, s), sb = windowScale::scaledRect(b, s);
+            QCOMPARE(sa.right() + 1, sb.left());
+        }
+        QCOMPARE(windowScale::scaledRect(QRect(16, 8, 800, 600), 1.0), QRect(16, 8, 800, 600));
+    }
+
+    // At s = 0.6 every control lies inside the (smaller) window, and the orbit view's picture
+    // is the s = 1 picture scaled: the same disc, sun and ring in 0.6 times the pixels.
+    void smallWindowShowsTheSamePicture() {
+        const auto full = startedWindow();
+        MainWindow small;
+        small.setWindowScale(0.6);
+        small.Form_Activate();
+        QCOMPARE(small.windowScale(), 0.6);
+        QVERIFY(small.width() <= 0.6 * 1238 + 1);
+        QVERIFY2(controlsOutside(small).isEmpty(), qPrintable(controlsOutside(small).join(' ')));
+
+        // The user coordinates are as designed; only the pixels changed.
+        const DrawingSurface& view = small.picOrbits->surface();
+        QCOMPARE(view.Width(), 800);
+        QCOMPARE(view.ScaleWidth(), full->picOrbits->surface().ScaleWidth());
+        QCOMPARE(view.ScaleHeight(), full->picOrbits->surface().ScaleHeight());
+        QCOMPARE(small.picOrbits->size(), QSize(480, 360));
+        QCOMPARE(view.image().size(), QSize(480, 360) * view.devicePixelRatio() / 0.6);
+        QCOMPARE(small.picDemo->size(), QSize(240, 180));
+
+        const QImage big = full->picOrbits->surface().image();
+        const QImage little = view.image();
+        const double k = little.width() / static_cast<double>(big.width());
+        const std::pair<const char*, bool (*)(QColor)> features[] = {
+            {"sun", sunFill}, {"planet disc", planetDisc}, {"ring and marks", whiteOrGrey}};
+        for (const auto& [name, match] : features) {
+            const QRect at1 = boxOf(big, match);
+            const QRect atSmall = boxOf(little, match);
+            QVERIFY2(at1.width() > 20, name);
+            const QRectF expected = scaledBox(at1, k);
+            const QRectF actual(atSmall);
+            QVERIFY2(std::abs(actual.left() - expected.left()) <= 2 &&
+                         std::abs(actual.right() - expected.right()) <= 2 &&
+                         std::abs(actual.top() - expected.top()) <= 2 &&
+                         std::abs(actual.bottom() - expected.bottom()) <= 2,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 expected %6,%7 %8x%9")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(actual.x())
+                                    .arg(actual.y())
+                                    .arg(actual.width())
+                                    .arg(actual.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+        }
+        // The disc's radius, the quantity the eye checks first.
+        QVERIFY_NEAR(boxOf(little, planetDisc).height() / 2.0,
+                     boxOf(big, planetDisc).height() / 2.0 * k, 1.5);
+
+        // The satellite marker is scaled with the view.
+        full->SatControl();
+        small.SatControl();
+        QVERIFY(std::abs(small.lblSat->x() - 0.6 * full->lblSat->x()) <= 2);
+        QVERIFY(std::abs(small.lblSat->y() - 0.6 * full->lblSat->y()) <= 2);
+        QCOMPARE(small.lblSat->size(), QSize(3, 3));
+    }
+
+    // A resized window (any aspect) keeps every control inside, scaled by the smaller ratio and
+    // centred in the rest; back at 100 % every control is at its designed place again.
+    void resizingKeepsEveryControlInside() {
+        const auto w = startedWindow();
+        w->show();
+        settle();
+        const QRect designOrbits = w->picOrbits->geometry();
+        const QFont designFont = w->lblOrbitShape->font();
+        const QSize sizes[] = {{700, 470}, {900, 900}, {1600, 600}, {2000, 1400}, {1238, 848}};
+        for (const QSize& size : sizes) {
+            w->resize(size);
+            settle();
+            QCOMPARE(w->size(), size);
+            QVERIFY2(controlsOutside(*w).isEmpty(), qPrintable(controlsOutside(*w).join(' ')));
+            const QSize client = w->centralWidget()->size();
+            const double s = w->windowScale();
+            QVERIFY(s > 0.5 && s < 2);
+            // The picture boxes say where the layout went: centred left to right.
+            const int left = w->picOrbits->mapTo(w->centralWidget(), QPoint()).x();
+            const int right =
+                client.width() -
+                (w->picDemo->mapTo(w->centralWidget(), QPoint()).x() + w->picDemo->width());
+            QVERIFY2(std::abs((left - 16 * s) - (right - 14 * s)) <= 2,
+                     qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+            QCOMPARE(w->picOrbits->size(), QSize(qRound(800 * s), qRound(600 * s)));
+        }
+        QCOMPARE(w->windowScale(), 1.0);
+        QCOMPARE(w->picOrbits->geometry(), designOrbits);
+        QCOMPARE(w->sclPeri->geometry(), twips(360, 10080, 1200, 240));
+        QCOMPARE(w->lblOrbitShape->font(), designFont);
+    }
+
+    void windowSizeMenu() {
+        const auto w = startedWindow();
+        QStringList sizes;
+        for (QAction* a : w->mnWindowSize->actions())
+            sizes << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(sizes,
+                 (QStringList{"75 %", "100 %", "125 %", "150 %", "200 %", "-", "Fit to Screen"}));
+        const QTextDocument* doc = w->txtHelp->document();
+        auto firstPoints = [&] {
+            return doc->begin().begin().fragment().charFormat().fontPointSize();
+        };
+        const double points = firstPoints();
+        w->findChild<QAction*>(QStringLiteral("mnSize150"))->trigger();
+        QCOMPARE(w->windowScale(), 1.5);
+        QCOMPARE(w->width(), qRound(1238 * 1.5));
+        QCOMPARE(w->sclPeri->geometry(),
+                 windowScale::scaledRect(twips(360, 10080, 1200, 240), 1.5));
+        QCOMPARE(w->lblOrbitShape->font().pointSizeF(), 13.5);
+        QCOMPARE(w->centralWidget()->font().pointSizeF(), 13.5);
+        if (points > 0) QVERIFY_NEAR(firstPoints(), points * 1.5, 0.01); // the help text too
+        w->findChild<QAction*>(QStringLiteral("mnSize100"))->trigger();
+        QCOMPARE(w->size(), QSize(1238, 848));
+        QCOMPARE(w->sclPeri->geometry(), twips(360, 10080, 1200, 240));
+        if (points > 0) QVERIFY_NEAR(firstPoints(), points, 0.01);
+
+        // Fit to Screen: as large as the screen's free area allows (the offscreen screen is
+        // smaller than the design).
+        w->mnFitToScreen->trigger();
+        const QSize available = w->screen()->availableGeometry().size();
+        QCOMPARE(w->windowScale(), windowScale::fitScale(available));
+        QVERIFY(w->width() + 16 <= available.width() && w->height() + 39 <= available.height());
+        QVERIFY2(controlsOutside(*w).isEmpty(), qPrintable(controlsOutside(*w).join(' ')));
+
+        QCOMPARE(w->mnFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
+        QVERIFY(w->mnFullScreen->isCheckable());
+    }
+};
+
+QTEST_MAIN(WindowScaleTest)
+#include "test_window_scale.moc"
