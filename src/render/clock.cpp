@@ -20,6 +20,10 @@ QDateTime SystemClock::localNow() const {
     return wallClock(now.date(), now.time());
 }
 
+double SystemClock::utcOffsetHours() const {
+    return QDateTime::currentDateTime().offsetFromUtc() / 3600.0;
+}
+
 void FixedClock::set(QDate date, QTime time) {
     now_ = wallClock(date, time);
 }
@@ -40,6 +44,11 @@ int secondsSinceMidnight(const QDateTime& reading) {
 double clampGmtOffset(double hours) {
     if (std::isnan(hours)) return 0;
     return std::clamp(hours, -kMaxGmtOffsetHours, kMaxGmtOffsetHours);
+}
+
+int gmtOffsetSliderValue(double utcOffsetHours) {
+    if (!std::isfinite(utcOffsetHours)) return 0;
+    return static_cast<int>(std::clamp(std::lround(utcOffsetHours), -24L, 24L));
 }
 
 QDateTime gmtFromLocal(const QDateTime& local, double gmtOffsetHours) {

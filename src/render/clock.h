@@ -13,23 +13,31 @@ public:
     virtual ~TutorialClock() = default;
     // The local date and time now, to the whole second.
     virtual QDateTime localNow() const = 0;
+    // The local zone's offset from UTC now, in hours (5.5 in India, -4 in New York in summer).
+    virtual double utcOffsetHours() const = 0;
 };
 
 // The machine's clock.
 class SystemClock : public TutorialClock {
 public:
     QDateTime localNow() const override;
+    double utcOffsetHours() const override;
 };
 
-// A clock that stands still at a set date and time; tests set it to any moment.
+// A clock that stands still at a set date and time in a zone of a set offset (UTC unless
+// told); tests set it to any moment and any zone.
 class FixedClock : public TutorialClock {
 public:
-    FixedClock(QDate date, QTime time) { set(date, time); }
+    FixedClock(QDate date, QTime time, double utcOffsetHours = 0) : offsetHours_(utcOffsetHours) {
+        set(date, time);
+    }
     void set(QDate date, QTime time);
     QDateTime localNow() const override { return now_; }
+    double utcOffsetHours() const override { return offsetHours_; }
 
 private:
     QDateTime now_;
+    double offsetHours_;
 };
 
 // The clock that tmrTime reads: the system clock unless one has been set. setTutorialClock
@@ -47,6 +55,10 @@ int secondsSinceMidnight(const QDateTime& reading);
 // date whatever is typed into the offset box.
 inline constexpr double kMaxGmtOffsetHours = 1.0e5;
 double clampGmtOffset(double hours);
+
+// The GMT Offset slider's whole-hour value for a zone's offset: the nearest hour (5.5 gives 6,
+// -3.5 gives -4), within the slider's -24 … 24.
+int gmtOffsetSliderValue(double utcOffsetHours);
 
 // GMT from local time and the offset local − GMT in hours (fractions of an hour to the
 // millisecond).

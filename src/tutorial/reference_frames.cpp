@@ -48,6 +48,11 @@ void MainWindow::sclViewD_Change() {
     if (sclViewD->value() >= 90) sclViewD->setValue(90);
     if (sclViewD->value() <= 0) sclViewD->setValue(0);
     txtViewD->setText(plainText(sclViewD->value()));
+    redrawFrameDiagram();
+}
+
+// The reference-frame page's diagram for the view angle last applied.
+void MainWindow::redrawFrameDiagram() {
     demoSurface().Cls();
     const QString& name = st_.DemoName;
     if (name == demoPage::Demo0)
@@ -61,18 +66,21 @@ void MainWindow::sclViewD_Change() {
 
 void MainWindow::Demo0() {
     st_.DrawTarget = DrawSurfaceId::picDemo;
-    drawCelestialSphere(st_, demoSurface(), readNumber(txtViewD->text()));
+    drawCelestialSphere(st_, demoSurface(), typedValue(txtViewD));
     picDemo->update();
+    describeViews();
 }
 
 void MainWindow::Demo1() {
     st_.DrawTarget = DrawSurfaceId::picDemo;
     drawPlanetFromPole(st_, demoSurface());
     picDemo->update();
+    describeViews();
 }
 
 void MainWindow::Demo2() {
     st_.DrawTarget = DrawSurfaceId::picDemo;
-    drawPointCoordinates(st_, demoSurface(), readNumber(txtViewD->text()), st_.DemoName);
+    drawPointCoordinates(st_, demoSurface(), typedValue(txtViewD), st_.DemoName);
     picDemo->update();
+    describeViews();
 }

@@ -22,6 +22,7 @@ void showRangeControls(MainWindow& w, const QString& caption, const QString& too
     w.lblRange->setVisible(true);
     w.lblRange->setText(caption);
     w.lblRange->setToolTip(toolTip);
+    w.nameRangeControls();
 }
 
 } // namespace
@@ -29,8 +30,9 @@ void showRangeControls(MainWindow& w, const QString& caption, const QString& too
 void MainWindow::Demo31() {
     showRangeControls(*this, QStringLiteral("Solar Days"),
                       QStringLiteral("The time between noon of one day and noon of the next day."));
-    drawSolarDays(st_, demoSurface(), readNumber(txtRange->text()));
+    drawSolarDays(st_, demoSurface(), typedValue(txtRange));
     picDemo->update();
+    describeViews();
 }
 
 void MainWindow::Demo32() {
@@ -40,11 +42,12 @@ void MainWindow::Demo32() {
     showRangeControls(*this, QStringLiteral("GMT Offset"),
                       QStringLiteral("The difference between GMT and local time."));
     picDemo->update();
+    describeViews();
 }
 
 void MainWindow::tmrTime_Timer() {
-    // The box is read on every tick, so a typed offset shows within 250 ms.
-    st_.GmtOffset = clampGmtOffset(readNumber(txtRange->text()));
+    // The applied offset is read on every tick, so an applied offset shows within 250 ms.
+    st_.GmtOffset = clampGmtOffset(clockGmtOffset(typedValue(txtRange)));
     drawClockFace(st_, demoSurface(), tutorialClock().localNow());
     picDemo->update();
 }
@@ -53,9 +56,9 @@ void MainWindow::sclRange_Change() {
     txtRange->setText(plainText(sclRange->value()));
     if (st_.DemoName == demoPage::Demo32) {
         // The next clock tick shows the new offset.
-        st_.GmtOffset = clampGmtOffset(readNumber(txtRange->text()));
+        st_.GmtOffset = clampGmtOffset(clockGmtOffset(typedValue(txtRange)));
     } else if (st_.DemoName == demoPage::Demo31) {
-        st_.SolarDays = static_cast<qint16>(cintEven(readNumber(txtRange->text())));
+        st_.SolarDays = static_cast<qint16>(cintEven(typedValue(txtRange)));
         Demo31();
     }
 }
@@ -71,11 +74,12 @@ void MainWindow::showSolarDayRange() {
     txtRange->setText(plainText(sclRange->value()));
 }
 
-// The offset goes back to −4 hours; the clock shows it at its next tick.
+// The offset goes back to the machine's own whatever the slider held.
 void MainWindow::showTimeZoneRange() {
     sclRange->setMaximum(24);
     sclRange->setMinimum(-24);
-    sclRange->setValue(-4);
+    // To the whole hour; the clock shows it at its next tick.
+    sclRange->setValue(gmtOffsetSliderValue(tutorialClock().utcOffsetHours()));
     sclRange->setPageStep(1);
     sclRange->setSingleStep(1);
     txtRange->setText(plainText(sclRange->value()));

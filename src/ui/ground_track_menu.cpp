@@ -4,7 +4,6 @@
 #include "model/display_mode.h"
 #include "model/eclipse_time.h"
 #include "model/kepler_time.h"
-#include "model/number_text.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
 #include "model/sky_position.h"
@@ -20,9 +19,9 @@
 
 void MainWindow::buildGroundTrackMenus() {
     mnView->addSeparator();
-    mnGroundTrack = mnView->addAction(QStringLiteral("Ground Track"));
+    mnGroundTrack = mnView->addAction(QStringLiteral("&Ground Track"));
     mnGroundTrack->setObjectName(QStringLiteral("mnGroundTrack"));
-    mnGoTo = mnView->addMenu(QStringLiteral("Go To"));
+    mnGoTo = mnView->addMenu(QStringLiteral("Go &To"));
     mnGoTo->setObjectName(QStringLiteral("mnGoTo"));
     mnGoTo->menuAction()->setObjectName(QStringLiteral("mnGoToMenu"));
     auto item = [this](const char* name, const QString& caption) {
@@ -30,10 +29,10 @@ void MainWindow::buildGroundTrackMenus() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    mnGoPeriapsis = item("mnGoPeriapsis", QStringLiteral("Periapsis"));
-    mnGoApoapsis = item("mnGoApoapsis", QStringLiteral("Apoapsis"));
-    mnGoNode = item("mnGoNode", QStringLiteral("Ascending Node"));
-    mnMarkers = mnView->addAction(QStringLiteral("Markers"));
+    mnGoPeriapsis = item("mnGoPeriapsis", QStringLiteral("&Periapsis"));
+    mnGoApoapsis = item("mnGoApoapsis", QStringLiteral("&Apoapsis"));
+    mnGoNode = item("mnGoNode", QStringLiteral("Ascending &Node"));
+    mnMarkers = mnView->addAction(QStringLiteral("&Markers"));
     mnMarkers->setObjectName(QStringLiteral("mnMarkers"));
     mnMarkers->setCheckable(true);
     mnMarkers->setChecked(false);
@@ -68,10 +67,10 @@ void MainWindow::updateGroundTrack() {
     f.orbit.eccentricity = s.Eccentricity;
     f.orbit.periodSec = s.PeriodSec;
     f.orbit.apoAngleDeg = s.ApoAngleDeg;
-    // The boxes, as the orbit drawing reads them: the state's inclination and node fields are
-    // working fields of the drawing.
-    f.orbit.inclDeg = readNumber(txtIncl->text());
-    f.orbit.raanDeg = readNumber(txtRot->text());
+    // The applied values of the boxes, as the orbit drawing reads them: the state's inclination
+    // and node fields are working fields of the drawing.
+    f.orbit.inclDeg = typedValue(txtIncl);
+    f.orbit.raanDeg = typedValue(txtRot);
     f.orbit.planetDayHours = s.PlanetDayHours;
     f.satAngleDeg = s.SatAngleDeg;
     f.planetRotDeg = s.PlanetRotDeg;

@@ -77,9 +77,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vantor"));
     setWindowIcon(vantorIcon());
     buildControls();
+    setUpTypedValues();
     buildMenus();
+    buildFileMenu();
+    setUpKeyboardAccess();
     connectHandlers();
     setUpWindowScaling();
+    completeMenuMnemonics();
     Form_Load();
 }
 
@@ -310,9 +314,13 @@ void MainWindow::buildControls() {
     frame(client, "shpOrbitParameters", twipRect(9840, 9840, 8520, 2055), true);
     Label2 = heading("Label2", QStringLiteral("Orbit Parameters"), twipRect(9960, 9720, 1275, 210));
     const QColor energyBlue(0, 0, 255);
-    lblOrbitalEnergy1 =
-        label(client, "lblOrbitalEnergy1", QStringLiteral("Orbital Energies (MJ/kg):"),
-              twipRect(9960, 10020, 1995, 210), "Orbital Energies in million joules per kilogram");
+    // A link: a click shows the note on orbital energies.
+    lblOrbitalEnergy1 = new LinkLabel(QStringLiteral("Orbital Energies (MJ/kg):"), client);
+    lblOrbitalEnergy1->setObjectName(QStringLiteral("lblOrbitalEnergy1"));
+    lblOrbitalEnergy1->setGeometry(twipRect(9960, 10020, 1995, 210));
+    lblOrbitalEnergy1->setToolTip(
+        QStringLiteral("Orbital Energies in million joules per kilogram"));
+    lblOrbitalEnergy1->setCursor(Qt::PointingHandCursor);
     {
         QFont f = calibri(9);
         f.setUnderline(true);
@@ -448,10 +456,13 @@ void MainWindow::connectHandlers() {
         {btnAxisCalculate, &MainWindow::btnAxisCalculate_Click},
         {btnNext2, &MainWindow::btnNext2_Click},
         {btnBack2, &MainWindow::btnBack2_Click},
+        {Command1, &MainWindow::Command1_Click},
     };
     for (const auto& [b, handler] : buttons)
         connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     connect(lblReturnToTutorial, &LinkLabel::clicked, this, &MainWindow::lblReturnToTutorial_Click);
+    connect(static_cast<LinkLabel*>(lblOrbitalEnergy1), &LinkLabel::clicked, this,
+            &MainWindow::lblOrbitalEnergy1_Click);
 
     connect(tmrSat, &QTimer::timeout, this, &MainWindow::tmrSat_Timer);
     connect(tmrES2, &QTimer::timeout, this, &MainWindow::tmrES2_Timer);

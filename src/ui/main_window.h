@@ -17,6 +17,8 @@ class LinkLabel;
 class PictureBox;
 class RichTextPane;
 class DrawingSurface;
+class TypedValues;
+class QImage;
 class ScaledLayout;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
@@ -145,6 +147,57 @@ public slots:
     // Help menu (ui/help_windows.cpp).
     void mnUserGuide_Click();
     void mnAbout_Click();
+
+    // --- Keyboard, assistive technology, typed values and the File menu ---
+    // (keyboard_access.cpp, typed_value_boxes.cpp, file_menu.cpp)
+    void mnSaveViewAs_Click();
+    void mnCopyView_Click();
+    void mnQuit_Click();
+    void lblOrbitalEnergy1_Click();
+    void Command1_Click();
+
+public:
+    // The value last applied to a box (what the student typed waits for Enter, the box's
+    // Calculate button or the box losing focus); a rejected text leaves the last valid value.
+    double typedValue(const QLineEdit* box) const;
+    QString typedText(const QLineEdit* box) const;
+    TypedValues& typedValues() { return *typed_; }
+    // Applies what waits in the box and moves its slider to the nearest step of the value
+    // applied, without running the slider's handler. Returns whether anything waited.
+    bool applyTypedBox(QLineEdit* box);
+
+    // The views the File menu saves and copies: the orbit view or the tutorial diagram, as
+    // shown, at the window's pixel density.
+    enum class SavedView { Orbits, Diagram };
+    QImage viewImage(SavedView view) const;
+    // Writes the view as a PNG file; false (with the reason in *error) when it cannot.
+    bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
+
+    // Play and Pause share one place: the one shown keeps the keyboard focus.
+    void swapPlaybackButton(QToolButton* hidden, QToolButton* shown);
+    // The names and descriptions of the orbit view and the diagram, for assistive technology.
+    void describeViews();
+    // The tutorial's range box and slider take their name and checks from its caption.
+    void nameRangeControls();
+    // The GMT offset the clock uses for the slider's value: the machine's exact offset when the
+    // slider stands at its whole-hour rounding, else the slider's value.
+    double clockGmtOffset(double sliderHours) const;
+
+    QAction* mnSaveViewAs = nullptr;
+    QAction* mnCopyView = nullptr;
+    QAction* mnQuit = nullptr;
+
+private:
+    void buildFileMenu();
+    void setUpTypedValues();
+    void setUpKeyboardAccess();
+    void completeMenuMnemonics();         // for entries added after setUpKeyboardAccess
+    void moveSliderToBox(QLineEdit* box); // its handler does not run
+    void redrawKeepingSatellite();
+    void zoomTo(double factor);
+    void redrawFrameDiagram();
+    TypedValues* typed_ = nullptr;
+    // --- end of the keyboard and typed-values block ---
 
 protected:
     bool event(QEvent* event) override;

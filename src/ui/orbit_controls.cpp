@@ -76,7 +76,7 @@ void MainWindow::sclSMinAxis_Change() {
 // SatAngleDeg and leaves it at 361.
 void MainWindow::sclIncl_Change() {
     txtIncl->setText(plainText(sclIncl->value()));
-    st_.InclDeg = readNumber(txtIncl->text());
+    st_.InclDeg = typedValue(txtIncl);
     st_.Incl = st_.InclDeg * st_.Pi / 180;
     if (sclIncl->value() > 180) sclIncl->setValue(180);
     if (sclIncl->value() < -180) sclIncl->setValue(-180);
@@ -89,7 +89,7 @@ void MainWindow::sclRot_Change() {
     txtRot->setText(plainText(sclRot->value()));
     if (sclRot->value() > 360) sclRot->setValue(0);
     if (sclRot->value() < -360) sclRot->setValue(0);
-    st_.RaanDeg = readNumber(txtRot->text());
+    st_.RaanDeg = typedValue(txtRot);
     st_.Raan = st_.RaanDeg * st_.Pi / 180;
     st_.SatAngleSave = st_.SatAngleDeg;
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
@@ -109,7 +109,7 @@ void MainWindow::sclView_Change() {
     if (sclView->value() >= 360) sclView->setValue(0);
     if (sclView->value() <= -360) sclView->setValue(0);
     txtView->setText(plainText(sclView->value()));
-    st_.ViewAngleDeg = -readNumber(txtView->text());
+    st_.ViewAngleDeg = -typedValue(txtView);
     st_.ViewAngle = st_.ViewAngleDeg * st_.Pi / 180;
     st_.GlobeViewDeg = st_.ViewAngleDeg;
     st_.SatAngleSave = st_.SatAngleDeg;
@@ -118,8 +118,13 @@ void MainWindow::sclView_Change() {
 }
 
 void MainWindow::sclZoom_Change() {
-    st_.ZoomFactor = sclZoom->value() * 0.1;
-    txtZoom->setText(plainText(st_.ZoomFactor));
+    txtZoom->setText(plainText(sclZoom->value() * 0.1));
+    zoomTo(sclZoom->value() * 0.1);
+}
+
+// A zoom from the bar or typed into its box.
+void MainWindow::zoomTo(double factor) {
+    st_.ZoomFactor = factor;
     // The origin returns to the centre of the view, undoing any pan; at zoom 1 one display
     // unit is one pixel.
     DrawingSurface& view = orbitsSurface();
@@ -150,21 +155,29 @@ void MainWindow::sclUD_Change() {
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
-// The Calculate buttons make their group the active one and redraw; typed values go to the
-// orbit drawing as they are.
+// The Calculate buttons apply what was typed into their row, make their group the active one
+// and redraw.
 void MainWindow::btnApsisCalculate_Click() {
+    applyTypedBox(txtPeri);
+    applyTypedBox(txtApo);
     st_.ShapeInputMode = QString(shapeInput::Apsis);
     RedrawOrbitView();
 }
 
 void MainWindow::btnECalculate_Click() {
+    applyTypedBox(txtPeriE);
+    applyTypedBox(txtE);
     st_.ShapeInputMode = QString(shapeInput::E);
     RedrawOrbitView();
 }
 
 void MainWindow::btnAxisCalculate_Click() {
+    applyTypedBox(txtSMinAxis);
+    applyTypedBox(txtSMajAxis);
     st_.ShapeInputMode = QString(shapeInput::Axis);
-    if (readNumber(txtSMinAxis->text()) > readNumber(txtSMajAxis->text()))
-        txtSMinAxis->setText(txtSMajAxis->text());
+    if (typedValue(txtSMinAxis) > typedValue(txtSMajAxis)) {
+        txtSMinAxis->setText(typedText(txtSMajAxis));
+        moveSliderToBox(txtSMinAxis);
+    }
     RedrawOrbitView();
 }

@@ -34,16 +34,16 @@ void MainWindow::RedrawOrbitView() {
 
 void MainWindow::DrawOrbit() {
     OrbitEntries in;
-    in.shape.peri = readNumber(txtPeri->text());
-    in.shape.apo = readNumber(txtApo->text());
-    in.shape.periE = readNumber(txtPeriE->text());
-    in.shape.e = readNumber(txtE->text());
-    in.shape.semiMajor = readNumber(txtSMajAxis->text());
-    in.shape.semiMinor = readNumber(txtSMinAxis->text());
-    in.incl = readNumber(txtIncl->text());
-    in.rot = readNumber(txtRot->text());
-    in.view = readNumber(txtView->text());
-    in.argp = readNumber(txtARGP->text());
+    in.shape.peri = typedValue(txtPeri);
+    in.shape.apo = typedValue(txtApo);
+    in.shape.periE = typedValue(txtPeriE);
+    in.shape.e = typedValue(txtE);
+    in.shape.semiMajor = typedValue(txtSMajAxis);
+    in.shape.semiMinor = typedValue(txtSMinAxis);
+    in.incl = typedValue(txtIncl);
+    in.rot = typedValue(txtRot);
+    in.view = typedValue(txtView);
+    in.argp = typedValue(txtARGP);
     drawOrbit(st_, orbitsSurface(), in);
     // The marks belong to the orbit's picture: drawn with it, after it.
     if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
@@ -59,7 +59,7 @@ void MainWindow::RotatingPlanet() {
     DrawingSurface& orbits = orbitsSurface();
     placeRotatingSceneCentres(st_, orbits);
     orbits.Cls();
-    const double view = readNumber(txtView->text());
+    const double view = typedValue(txtView);
     const bool sun = isOrbitMode(st_.DisplayMode) || isSunCentredMode(st_.DisplayMode);
     drawSunAndReferenceLines(st_, orbits, sun, st_.SunCenterX, st_.SunCenterY);
     drawFarSideMarkers(st_, orbits, view);
@@ -82,7 +82,7 @@ void MainWindow::DrawPlanet() {
     st_.SunCenterX = 0;
     st_.SunCenterY = 0;
     DrawingSurface& orbits = orbitsSurface();
-    const double view = readNumber(txtView->text());
+    const double view = typedValue(txtView);
     const QString& mode = st_.DisplayMode;
     if (isOrbitMode(mode) || mode == displayMode::Tutorial)
         drawSunAndReferenceLines(st_, orbits, true, -orbits.ScaleWidth() / 2, 0);
@@ -114,7 +114,10 @@ void MainWindow::PrintValues() {
     const double raan =
         isSunCentredMode(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
     setCaption(lblOutput[7], raanText(raan));
-    setCaption(lblOutput[8], argpText(txtARGP->text()));
+    // The ARGP box's value as applied, to at most 12 significant digits.
+    setCaption(lblOutput[8],
+               argpText(plainText(QString::number(typedValue(txtARGP), 'g', 12).toDouble())));
+    describeViews();
 }
 
 void MainWindow::ResetOutputLabels() {

@@ -63,6 +63,7 @@ void MainWindow::SatControl() {
             picOrbits->update();
         }
         groundTrackChanged();
+        describeViews();
         return;
     }
 
@@ -97,7 +98,7 @@ void MainWindow::SatControl() {
     s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
     const SkyPosition sky =
         skyPosition(s.SatAngleDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
-    projectViewPoint(s, sky.view, readNumber(txtView->text()));
+    projectViewPoint(s, sky.view, typedValue(txtView));
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
@@ -130,6 +131,7 @@ void MainWindow::SatControl() {
         picOrbits->update();
     }
     groundTrackChanged();
+    describeViews();
 }
 
 void MainWindow::tmrSat_Timer() {
@@ -175,18 +177,12 @@ void MainWindow::btnPlay_Click() {
     if (st_.DisplayMode == displayMode::ES2) tmrES2->start();
     if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->start();
     // isHidden, not isVisible: the window itself may not be shown yet.
-    if (!btnPlay->isHidden()) {
-        btnPlay->hide();
-        btnPause->show();
-    }
+    if (!btnPlay->isHidden()) swapPlaybackButton(btnPlay, btnPause);
 }
 
 void MainWindow::btnPause_Click() {
     tmrSat->stop();
     if (st_.DisplayMode == displayMode::ES2) tmrES2->stop();
     if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->stop();
-    if (!btnPause->isHidden()) {
-        btnPause->hide();
-        btnPlay->show();
-    }
+    if (!btnPause->isHidden()) swapPlaybackButton(btnPause, btnPlay);
 }

@@ -336,6 +336,9 @@ void OrbitDrawingTest::nonEllipsesShowNotAvailable_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("notAvailable"); // readouts 0..6 that show "N/A"
+    // Whether the box rejects the text (no number, or outside its range): the orbit then keeps
+    // its valid values and no readout shows "N/A".
+    QTest::addColumn<bool>("rejected");
     const QStringList derivedApsis = {"Period", "Eclipse", "Semi-Minor Axis", "Semi-Major Axis",
                                       "Eccentricity"};
     const QStringList derivedE = {"Period", "Eclipse", "Semi-Minor Axis", "Semi-Major Axis",
@@ -344,41 +347,41 @@ void OrbitDrawingTest::nonEllipsesShowNotAvailable_data() {
     // Valid fixtures: Apsis 600/3200; E 800 km with e 0.1; Axis 12000 by 9000 km.
     QTest::newRow("apsis: periapsis below the centre") << "Apsis"
                                                        << "txtPeri"
-                                                       << "-7000" << derivedApsis;
+                                                       << "-7000" << derivedApsis << true;
     QTest::newRow("apsis: periapsis at the centre") << "Apsis"
                                                     << "txtPeri"
-                                                    << "-6371" << derivedApsis;
+                                                    << "-6371" << derivedApsis << true;
     QTest::newRow("apsis: apoapsis beyond range") << "Apsis"
                                                   << "txtApo"
-                                                  << "1e308" << derivedApsis;
+                                                  << "1e308" << derivedApsis << true;
     QTest::newRow("e: parabola") << "E"
                                  << "txtE"
-                                 << "1" << derivedE;
+                                 << "1" << derivedE << true;
     QTest::newRow("e: hyperbola") << "E"
                                   << "txtE"
-                                  << "1.5" << derivedE;
+                                  << "1.5" << derivedE << true;
     QTest::newRow("e: -1") << "E"
                            << "txtE"
-                           << "-1" << derivedE;
+                           << "-1" << derivedE << true;
     QTest::newRow("e: periapsis at the centre") << "E"
                                                 << "txtPeriE"
-                                                << "-6371" << derivedE;
+                                                << "-6371" << derivedE << true;
     QTest::newRow("axis: minor above major") << "Axis"
                                              << "txtSMinAxis"
-                                             << "15000" << derivedAxis;
-    // Text without a number reads as 0, and the readout shows the 0 read.
+                                             << "15000" << derivedAxis << false;
+    // Text without a number, and negative lengths, are rejected.
     QTest::newRow("axis: major not a number") << "Axis"
                                               << "txtSMajAxis"
-                                              << "abc" << derivedAxis;
+                                              << "abc" << derivedAxis << true;
     QTest::newRow("axis: major negative") << "Axis"
                                           << "txtSMajAxis"
-                                          << "-12000" << derivedAxis;
+                                          << "-12000" << derivedAxis << true;
     QTest::newRow("axis: minor zero") << "Axis"
                                       << "txtSMinAxis"
-                                      << "0" << derivedAxis;
+                                      << "0" << derivedAxis << false;
     QTest::newRow("axis: minor negative") << "Axis"
                                           << "txtSMinAxis"
-                                          << "-9000" << derivedAxis;
+                                          << "-9000" << derivedAxis << true;
 }
 
 void OrbitDrawingTest::nonEllipsesShowNotAvailable() {
@@ -386,6 +389,8 @@ void OrbitDrawingTest::nonEllipsesShowNotAvailable() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QStringList, notAvailable);
+    QFETCH(bool, rejected);
+    if (rejected) notAvailable.clear();
     MainWindow w;
     w.Form_Activate();
     w.tmrSat->stop();
@@ -405,6 +410,7 @@ void OrbitDrawingTest::nonEllipsesShowNotAvailable() {
     QVERIFY(edit);
     const QString before = edit->text();
     edit->setText(text);
+    QCOMPARE(edit->property("invalid").toBool(), rejected);
     for (int round = 0; round < 3; ++round) { // the redraw repeats without harm
         w.RedrawOrbitView();
         w.RotatingPlanet();

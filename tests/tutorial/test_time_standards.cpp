@@ -105,11 +105,16 @@ private slots:
         QVERIFY2(std::fabs(angleDiff(day, thetaDeg + 180)) < 5, qPrintable(QString::number(day)));
     }
 
-    // The text box's number is what the line prints; text without a number prints 0.
+    // The text box's number is what the line prints; text without a number is rejected and the
+    // line keeps the last valid number.
     void solarDaysTextFromBox() {
         MainWindow w;
         w.mnTimeStandards_Click();
+        w.txtRange->setText(QStringLiteral("0"));
+        w.Demo31();
+        QCOMPARE(topStrip(w.picDemo->image()), topLine("Solar Days =  0     Sidereal Days = 0.00"));
         w.txtRange->setText(QStringLiteral("days"));
+        QVERIFY(w.txtRange->property("invalid").toBool());
         w.Demo31();
         QCOMPARE(topStrip(w.picDemo->image()), topLine("Solar Days =  0     Sidereal Days = 0.00"));
         QCOMPARE(w.lblRange->text(), QStringLiteral("Solar Days"));
@@ -129,12 +134,13 @@ private slots:
         QTest::newRow("offset 2 at 01:30, GMT the day before")
             << QDate(2025, 3, 5) << QTime(1, 30, 0) << "2" << 2.0
             << "GMT:  2025-Mar-04 23:30:00    Local Time:  2025-Mar-05 01:30:00";
-        QTest::newRow("no number reads 0")
+        // Rejected texts keep the offset last applied: the clock's own zone, UTC.
+        QTest::newRow("no number is rejected")
             << QDate(2025, 7, 14) << QTime(8, 9, 10) << "east" << 0.0
             << "GMT:  2025-Jul-14 08:09:10    Local Time:  2025-Jul-14 08:09:10";
-        QTest::newRow("huge offset clamped")
-            << QDate(2025, 6, 10) << QTime(12, 0, 0) << "1e300" << 1e5
-            << "GMT:  2014-Jan-12 20:00:00    Local Time:  2025-Jun-10 12:00:00";
+        QTest::newRow("huge offset is rejected")
+            << QDate(2025, 6, 10) << QTime(12, 0, 0) << "1e300" << 0.0
+            << "GMT:  2025-Jun-10 12:00:00    Local Time:  2025-Jun-10 12:00:00";
     }
     void clockLine() {
         QFETCH(QDate, date);

@@ -78,10 +78,11 @@ private slots:
         QCOMPARE(w.picDemo->image(), first);
     }
 
-    // Next to page 32 starts the clock and puts the offset back to −4 whatever the slider
-    // held; Back to page 31 puts the solar days back to 60 and stops the clock.
+    // Next to page 32 starts the clock and puts the offset back to the machine's own (here
+    // −4) whatever the slider held; Back to page 31 puts the solar days back to 60 and stops
+    // the clock.
     void timeStandardsPages() {
-        FixedClock clock(QDate(2025, 3, 5), QTime(10, 0, 0));
+        FixedClock clock(QDate(2025, 3, 5), QTime(10, 0, 0), -4);
         setTutorialClock(&clock);
         MainWindow w;
         w.mnTimeStandards_Click();

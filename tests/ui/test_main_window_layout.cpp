@@ -342,21 +342,24 @@ private slots:
         QCOMPARE(w.tmrSat->timerType(), Qt::PreciseTimer);
     }
 
+    // The texts as shown; the '&' of each mnemonic is left out.
     void menus() {
         MainWindow w;
+        auto shown = [](const QAction* a) { return QString(a->text()).remove(u'&'); };
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
-            titles << a->text();
+            titles << shown(a);
         QCOMPARE(titles, (QStringList{"File", "View", "Demos", "Tutorials", "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
                 list << (a->isSeparator()
                              ? QStringLiteral("-")
-                             : a->objectName() + "=" + a->text() + (a->isChecked() ? "*" : ""));
+                             : a->objectName() + "=" + shown(a) + (a->isChecked() ? "*" : ""));
             return list;
         };
-        QCOMPARE(entries("mnFile"), QStringList());
+        QCOMPARE(entries("mnFile"), (QStringList{QStringLiteral("mnSaveViewAs=Save View As\u2026"),
+                                                 "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnView"),
                  (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*", "-",
                               "mnGroundTrack=Ground Track", "mnGoToMenu=Go To", "mnMarkers=Markers",

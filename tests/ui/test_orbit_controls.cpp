@@ -379,12 +379,15 @@ private slots:
         QCOMPARE(readouts(*w), before);
     }
 
-    // A long run on an orbit that is no ellipse, then back on a valid one.
-    void longRunOnAParabola() {
+    // A long run on an orbit that is no ellipse, then back on a valid one. The eccentricity box
+    // rejects a parabola; a semi-major axis of 0 (the slider's floor) is no ellipse.
+    void longRunOnANonEllipse() {
         auto w = startedWindow();
         SimulationState& s = w->state();
         w->txtE->setText(QStringLiteral("1"));
-        w->btnECalculate->click();
+        QVERIFY(w->txtE->property("invalid").toBool());
+        w->txtSMajAxis->setText(QStringLiteral("0"));
+        w->btnAxisCalculate->click();
         s.SatAngleDeg = 10;
         w->tmrSat_Timer();
         const QPoint marker = w->lblSat->pos();

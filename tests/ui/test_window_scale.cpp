@@ -203,7 +203,7 @@ private slots:
         const auto w = startedWindow();
         QStringList sizes;
         for (QAction* a : w->mnWindowSize->actions())
-            sizes << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            sizes << (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove(u'&'));
         QCOMPARE(sizes,
                  (QStringList{"75 %", "100 %", "125 %", "150 %", "200 %", "-", "Fit to Screen"}));
         const QTextDocument* doc = w->txtHelp->document();

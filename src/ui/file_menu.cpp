@@ -1,0 +1,102 @@
+// The File menu: Save View As… (a PNG of the orbit view or of the tutorial diagram, the only
+// file the program ever writes, where the user chooses), Copy View and Quit; and two controls
+// beside the orbit view: the energies link and the corner button.
+
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/rich_text_pane.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kOrbitsFilter = QStringLiteral("Orbit view (*.png)");
+const QString kDiagramFilter = QStringLiteral("Tutorial diagram (*.png)");
+
+} // namespace
+
+void MainWindow::buildFileMenu() {
+    mnSaveViewAs = mnFile->addAction(QStringLiteral("Save View &As\u2026"));
+    mnSaveViewAs->setObjectName(QStringLiteral("mnSaveViewAs"));
+    mnSaveViewAs->setShortcut(QKeySequence::SaveAs);
+    mnCopyView = mnFile->addAction(QStringLiteral("&Copy View"));
+    mnCopyView->setObjectName(QStringLiteral("mnCopyView"));
+    mnCopyView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mnFile->addSeparator();
+    mnQuit = mnFile->addAction(QStringLiteral("&Quit"));
+    mnQuit->setObjectName(QStringLiteral("mnQuit"));
+    connect(mnSaveViewAs, &QAction::triggered, this, &MainWindow::mnSaveViewAs_Click);
+    connect(mnCopyView, &QAction::triggered, this, &MainWindow::mnCopyView_Click);
+    connect(mnQuit, &QAction::triggered, this, &MainWindow::mnQuit_Click);
+}
+
+QImage MainWindow::viewImage(SavedView view) const {
+    // As shown, with the banner and the satellite marker, at the window's pixel density.
+    PictureBox* box = view == SavedView::Diagram ? picDemo : picOrbits;
+    return box->grab().toImage();
+}
+
+bool MainWindow::saveViewAs(const QString& fileName, SavedView view, QString* error) {
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(viewImage(view)))
+            reason = writer.errorString();
+        else if (!file.commit())
+            reason = file.errorString();
+    }
+    if (error) *error = reason;
+    return reason.isEmpty();
+}
+
+void MainWindow::mnSaveViewAs_Click() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString filter = kOrbitsFilter;
+    QString name = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save View As"), QDir(folder).filePath(QStringLiteral("orbit.png")),
+        kOrbitsFilter + QStringLiteral(";;") + kDiagramFilter, &filter);
+    if (name.isEmpty()) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".png");
+    const SavedView view = filter == kDiagramFilter ? SavedView::Diagram : SavedView::Orbits;
+    QString error;
+    if (!saveViewAs(name, view, &error))
+        QMessageBox::warning(this, QStringLiteral("Save View As"),
+                             QStringLiteral("The view could not be saved as %1: %2")
+                                 .arg(QDir::toNativeSeparators(name), error));
+}
+
+void MainWindow::mnCopyView_Click() {
+    QGuiApplication::clipboard()->setImage(viewImage(SavedView::Orbits));
+}
+
+void MainWindow::mnQuit_Click() {
+    close();
+}
+
+void MainWindow::lblOrbitalEnergy1_Click() {
+    // The same note as View > Orbital Energy, which now shows its check mark.
+    if (txtHelp->LoadFile(QStringLiteral("Energy.rtf"))) {
+        const QSignalBlocker block(mnOrbitalEnergy);
+        mnOrbitalEnergy->setChecked(true);
+    }
+}
+
+void MainWindow::Command1_Click() {
+    // Back to the centre at the present zoom.
+    zoomTo(st_.ZoomFactor);
+}

@@ -1,0 +1,101 @@
+#include "ui/typed_values.h"
+
+#include <QLineEdit>
+
+void TypedValues::add(QLineEdit* box, const ValueRange& range, std::function<void()> applied) {
+    Entry& e = entries_[box];
+    e.range = range;
+    e.applied = std::move(applied);
+    apply(box, e);
+    // A keystroke emits textEdited and then textChanged; setText emits textChanged alone.
+    connect(box, &QLineEdit::textEdited, this, [this, box] {
+        justEdited_ = box;
+        if (Entry* en = entry(box)) en->pending = true;
+    });
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (justEdited_ == box) {
+            justEdited_ = nullptr;
+            return;
+        }
+        if (Entry* en = entry(box)) apply(box, *en);
+    });
+    connect(box, &QLineEdit::returnPressed, this, [this, box] {
+        // Enter applies even an unchanged text: the action (a Calculate, a zoom) runs again.
+        if (Entry* en = entry(box)) {
+            en->pending = true;
+            applyTyped(box, true);
+        }
+    });
+    connect(box, &QLineEdit::editingFinished, this, [this, box] { applyTyped(box, true); });
+}
+
+TypedValues::Entry* TypedValues::entry(const QLineEdit* box) {
+    const auto it = entries_.find(box);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const TypedValues::Entry* TypedValues::entry(const QLineEdit* box) const {
+    const auto it = entries_.find(box);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+double TypedValues::value(const QLineEdit* box) const {
+    const Entry* e = entry(box);
+    return e ? e->value : 0;
+}
+
+QString TypedValues::text(const QLineEdit* box) const {
+    const Entry* e = entry(box);
+    return e ? e->validText : QString();
+}
+
+bool TypedValues::isValid(const QLineEdit* box) const {
+    const Entry* e = entry(box);
+    return !e || e->valid;
+}
+
+bool TypedValues::isPending(const QLineEdit* box) const {
+    const Entry* e = entry(box);
+    return e && e->pending;
+}
+
+bool TypedValues::applyTyped(QLineEdit* box, bool runAction) {
+    Entry* e = entry(box);
+    if (!e || !e->pending) return false;
+    apply(box, *e);
+    if (runAction && e->applied) e->applied();
+    return true;
+}
+
+void TypedValues::setRange(QLineEdit* box, const ValueRange& range) {
+    if (Entry* e = entry(box)) {
+        e->range = range;
+        apply(box, *e);
+    }
+}
+
+QString TypedValues::invalidStyleSheet() {
+    return QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); }");
+}
+
+void TypedValues::apply(QLineEdit* box, Entry& e) {
+    e.pending = false;
+    const TypedReading r = readTypedNumber(box->text(), e.range);
+    if (r.valid) {
+        e.validText = box->text();
+        e.value = r.value;
+    }
+    const QString problem = typedProblemText(r);
+    if (r.valid && e.valid) return;
+    if (!r.valid && !e.valid && box->toolTip() == problem) return;
+    if (!r.valid && e.valid) {
+        // The box's own tip and description come back once it is valid again.
+        e.normalToolTip = box->toolTip();
+        e.normalDescription = box->accessibleDescription();
+    }
+    e.valid = r.valid;
+    box->setProperty("invalid", !r.valid);
+    box->setStyleSheet(r.valid ? QString() : invalidStyleSheet());
+    box->setToolTip(r.valid ? e.normalToolTip : problem);
+    box->setAccessibleDescription(r.valid ? e.normalDescription : problem);
+}

@@ -1,0 +1,78 @@
+#include "support/window.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace support;
+
+// File > Save View As writes a PNG of the view chosen, Copy View puts it on the clipboard,
+// Quit closes the window.
+class FileMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveViewWritesThePng_data() {
+        QTest::addColumn<int>("view");
+        QTest::newRow("orbit view") << int(MainWindow::SavedView::Orbits);
+        QTest::newRow("tutorial diagram") << int(MainWindow::SavedView::Diagram);
+    }
+    void saveViewWritesThePng() {
+        QFETCH(int, view);
+        const auto which = static_cast<MainWindow::SavedView>(view);
+        auto w = startedWindow();
+        w->tmrSat_Timer();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("view.png"));
+        QString error;
+        QVERIFY2(w->saveViewAs(name, which, &error), qPrintable(error));
+        QVERIFY(error.isEmpty());
+        QImage saved;
+        QVERIFY(saved.load(name, "PNG"));
+        const QImage shown = w->viewImage(which);
+        const QSize logical =
+            which == MainWindow::SavedView::Orbits ? QSize(800, 600) : QSize(400, 300);
+        QCOMPARE(shown.size(), logical * w->devicePixelRatio());
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32));
+        // The orbit view as shown: the banner over the drawing is part of it.
+        if (which == MainWindow::SavedView::Orbits)
+            QVERIFY(shown.copy(0, 0, 50, 10) != w->picOrbits->image().copy(0, 0, 50, 10));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"view.png"});
+    }
+
+    // A place that cannot be written: false with the reason, and no file.
+    void saveViewFailsSoundly() {
+        auto w = startedWindow();
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("no such folder/view.png"));
+        QString error;
+        QVERIFY(!w->saveViewAs(name, MainWindow::SavedView::Orbits, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(name));
+    }
+
+    void copyViewAndQuit() {
+        auto w = startedWindow();
+        w->show();
+        w->mnCopyView->trigger();
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 w->viewImage(MainWindow::SavedView::Orbits).convertToFormat(QImage::Format_RGB32));
+        w->mnUserGuide_Click();
+        QVERIFY(w->frmUserGuide);
+        w->mnQuit->trigger();
+        QVERIFY(!w->isVisible());
+        QTRY_VERIFY(!w->frmUserGuide || !w->frmUserGuide->isVisible());
+        QCOMPARE(w->mnQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+};
+
+QTEST_MAIN(FileMenuTest)
+#include "test_file_menu.moc"
