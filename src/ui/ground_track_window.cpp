@@ -30,6 +30,7 @@ QString speedText(double factor) {
 
 GroundTrackView::GroundTrackView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picGroundTrack"));
+    setAccessibleName(QStringLiteral("Ground track map"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(300, 170);
 }
@@ -113,7 +114,10 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
         text = QStringLiteral("No ground track in this scene");
     }
     text += QStringLiteral("    Speed: ") + speedText(f.speedFactor);
-    if (lblGroundTrack->text() != text) lblGroundTrack->setText(text);
+    if (lblGroundTrack->text() != text) {
+        lblGroundTrack->setText(text);
+        picGroundTrack->setAccessibleDescription(text); // what the map shows, for a screen reader
+    }
     picGroundTrack->update();
 }
 
