@@ -69,7 +69,7 @@ void drawOrbitMarkers(SimulationState& s, DrawingSurface& d, double viewValue) {
     d.FillColor = fillColour;
 }
 
-VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& d, double viewValue) {
+VelocityArrow velocityArrow(SimulationState& s, double viewValue) {
     VelocityArrow arrow;
     if (s.SatelliteShown != 1 || !orbitIsEllipse(s)) return arrow;
     const double theta = s.SatAngleDeg;
@@ -91,6 +91,12 @@ VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& d, double vi
     arrow.fromY = s.PlanetCenterY + at.y;
     arrow.toX = arrow.fromX + k * dx;
     arrow.toY = arrow.fromY + k * dy;
+    arrow.drawn = true;
+    return arrow;
+}
+
+void drawArrow(DrawingSurface& d, const VelocityArrow& arrow) {
+    if (!arrow.drawn) return;
     d.Line(arrow.fromX, arrow.fromY, arrow.toX, arrow.toY, kArrow);
     // The head: two strokes of 5 pixels, 25 degrees either side of the shaft.
     const double sx = arrow.toX - arrow.fromX, sy = arrow.toY - arrow.fromY;
@@ -103,6 +109,10 @@ VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& d, double vi
         d.Line(arrow.toX, arrow.toY, arrow.toX + ux * c + uy * sn, arrow.toY - ux * sn + uy * c,
                kArrow);
     }
-    arrow.drawn = true;
+}
+
+VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& d, double viewValue) {
+    const VelocityArrow arrow = velocityArrow(s, viewValue);
+    drawArrow(d, arrow);
     return arrow;
 }

@@ -24,4 +24,8 @@ struct VelocityArrow {
     double lengthInSpace = 0;                      // display units, kArrowPerKmS * speed
 };
 
+// The arrow's place (drawn = false where there is none), and the arrow drawn: kept apart so
+// that a retained picture can clear the old arrow's box before drawing the new one.
+VelocityArrow velocityArrow(SimulationState& s, double viewValue);
+void drawArrow(DrawingSurface& orbits, const VelocityArrow& arrow);
 VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& orbits, double viewValue);
