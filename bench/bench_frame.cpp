@@ -2,16 +2,15 @@
 // view, draws the sun, markers, globe and grid, the orbit ring with its shadow sum, and writes
 // the readouts), repeated; prints the median and 90th percentile per frame in microseconds and
 // the median's share of a 16.7 ms display frame.
+#include "bench_support.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,17 +24,9 @@ int main(int argc, char** argv) {
     const int kFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
     for (int i = 0; i < kWarmUp; ++i)
         w.RotatingPlanet();
-    std::vector<double> us;
-    us.reserve(kFrames);
-    for (int i = 0; i < kFrames; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        w.RotatingPlanet();
-        const auto t1 = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    }
-    std::sort(us.begin(), us.end());
-    const double median = us[us.size() / 2];
-    const double p90 = us[us.size() * 9 / 10];
+    const bench::Timing t = bench::time(kFrames, [&] { w.RotatingPlanet(); });
+    const double median = t.median();
+    const double p90 = t.p90();
     std::printf("frames: %d\nmedian: %.1f us\np90: %.1f us\nmedian / 16.7 ms: %.4f\n", kFrames,
                 median, p90, median / 16700.0);
     return 0;

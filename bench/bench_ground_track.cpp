@@ -3,6 +3,7 @@
 // what laying a new track costs (three revolutions through Kepler's equation and the track
 // layer drawn), at the window's default map size; each as a median in microseconds and as a
 // ratio to one copy of an 800 x 600 image measured in the same run.
+#include "bench_support.h"
 #include "model/ground_track.h"
 #include "render/ground_track_map.h"
 
@@ -10,28 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
-
-namespace {
-
-double medianMicroseconds(int runs, const std::function<void(int)>& work) {
-    std::vector<double> us;
-    us.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        work(i);
-        const auto t1 = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    }
-    std::sort(us.begin(), us.end());
-    return us[us.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -49,26 +29,29 @@ int main(int argc, char** argv) {
     QImage target(748, 380, QImage::Format_ARGB32_Premultiplied);
     GroundTrackMap::Moving moving;
     moving.satelliteColour = QColor(255, 255, 255);
-    auto step = [&](int i) {
+    int i = 0;
+    auto step = [&] {
+        ++i;
         moving.satellite = subSatellitePoint(i % 360, 60, 0, i * 0.07);
         moving.subSolar = subSolarPoint(i * 0.07, 23.45);
         QPainter p(&target);
         map.paint(p, moving);
     };
-    step(0); // the layers are drawn once here
-    const double stepUs = medianMicroseconds(2000, step);
-    const double layUs = medianMicroseconds(200, [&](int i) {
-        map.setTrack(groundTrack(orbit, i % 360, i));
-        QPainter p(&target);
-        map.paint(p, moving);
-    });
+    step(); // the layers are drawn once here
+    const double stepUs = bench::time(2000, step).median();
+    const double layUs = bench::time(200, [&] {
+                             ++i;
+                             map.setTrack(groundTrack(orbit, i % 360, i));
+                             QPainter p(&target);
+                             map.paint(p, moving);
+                         }).median();
     QImage source(800, 600, QImage::Format_RGB32);
     source.fill(Qt::black);
-    const double copyUs = medianMicroseconds(2000, [&](int i) {
-        source.setPixel(i % 800, 0, 0xff000000u + i);
-        const QImage copy = source.copy();
-        if (copy.isNull()) std::puts("no copy");
-    });
+    QImage sink;
+    const double copyUs = bench::time(2000, [&] {
+                              sink = source.copy();
+                              sink.bits()[0] ^= 1; // the copy is used
+                          }).median();
     std::printf("step (layers composed, points moved): %.1f us = %.2f image copies\n", stepUs,
                 stepUs / copyUs);
     std::printf("new track (3 revolutions laid and drawn): %.1f us = %.2f image copies\n", layUs,

@@ -2,6 +2,7 @@
 // on the default orbit: median and 90th percentile over many ticks. Then resident memory
 // after 1000 and after 100 000 ticks, which should not grow.
 
+#include "bench_support.h"
 #include "render/drawing_surface.h"
 #include "ui/main_window.h"
 
@@ -36,32 +37,13 @@ int main(int argc, char** argv) {
         w.tmrSat_Timer(); // warm up
 
     constexpr int kTicks = 5000;
-    std::vector<double> us;
-    us.reserve(kTicks);
-    for (int i = 0; i < kTicks; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        w.tmrSat_Timer();
-        const auto t1 = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    }
-    std::sort(us.begin(), us.end());
+    const bench::Timing tick = bench::time(kTicks, [&] { w.tmrSat_Timer(); });
     std::printf("tick (tmrSat_Timer, default orbit, %d ticks): median %.1f us, p90 %.1f us, "
                 "max %.1f us (target median <= 500 us)\n",
-                kTicks, us[kTicks / 2], us[kTicks * 9 / 10], us.back());
+                kTicks, tick.median(), tick.p90(), tick.max());
 
     // Where the time goes: the parts of a tick, each timed alone.
-    auto medianUs = [&](auto&& work) {
-        std::vector<double> t;
-        for (int i = 0; i < 1000; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            work();
-            t.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
-                    .count());
-        }
-        std::sort(t.begin(), t.end());
-        return t[t.size() / 2];
-    };
+    auto medianUs = [&](auto&& work) { return bench::time(1000, work).median(); };
     const double satAngle = w.state().SatAngleDeg;
     const double globe = medianUs([&] { w.RotatingPlanet(); });
     const double orbit = medianUs([&] {

@@ -6,6 +6,19 @@ namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
+// cos and sin of deg * kDegree for deg = 0 ... 360, as skyPosition computes them.
+struct DegreeTable {
+    double cosine[361], sine[361];
+    DegreeTable() {
+        for (int deg = 0; deg <= 360; ++deg) {
+            const double u = deg * kDegree;
+            cosine[deg] = std::cos(u);
+            sine[deg] = std::sin(u);
+        }
+    }
+};
+const DegreeTable kDegrees;
+
 } // namespace
 
 double wrapDegrees(double deg) {
@@ -47,4 +60,21 @@ Vector3 OrbitPlane::viewPoint(double argLatDeg, double r) const {
 Vector3 OrbitPlane::viewPoint(double cosU, double sinU, double r) const {
     const double c = r * cosU, s = r * sinU;
     return {c * p_.x + s * q_.x, c * p_.y + s * q_.y, c * p_.z + s * q_.z};
+}
+
+SkyCircle::SkyCircle(double inclDeg, double raanDeg, double tiltDeg) {
+    const double i = inclDeg * kDegree, node = raanDeg * kDegree, t = tiltDeg * kDegree;
+    ci_ = std::cos(i);
+    si_ = std::sin(i);
+    cn_ = std::cos(node);
+    sn_ = std::sin(node);
+    ct_ = std::cos(t);
+    st_ = std::sin(t);
+}
+
+Vector3 SkyCircle::viewPointAtDegree(int deg, double r) const {
+    const double cu = kDegrees.cosine[deg], su = kDegrees.sine[deg];
+    // skyPosition's expressions, operation for operation.
+    const double ux = cn_ * cu - sn_ * su * ci_, uy = sn_ * cu + cn_ * su * ci_, uz = su * si_;
+    return {r * (uy * ct_ + uz * st_), -r * ux, r * (-uy * st_ + uz * ct_)};
 }

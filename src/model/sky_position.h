@@ -46,6 +46,20 @@ private:
     Vector3 p_, q_; // the view-frame directions of the node (u = 0) and of u = 90
 };
 
+// skyPosition's view-frame position for the whole-degree points u = 0, 1, ..., 360 of one
+// circle, with the circle's trigonometry and the sines and cosines of the degrees done once:
+// the same arithmetic, so the same values to the last bit (a sweep through OrbitPlane rounds
+// differently).
+class SkyCircle {
+public:
+    SkyCircle(double inclDeg, double raanDeg, double tiltDeg);
+    // The point at argument of latitude `deg` (0 <= deg <= 360) and distance r.
+    Vector3 viewPointAtDegree(int deg, double r) const;
+
+private:
+    double ci_, si_, cn_, sn_, ct_, st_;
+};
+
 // An angle brought into 0 <= value < 360 (no negative zero; non-finite stays non-finite).
 double wrapDegrees(double deg);
 

@@ -49,6 +49,9 @@ void DrawingSurface::allocate(qreal devicePixelRatio) {
         QImage(std::max(1, static_cast<int>(std::lround(widthPx_ * dpr_))),
                std::max(1, static_cast<int>(std::lround(heightPx_ * dpr_))), QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr_);
+    bits_ = nullptr;
+    bpl_ = image_.bytesPerLine();
+    ++writes_; // a kept copy of the old buffer no longer matches
     tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
     tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
     dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
@@ -92,9 +95,12 @@ void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
 }
 
 void DrawingSurface::Cls() {
+    beginWrite();
+    if (recording_) recordingBroken_ = true;
     const QRgb back = toRgb(BackColor);
     if (allDirty_ || back != clearedTo_) {
         image_.fill(back);
+        bits_ = image_.bits();
         std::fill(dirty_.begin(), dirty_.end(), 0);
         allDirty_ = false;
         clearedTo_ = back;
@@ -102,8 +108,6 @@ void DrawingSurface::Cls() {
         // Everything outside the dirty tiles still holds the colour of the last clear.
         const int tile = 1 << kTileShift;
         const int w = image_.width(), h = image_.height();
-        uchar* bits = image_.bits();
-        const qsizetype bpl = image_.bytesPerLine();
         for (int ty = 0; ty < tilesY_; ++ty) {
             unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
             for (int tx = 0; tx < tilesX_; ++tx) {
@@ -115,7 +119,7 @@ void DrawingSurface::Cls() {
                 const int x0 = tx * tile, x1 = std::min(w, (end + 1) * tile);
                 const int y1 = std::min(h, (ty + 1) * tile);
                 for (int y = ty * tile; y < y1; ++y) {
-                    QRgb* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+                    QRgb* line = rowAt(y);
                     std::fill(line + x0, line + x1, back);
                 }
                 std::fill(row + tx, row + end + 1, 0);
@@ -129,18 +133,34 @@ void DrawingSurface::Cls() {
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
     if (dpr_ == 1.0) {
-        reinterpret_cast<QRgb*>(image_.scanLine(iy))[ix] = rgb;
+        if (clipped_ && (ix < clipDev_.left() || ix > clipDev_.right() || iy < clipDev_.top() ||
+                         iy > clipDev_.bottom()))
+            return;
+        rowAt(iy)[ix] = rgb;
         markDevicePixel(ix, iy);
         return;
     }
+    // The device pixels of the logical one.
     const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
-    const int w = image_.width(), h = image_.height();
-    for (int dy = 0; dy < dprInt_ && dy0 + dy < h; ++dy) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(dy0 + dy));
-        for (int dx = 0; dx < dprInt_ && dx0 + dx < w; ++dx)
-            line[dx0 + dx] = rgb;
+    fillDevice(dx0, dy0, std::min(image_.width(), dx0 + dprInt_) - 1,
+               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
+}
+
+void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
+    // device pixels can overlap its neighbour's.
+    if (clipped_) {
+        dx0 = std::max(dx0, clipDev_.left());
+        dy0 = std::max(dy0, clipDev_.top());
+        dx1 = std::min(dx1, clipDev_.right());
+        dy1 = std::min(dy1, clipDev_.bottom());
     }
-    markDeviceRect(dx0, dy0, dx0 + dprInt_ - 1, dy0 + dprInt_ - 1);
+    if (dx0 > dx1 || dy0 > dy1) return;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        QRgb* line = rowAt(dy);
+        std::fill(line + dx0, line + dx1 + 1, rgb);
+    }
+    markDeviceRect(dx0, dy0, dx1, dy1);
 }
 
 void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
@@ -149,23 +169,26 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     x1 = std::min(x1, widthPx_ - 1);
     if (x0 > x1) return;
     if (dpr_ == 1.0) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(iy));
+        if (clipped_) {
+            if (iy < clipDev_.top() || iy > clipDev_.bottom()) return;
+            x0 = std::max(x0, clipDev_.left());
+            x1 = std::min(x1, clipDev_.right());
+            if (x0 > x1) return;
+        }
+        QRgb* line = rowAt(iy);
         std::fill(line + x0, line + x1 + 1, rgb);
         markDeviceRect(x0, iy, x1, iy);
         return;
     }
-    const int w = image_.width(), h = image_.height();
-    const int dx0 = static_cast<int>(x0 * dpr_);
-    const int dx1 = std::min(w - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1);
     const int dy0 = static_cast<int>(iy * dpr_);
-    for (int dy = 0; dy < dprInt_ && dy0 + dy < h; ++dy) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(dy0 + dy));
-        std::fill(line + dx0, line + dx1 + 1, rgb);
-    }
-    markDeviceRect(dx0, dy0, dx1, dy0 + dprInt_ - 1);
+    fillDevice(static_cast<int>(x0 * dpr_), dy0,
+               std::min(image_.width() - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1),
+               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
+    beginWrite();
+    if (recording_) record(Op::Line, x1, y1, x2, y2, colour < 0 ? ForeColor : colour);
     double px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
     CurrentX = x2;
     CurrentY = y2;
@@ -221,6 +244,8 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour col
 }
 
 void DrawingSurface::Circle(double x, double y, double r, Colour colour) {
+    beginWrite();
+    if (recording_) recordingBroken_ = true;
     const double cx = toPixelX(x), cy = toPixelY(y);
     const double pr = std::fabs(r * sx_);
     CurrentX = x;
@@ -277,6 +302,8 @@ void DrawingSurface::Circle(double x, double y, double r, Colour colour) {
 
 bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double start, double end) {
     if (!(std::fabs(start) <= kTwoPi) || !(std::fabs(end) <= kTwoPi)) return false;
+    beginWrite();
+    if (recording_) recordingBroken_ = true;
     CurrentX = x;
     CurrentY = y;
     const double cx = toPixelX(x), cy = toPixelY(y);
@@ -294,6 +321,7 @@ bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double 
     {
         QPainter p(&image_);
         scaleBelowOne(p);
+        if (clipped_) p.setClipRect(clip_);
         p.setPen(QPen(toQColor(colour < 0 ? ForeColor : colour), 0));
         // A negative angle marks a radius; -0 counts as negative, so a pie may start at 0.
         if (std::signbit(start) && std::signbit(end)) {
@@ -318,6 +346,8 @@ bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double 
 }
 
 void DrawingSurface::PSet(double x, double y) {
+    beginWrite();
+    if (recording_) record(Op::Point, x, y, x, y, ForeColor);
     const double px = toPixelX(x), py = toPixelY(y);
     CurrentX = x;
     CurrentY = y;
@@ -356,6 +386,8 @@ const DrawingSurface::TextRun& DrawingSurface::textRun(const QString& text, doub
 }
 
 void DrawingSurface::Print(const QString& text) {
+    beginWrite();
+    if (recording_) record(Op::Text, CurrentX, CurrentY, 0, 0, ForeColor, text);
     const double px = toPixelX(CurrentX), py = toPixelY(CurrentY);
     const bool onImage =
         std::isfinite(px) && std::isfinite(py) && std::fabs(px) < kFar && std::fabs(py) < kFar;
@@ -371,16 +403,24 @@ void DrawingSurface::Print(const QString& text) {
         const int w = image_.width(), h = image_.height();
         const QImage& cov = run.coverage;
         int minX = w, minY = h, maxX = -1, maxY = -1;
+        // The clip in device pixels.
+        int cx0 = 0, cy0 = 0, cx1 = w - 1, cy1 = h - 1;
+        if (clipped_) {
+            cx0 = std::max(cx0, clipDev_.left());
+            cy0 = std::max(cy0, clipDev_.top());
+            cx1 = std::min(cx1, clipDev_.right());
+            cy1 = std::min(cy1, clipDev_.bottom());
+        }
         for (int y = 0; y < cov.height(); ++y) {
             const int iy = oy + y;
-            if (iy < 0 || iy >= h) continue;
+            if (iy < cy0 || iy > cy1) continue;
             const QRgb* src = reinterpret_cast<const QRgb*>(cov.constScanLine(y));
             QRgb* dst = nullptr;
             for (int x = 0; x < cov.width(); ++x) {
                 const int a = qAlpha(src[x]);
                 const int ix = ox + x;
-                if (a == 0 || ix < 0 || ix >= w) continue;
-                if (!dst) dst = reinterpret_cast<QRgb*>(image_.scanLine(iy));
+                if (a == 0 || ix < cx0 || ix > cx1) continue;
+                if (!dst) dst = rowAt(iy);
                 const QRgb d = dst[ix];
                 auto mix = [a](int f, int b) { return (f * a + b * (255 - a) + 127) / 255; };
                 dst[ix] = qRgb(mix(fr, qRed(d)), mix(fgG, qGreen(d)), mix(fb, qBlue(d)));
@@ -398,4 +438,87 @@ void DrawingSurface::Print(const QString& text) {
 void DrawingSurface::NewLine() {
     CurrentX = scaleLeft_;
     if (sy_ != 0) CurrentY += lineHeight_ / sy_;
+}
+
+void DrawingSurface::setClip(const QRect& logical) {
+    clip_ = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
+    clipDev_ = deviceRect(clip_);
+    clipped_ = true;
+}
+
+QRect DrawingSurface::deviceRect(const QRect& logical) const {
+    const QRect r = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
+    if (r.isEmpty()) return {};
+    const int dx0 = static_cast<int>(r.left() * dpr_), dy0 = static_cast<int>(r.top() * dpr_);
+    const int dx1 = std::min(image_.width(), static_cast<int>(std::ceil((r.right() + 1) * dpr_)));
+    const int dy1 = std::min(image_.height(), static_cast<int>(std::ceil((r.bottom() + 1) * dpr_)));
+    return QRect(QPoint(dx0, dy0), QPoint(dx1 - 1, dy1 - 1));
+}
+
+QRect DrawingSurface::pixelRect(double x0, double y0, double x1, double y1, int margin) const {
+    const double px0 = toPixelX(x0), px1 = toPixelX(x1), py0 = toPixelY(y0), py1 = toPixelY(y1);
+    if (!std::isfinite(px0) || !std::isfinite(px1) || !std::isfinite(py0) || !std::isfinite(py1) ||
+        std::fabs(px0) > kFar || std::fabs(px1) > kFar || std::fabs(py0) > kFar ||
+        std::fabs(py1) > kFar)
+        return QRect(0, 0, widthPx_, heightPx_);
+    const int left = static_cast<int>(std::floor(std::min(px0, px1))) - margin;
+    const int top = static_cast<int>(std::floor(std::min(py0, py1))) - margin;
+    const int right = static_cast<int>(std::floor(std::max(px0, px1))) + margin;
+    const int bottom = static_cast<int>(std::floor(std::max(py0, py1))) + margin;
+    return QRect(QPoint(left, top), QPoint(right, bottom))
+        .intersected(QRect(0, 0, widthPx_, heightPx_));
+}
+
+void DrawingSurface::restoreRect(const QImage& layer, const QRect& logical) {
+    beginWrite();
+    if (recording_) recordingBroken_ = true;
+    if (layer.size() != image_.size() || layer.format() != image_.format()) return;
+    const QRect d = deviceRect(logical);
+    if (d.isEmpty()) return;
+    const int dx0 = d.left(), dy0 = d.top(), dx1 = d.right() + 1, dy1 = d.bottom() + 1;
+    for (int y = dy0; y < dy1; ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        std::copy(src + dx0, src + dx1, rowAt(y) + dx0);
+    }
+    markDeviceRect(dx0, dy0, dx1 - 1, dy1 - 1);
+}
+
+void DrawingSurface::record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
+                            const QString& text) {
+    recorded_.push_back(Op{kind, x1, y1, x2, y2, c, text});
+}
+
+void DrawingSurface::startRecording() {
+    recorded_.clear();
+    recording_ = true;
+    recordingBroken_ = false;
+}
+
+std::vector<DrawingSurface::Op> DrawingSurface::stopRecording(bool& ok) {
+    ok = recording_ && !recordingBroken_;
+    recording_ = false;
+    return std::move(recorded_);
+}
+
+void DrawingSurface::replay(const std::vector<Op>& ops) {
+    const bool wasRecording = recording_;
+    recording_ = false;
+    for (const Op& op : ops) {
+        switch (op.kind) {
+        case Op::Line:
+            Line(op.x1, op.y1, op.x2, op.y2, op.colour);
+            break;
+        case Op::Point:
+            ForeColor = op.colour;
+            PSet(op.x1, op.y1);
+            break;
+        case Op::Text:
+            ForeColor = op.colour;
+            CurrentX = op.x1;
+            CurrentY = op.y1;
+            Print(op.text);
+            break;
+        }
+    }
+    recording_ = wasRecording;
 }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -91,11 +92,43 @@ public:
     const QImage& image() const { return image_; }
     // Writable access for drawing outside these operations; the next Cls then clears the
     // whole image.
-    QImage& image() {
+    QImage& writableImage() {
         allDirty_ = true;
+        ++writes_;
+        recordingBroken_ = true;
+        bits_ = nullptr;
         return image_;
     }
     const QFont& font() const { return font_; }
+
+    // --- Retained drawing ---
+    // Counts every drawing operation: a picture kept aside is still the one on the surface
+    // while this count has not moved.
+    quint64 writeCount() const { return writes_; }
+    // Drawing is limited to `logical` (logical pixels) until clearClip.
+    void setClip(const QRect& logical);
+    void clearClip() { clipped_ = false; }
+    // The pixels of `logical` copied from `layer`, an image of this surface's size (a copy of
+    // image() taken earlier).
+    void restoreRect(const QImage& layer, const QRect& logical);
+    // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
+    QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
+
+    // A drawing operation as it was made (Line, PSet and Print; user coordinates, its colour
+    // resolved), so that a later frame can make it again, for example under a clip.
+    struct Op {
+        enum Kind { Line, Point, Text } kind;
+        double x1, y1, x2, y2;
+        Colour colour;
+        QString text;
+    };
+    // Records the operations made from now until stopRecording, which returns them; any other
+    // operation in between (Cls, Circle, image()) makes the recording unusable: ok is false.
+    void startRecording();
+    std::vector<Op> stopRecording(bool& ok);
+    // Makes the recorded operations again, in order (ForeColor, CurrentX and CurrentY are left
+    // as the last one leaves them).
+    void replay(const std::vector<Op>& ops);
 
 private:
     void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared
@@ -108,8 +141,20 @@ private:
         dirty_[(iy >> kTileShift) * tilesX_ + (ix >> kTileShift)] = 1;
     }
     void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
+    // Every writing operation starts here: one detach check for all its pixels.
+    void beginWrite() {
+        ++writes_;
+        if (!bits_ || !image_.isDetached()) bits_ = image_.bits();
+    }
+    QRgb* rowAt(int deviceY) { return reinterpret_cast<QRgb*>(bits_ + deviceY * bpl_); }
+    // The device pixels that cover the logical rectangle (all of each logical pixel).
+    QRect deviceRect(const QRect& logical) const;
+    void record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
+                const QString& text = {});
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
     void plot(int ix, int iy, QRgb rgb);
+    // Device pixels dx0..dx1 × dy0..dy1 (inclusive, inside the image) in `rgb`, within the clip.
+    void fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
     // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
     void span(int x0, int x1, int iy, QRgb rgb);
 
@@ -136,4 +181,12 @@ private:
     bool allDirty_ = true;
     QRgb clearedTo_ = 0;
     std::vector<TextRun> textCache_;
+    uchar* bits_ = nullptr;
+    qsizetype bpl_ = 0;
+    quint64 writes_ = 0;
+    bool clipped_ = false;
+    QRect clip_;    // logical pixels
+    QRect clipDev_; // device pixels: what drawing may change while clipped
+    bool recording_ = false, recordingBroken_ = false;
+    std::vector<Op> recorded_;
 };

@@ -39,26 +39,26 @@ double unitsPerPixel(const DrawingSurface& d) {
     return std::fabs(d.ScaleWidth()) / std::max(1, d.Width());
 }
 
+// A dot of 3 x 3 pixels (three short lines: lines and text are what a retained picture can
+// replay) with its label beside it.
 void mark(SimulationState& s, DrawingSurface& d, double thetaDeg, double viewValue, Colour colour,
           const QString& label) {
     const ViewPoint p = ringPoint(s, thetaDeg, viewValue);
     if (!p.visible) return;
-    const double u = unitsPerPixel(d);
+    const double u = unitsPerPixel(d), up = d.ScaleHeight() < 0 ? u : -u;
     const double x = s.PlanetCenterX + p.x, y = s.PlanetCenterY + p.y;
+    for (int row = -1; row <= 1; ++row)
+        d.Line(x - u, y + row * up, x + 1.5 * u, y + row * up, colour);
     d.ForeColor = colour;
-    d.FillColor = colour;
-    const int fill = d.FillStyle;
-    d.FillStyle = 0;
-    d.Circle(x, y, 2 * u, colour);
-    d.FillStyle = fill;
-    d.printAt(x + 4 * u, y + 4 * u * (d.ScaleHeight() < 0 ? 1 : -1), label);
+    d.printAt(x + 4 * u, y + 4 * up, label);
 }
 
 } // namespace
 
-void drawOrbitMarkers(SimulationState& s, DrawingSurface& d, double viewValue) {
-    if (!orbitIsEllipse(s)) return;
-    const Colour fore = d.ForeColor, fillColour = d.FillColor;
+void drawOrbitMarkers(const SimulationState& state, DrawingSurface& d, double viewValue) {
+    if (!orbitIsEllipse(state)) return;
+    SimulationState s = state; // the projections' working fields stay as the orbit left them
+    const Colour fore = d.ForeColor;
     if (s.Eccentricity != 0) {
         const double peri = periapsisAngleDeg(s.Eccentricity, s.ApoAngleDeg);
         mark(s, d, peri, viewValue, kApsisMark, QStringLiteral("P"));
@@ -66,12 +66,12 @@ void drawOrbitMarkers(SimulationState& s, DrawingSurface& d, double viewValue) {
     }
     mark(s, d, 270, viewValue, kNodeMark, QStringLiteral("AN"));
     d.ForeColor = fore;
-    d.FillColor = fillColour;
 }
 
-VelocityArrow velocityArrow(SimulationState& s, double viewValue) {
+VelocityArrow velocityArrow(const SimulationState& state, double viewValue) {
     VelocityArrow arrow;
-    if (s.SatelliteShown != 1 || !orbitIsEllipse(s)) return arrow;
+    if (state.SatelliteShown != 1 || !orbitIsEllipse(state)) return arrow;
+    SimulationState s = state; // the working fields of the projections are left alone
     const double theta = s.SatAngleDeg;
     const double r = orbitRadiusKm(s.SemiMajorAxis, s.Eccentricity, theta, s.ApoAngleDeg);
     const double v = visVivaSpeed(s.PlanetMu, r, s.SemiMajorAxis);
@@ -111,7 +111,7 @@ void drawArrow(DrawingSurface& d, const VelocityArrow& arrow) {
     }
 }
 
-VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& d, double viewValue) {
+VelocityArrow drawVelocityArrow(const SimulationState& s, DrawingSurface& d, double viewValue) {
     const VelocityArrow arrow = velocityArrow(s, viewValue);
     drawArrow(d, arrow);
     return arrow;

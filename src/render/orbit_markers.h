@@ -9,7 +9,7 @@ class DrawingSurface;
 // letter beside it, hidden behind the planet's disc like the ring's dots. Drawn on the orbit
 // just drawn (drawOrbit leaves the plane in InclDeg and RaanDeg), after it, with the static
 // orbit.
-void drawOrbitMarkers(SimulationState& s, DrawingSurface& orbits, double viewValue);
+void drawOrbitMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
 
 // The satellite's velocity arrow, a separate step after the markers since it moves with the
 // satellite: from the satellite along its direction of motion, kArrowPerKmS display units
@@ -26,6 +26,6 @@ struct VelocityArrow {
 
 // The arrow's place (drawn = false where there is none), and the arrow drawn: kept apart so
 // that a retained picture can clear the old arrow's box before drawing the new one.
-VelocityArrow velocityArrow(SimulationState& s, double viewValue);
+VelocityArrow velocityArrow(const SimulationState& s, double viewValue);
 void drawArrow(DrawingSurface& orbits, const VelocityArrow& arrow);
-VelocityArrow drawVelocityArrow(SimulationState& s, DrawingSurface& orbits, double viewValue);
+VelocityArrow drawVelocityArrow(const SimulationState& s, DrawingSurface& orbits, double viewValue);

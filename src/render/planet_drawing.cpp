@@ -5,9 +5,11 @@
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
+#include "render/projection.h"
 #include "render/vector_state.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,17 +27,40 @@ void pie(DrawingSurface& d, const SimulationState& s, double start, double end, 
     d.Circle(s.PlanetCenterX, s.PlanetCenterY, s.PlanetDrawRadius, c, -start, -end);
 }
 
-// One globe circle: GlobeAngle from 0 in steps of one degree while it does not pass 2π, the
-// step added repeatedly; a dot where the point lies in front of the planet centre.
+// cos and sin of the globe circles' angles: from 0 in steps of π/180 while not past 2π, the
+// step added repeatedly (so the angles are those sums, not k·π/180).
+struct GlobeAngles {
+    double pi = 0;
+    std::vector<double> angle, cosine, sine;
+};
+const GlobeAngles& globeAngles(double pi) {
+    static GlobeAngles table;
+    if (table.pi != pi || table.angle.empty()) {
+        table = GlobeAngles{pi, {}, {}, {}};
+        const double step = pi / 180, end = 2 * pi;
+        for (double a = 0; a <= end; a += step) {
+            table.angle.push_back(a);
+            table.cosine.push_back(std::cos(a));
+            table.sine.push_back(std::sin(a));
+        }
+    }
+    return table;
+}
+
+// One globe circle: ProjRadius at each GlobeAngle of the table, turned by GlobeIncl, GlobeNode
+// and GlobeView; a dot where the point lies in front of the planet centre. GlobeAngle is left
+// one step past the last angle, as the loop that adds the step leaves it.
 void globeCircle(SimulationState& s, DrawingSurface& d) {
     resetVectorUpperState();
-    const double step = s.Pi / 180;
-    const double end = 2 * s.Pi;
     const double cosIncl = std::cos(s.GlobeIncl), sinIncl = std::sin(s.GlobeIncl);
-    for (s.GlobeAngle = 0; s.GlobeAngle <= end; s.GlobeAngle += step) {
-        XYProjection2Tilted(s, cosIncl, sinIncl);
+    const GlobeAngles& t = globeAngles(s.Pi);
+    for (std::size_t k = 0; k < t.angle.size(); ++k) {
+        s.GlobeAngle = t.angle[k];
+        projectPointTiltedAt(s, s.ProjRadius, t.cosine[k], t.sine[k], cosIncl, sinIncl, s.GlobeNode,
+                             s.GlobeView);
         if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
     }
+    s.GlobeAngle += s.Pi / 180;
 }
 
 // The great circle through both poles and right ascensions raDeg and raDeg + 180, turned with
@@ -44,12 +69,13 @@ void globeCircle(SimulationState& s, DrawingSurface& d) {
 void globeMeridian(SimulationState& s, DrawingSurface& d, double raDeg) {
     resetVectorUpperState();
     const double c = std::cos(s.GlobeView), sn = std::sin(s.GlobeView);
+    const SkyCircle circle(90, raDeg, s.PlanetTilt);
     s.GlobeNode = raDeg * s.Pi / 180;
     s.GlobeInclDeg = 90;
     s.GlobeIncl = s.Pi / 2;
     for (int deg = 0; deg <= 360; ++deg) {
         s.GlobeAngle = deg * s.Pi / 180;
-        const Vector3 v = skyPosition(deg, 90, raDeg, s.PlanetTilt, s.ProjRadius).view;
+        const Vector3 v = circle.viewPointAtDegree(deg, s.ProjRadius);
         s.ProjX = v.x;
         s.ProjY = v.y * c - v.z * sn;
         s.ProjDepth = v.y * sn + v.z * c;
@@ -182,23 +208,31 @@ void turnPlanet(SimulationState& s) {
     s.PlanetRotDeg = wrapDegrees(rot); // a full turn is 0: the clock reads 00:00, not 23:56
 }
 
-void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
+void drawTurningEquator(SimulationState& s, DrawingSurface& d) {
     const double t = s.PlanetTilt;
     s.ProjRadius = s.PlanetDrawRadius;
     d.ForeColor = kGridDark;
     s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
-
-    // Equator.
     s.GlobeInclDeg = -t;
     s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
     s.GlobeNode = 0;
     globeCircle(s, d);
+}
 
-    // First meridian, then the second a quarter turn on: the one through right ascension
+void drawTurningMeridians(SimulationState& s, DrawingSurface& d) {
+    s.ProjRadius = s.PlanetDrawRadius;
+    s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
+    // The first meridian, then the second a quarter turn on: the one through right ascension
     // 90 + PlanetRotDeg, the prime meridian (longitude 0) and longitude 180.
+    d.ForeColor = kGridDark;
     globeMeridian(s, d, s.PlanetRotDeg);
     d.ForeColor = kGridLight;
     globeMeridian(s, d, s.PlanetRotDeg + 90);
+}
+
+void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
+    drawTurningEquator(s, d);
+    drawTurningMeridians(s, d);
 }
 
 void drawFixedGrid(SimulationState& s, DrawingSurface& d, double viewValue) {

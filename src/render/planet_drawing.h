@@ -47,6 +47,9 @@ void turnPlanet(SimulationState& s);
 // The turning grid of RotatingPlanet: the equator and the first meridian in (127, 127, 127),
 // the second meridian in (191, 191, 191), front half only, with the globe where it stands.
 void drawTurningGrid(SimulationState& s, DrawingSurface& orbits);
+// Its two parts: the equator, which does not turn, and the two meridians at PlanetRotDeg.
+void drawTurningEquator(SimulationState& s, DrawingSurface& orbits);
+void drawTurningMeridians(SimulationState& s, DrawingSurface& orbits);
 
 // The fixed grid of DrawPlanet in (159, 159, 159), through XYProjection with the orbit fields
 // InclDeg, Incl, RaanDeg, Raan (DrawOrbit recomputes them afterwards); leaves SatAngleDeg at

@@ -17,9 +17,14 @@ void projectPoint(SimulationState& s, double r, double theta, double incl, doubl
 
 void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl, double sinIncl,
                         double node, double view) {
+    projectPointTiltedAt(s, r, std::cos(theta), std::sin(theta), cosIncl, sinIncl, node, view);
+}
+
+void projectPointTiltedAt(SimulationState& s, double r, double cosTheta, double sinTheta,
+                          double cosIncl, double sinIncl, double node, double view) {
     const double pi = s.Pi;
-    s.ProjX0 = r * std::cos(theta);
-    s.ProjY0 = r * std::sin(theta);
+    s.ProjX0 = r * cosTheta;
+    s.ProjY0 = r * sinTheta;
     s.ProjZ0 = 0;
     s.ProjX1 = s.ProjX0 * cosIncl;
     s.ProjY1 = s.ProjY0;

@@ -16,5 +16,9 @@ void projectPoint(SimulationState& s, double r, double theta, double incl, doubl
 void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl, double sinIncl,
                         double node, double view);
 
+// The same with cos(theta) and sin(theta) given: a circle's points take them from a table.
+void projectPointTiltedAt(SimulationState& s, double r, double cosTheta, double sinTheta,
+                          double cosIncl, double sinIncl, double node, double view);
+
 // Angle of the vector (a, b): atan(b/a), plus Pi when a < 0; Pi/2 or -Pi/2 when a is 0.
 double quadrantAngle(double a, double b, double pi);

@@ -4,6 +4,7 @@
 #include "model/readout_texts.h"
 #include "model/sky_position.h"
 #include "ui/icons.h"
+#include "ui/speed_caption.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,13 +18,6 @@ bool sameOrbit(const GroundTrackOrbit& a, const GroundTrackOrbit& b) {
     return a.eccentricity == b.eccentricity && a.periodSec == b.periodSec &&
            a.apoAngleDeg == b.apoAngleDeg && a.inclDeg == b.inclDeg && a.raanDeg == b.raanDeg &&
            a.planetDayHours == b.planetDayHours;
-}
-
-// "4×", "½×", "¼×".
-QString speedText(double factor) {
-    if (factor == 0.25) return QStringLiteral("\u00BC\u00D7");
-    if (factor == 0.5) return QStringLiteral("\u00BD\u00D7");
-    return QString::number(factor) + QChar(0x00D7);
 }
 
 } // namespace
@@ -113,7 +107,7 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
     } else {
         text = QStringLiteral("No ground track in this scene");
     }
-    text += QStringLiteral("    Speed: ") + speedText(f.speedFactor);
+    text += QStringLiteral("    Speed: ") + speedCaption(f.speedFactor);
     if (lblGroundTrack->text() != text) {
         lblGroundTrack->setText(text);
         picGroundTrack->setAccessibleDescription(text); // what the map shows, for a screen reader

@@ -3,7 +3,9 @@
 
 #include "ui/icons.h"
 #include "ui/link_label.h"
+#include "ui/marker_label.h"
 #include "ui/picture_box.h"
+#include "ui/readout_label.h"
 #include "ui/rich_text_pane.h"
 
 #include <QAction>
@@ -109,9 +111,11 @@ void MainWindow::buildControls() {
     client->setFont(calibri(9));
     setCentralWidget(client);
 
+    // A readout of the Orbit Parameters group is a ReadoutLabel, opaque on the group's white.
     auto label = [](QWidget* parent, const char* name, const QString& caption, QRect r,
-                    const char* tip = nullptr, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-        auto* l = new QLabel(caption, parent);
+                    const char* tip = nullptr, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
+                    bool readout = false) {
+        QLabel* l = readout ? new ReadoutLabel(caption, parent) : new QLabel(caption, parent);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(r);
         l->setAlignment(align);
@@ -184,10 +188,9 @@ void MainWindow::buildControls() {
     picOrbits = new PictureBox(800, 600, client);
     picOrbits->setObjectName(QStringLiteral("picOrbits"));
     picOrbits->move(tw(240), tw(120));
-    // The pan bars and the corner button lie over the view's edge. With an opaque view, each
-    // move of the satellite marker inside it let the view's repaint cover them, so the view
-    // is painted as an ordinary (non-opaque) widget.
-    picOrbits->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The view is opaque (PictureBox): nothing under it is painted first. The pan bars and the
+    // corner button lie over its edge; a satellite step updates only the globe's box and the
+    // marker's places, so they are repainted only where such a rectangle meets them.
     lblPlanet =
         label(picOrbits, "lblPlanet", QStringLiteral("Planet Data"), twipRect(60, 60, 11895, 375));
     lblPlanet->setFont(calibri(9.75, true));
@@ -198,9 +201,10 @@ void MainWindow::buildControls() {
         p.setColor(QPalette::WindowText, QColor(255, 255, 255));
         lblPlanet->setPalette(p);
     }
-    lblSat = label(picOrbits, "lblSat", QString(), twipRect(7920, 360, 75, 75));
+    lblSat = new MarkerLabel(picOrbits);
+    lblSat->setObjectName(QStringLiteral("lblSat"));
+    lblSat->setGeometry(twipRect(7920, 360, 75, 75));
     lblSat->setFixedSize(5, 5);
-    lblSat->setAutoFillBackground(true);
     {
         QPalette p = lblSat->palette();
         p.setColor(QPalette::Window, QColor(255, 255, 255));
@@ -327,19 +331,23 @@ void MainWindow::buildControls() {
         lblOrbitalEnergy1->setFont(f);
     }
     // The energy readouts grow with their texts up to the next label of the row.
+    // The last one stops a pixel short of the group's right border line, which it would cover.
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     lblPE = label(client, "lblPE", QStringLiteral("Potential"),
-                  QRect(tw(12150), tw(10020), tw(14100 - 12150), tw(210)));
+                  QRect(tw(12150), tw(10020), tw(14100 - 12150), tw(210)), nullptr, topLeft, true);
     lblKE = label(client, "lblKE", QStringLiteral("Kinetic"),
-                  QRect(tw(14100), tw(10020), tw(16050 - 14100), tw(210)));
-    lblTE = label(client, "lblTE", QStringLiteral("Total"),
-                  QRect(tw(16050), tw(10020), tw(18360 - 16050), tw(210)));
+                  QRect(tw(14100), tw(10020), tw(16050 - 14100), tw(210)), nullptr, topLeft, true);
+    lblTE =
+        label(client, "lblTE", QStringLiteral("Total"),
+              QRect(tw(16050), tw(10020), tw(18360 - 16050) - 1, tw(210)), nullptr, topLeft, true);
     for (QLabel* l : {lblOrbitalEnergy1, lblPE, lblKE, lblTE})
         setTextColour(l, energyBlue);
     for (int i = 0; i < 17; ++i) {
         const OutputLabel& o = kOutputLabels[i];
         lblOutput[i] = label(client, QStringLiteral("lblOutput(%1)").arg(i).toLatin1().constData(),
                              QString::fromLatin1(o.caption),
-                             QRect(tw(o.left), tw(o.top), tw(o.width), tw(210)), o.toolTip);
+                             QRect(tw(o.left), tw(o.top), tw(o.width), tw(210)), o.toolTip,
+                             Qt::AlignLeft | Qt::AlignTop, true);
         setTextColour(lblOutput[i], i == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));
     }
 
@@ -399,6 +407,7 @@ void MainWindow::buildMenus() {
     mnView = menu("mnView", QStringLiteral("View"));
     mnViewSatellite = item(mnView, "mnViewSatellite", QStringLiteral("Satellite"), true, true);
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
+    buildSpeedMenu();
     buildGroundTrackMenus();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "model/simulation_state.h"
+#include "model/step_pacing.h"
+#include "ui/orbit_view_layers.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -73,6 +77,21 @@ public:
     void groundTrackChanged();
     void updateGroundTrack();
 
+    // Satellite pacing. The step timer is scheduled by deadlines on this clock (milliseconds;
+    // the steady clock unless a test sets its own, nullptr restores it).
+    void setPacingClock(std::function<double()> nowMs);
+    // Starts tmrSat for the step from the satellite's place, counted from now.
+    void startSatTimer();
+    // Degrees the next tick of tmrSat moves the satellite: 1, more only where a degree would
+    // last less than the floor of one step per 10 ms.
+    int comingStepDegrees() const { return comingStepDegrees_; }
+
+    // Retained drawing of the orbit view (on by default): a satellite step redraws the globe's
+    // box only while nothing else in the picture changed. Off, every step redraws it all.
+    void setRetainedDrawing(bool on);
+    // Satellite steps drawn over the retained layers so far.
+    int retainedSteps() const { return retainedSteps_; }
+
     // The drawing surface named by DrawTarget.
     DrawingSurface& drawTarget();
     DrawingSurface& orbitsSurface();
@@ -117,6 +136,11 @@ public slots:
     void mnGoApoapsis_Click();
     void mnGoNode_Click();
     void mnMarkers_Click();
+
+    // View > Speed: one of 0.25, 0.5, 1, 2, 4, 8, 16 (others are ignored); [ and ] step it.
+    void setSpeedFactor(double factor);
+    void mnSpeedSlower_Click();
+    void mnSpeedFaster_Click();
 
     // Demos menu and their timers (demos/earth_sun_demo.cpp, sun_synch_demo.cpp,
     // orbit_presets.cpp).
@@ -296,6 +320,10 @@ public:
     QAction* mnGoApoapsis = nullptr;
     QAction* mnGoNode = nullptr;
     QAction* mnMarkers = nullptr;
+
+    QMenu* mnSpeed = nullptr;
+    QAction* mnSpeedSlower = nullptr;
+    QAction* mnSpeedFaster = nullptr;
     QAction* mnES2 = nullptr;
     QAction* mnSunSynch = nullptr;
     QAction* mnGeo = nullptr;
@@ -342,8 +370,32 @@ private:
     void connectHandlers();
     void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
     void goToOrbitAngle(double satAngleDeg);
+    void buildSpeedMenu();
+    double pacingNowMs() const;
+    // Sets tmrSat's interval for the coming step (kInvalidOrbitIntervalMs without an ellipse).
+    void scheduleSatStep(bool validOrbit);
+    // The degrees and orbit seconds of a step from the satellite's place at the current speed.
+    ComingStep comingStepFromHere() const;
+    // The globe's turn for the step just made: `oneDegree` for a one-degree step, else the
+    // rotation during all the degrees it covered.
+    double arrivingSpinDeg(double oneDegree) const;
+    // RotatingPlanet for a satellite step: the globe's box over the retained layers when they
+    // still hold, else the full RotatingPlanet; then the changed part of the view is updated.
+    void stepRotatingPlanet();
+    OrbitViewKey orbitViewKey() const;
+    // The velocity arrow (View > Markers, orbit modes): its box in logical pixels, empty where
+    // none is drawn; drawMovingArrow draws it and returns that box.
+    QRect movingArrowBox() const;
+    QRect drawMovingArrow();
 
     SimulationState st_;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
+    StepPacer pacer_;
+    bool retainedDrawing_ = true;
+    OrbitViewLayers layers_;
+    int retainedSteps_ = 0;
+    std::function<double()> pacingClock_;
+    int comingStepDegrees_ = 1;       // degrees of the step tmrSat makes next
+    int arrivingDegrees_ = 1;         // degrees of the step being made
     bool groundTrackPending_ = false; // an update of the ground-track window is queued
 };

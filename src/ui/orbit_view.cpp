@@ -58,23 +58,135 @@ void MainWindow::RotatingPlanet() {
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
     placeRotatingSceneCentres(st_, orbits);
+    // In the orbit view the picture under the meridians and the operations over them are
+    // kept, so that the satellite's steps redraw the globe's box only.
+    const bool retain = retainedDrawing_ && isOrbitMode(st_.DisplayMode);
+    layers_.valid = false;
     orbits.Cls();
     const double view = typedValue(txtView);
     const bool sun = isOrbitMode(st_.DisplayMode) || isSunCentredMode(st_.DisplayMode);
     drawSunAndReferenceLines(st_, orbits, sun, st_.SunCenterX, st_.SunCenterY);
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
-    drawTurningGrid(st_, orbits);
+    drawTurningEquator(st_, orbits);
+    if (retain) layers_.base = orbits.image(); // shared until the next write copies it
+    drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    if (retain) orbits.startRecording();
     st_.SatAngleSave = st_.SatAngleDeg;
     DrawOrbit();
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
-    // The velocity arrow moves with the satellite: the last step of the picture.
-    if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
-        drawVelocityArrow(st_, orbits, view);
+    bool recorded = false;
+    if (retain) layers_.front = orbits.stopRecording(recorded);
+    // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
+    layers_.arrowBox = drawMovingArrow();
+    if (retain) {
+        layers_.valid = recorded;
+        layers_.key = orbitViewKey();
+        const double r = st_.PlanetDrawRadius;
+        layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
+                                            st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
+        layers_.writes = orbits.writeCount();
+        layers_.after = st_;
+        layers_.foreColor = orbits.ForeColor;
+        layers_.currentX = orbits.CurrentX;
+        layers_.currentY = orbits.CurrentY;
+    }
     picOrbits->update();
+}
+
+OrbitViewKey MainWindow::orbitViewKey() const {
+    OrbitViewKey k;
+    const QLineEdit* boxes[] = {txtPeri,     txtApo,  txtPeriE, txtE,    txtSMajAxis,
+                                txtSMinAxis, txtIncl, txtRot,   txtView, txtARGP};
+    for (std::size_t i = 0; i < k.entries.size(); ++i)
+        k.entries[i] = typedText(boxes[i]); // the values applied, which the drawing reads
+    const SimulationState& s = st_;
+    k.mode = s.DisplayMode;
+    k.shapeInput = s.ShapeInputMode;
+    k.planet = s.PlanetName;
+    const DrawingSurface& v = picOrbits->surface();
+    k.numbers = {s.PlanetMu,
+                 static_cast<double>(s.PlanetRadius),
+                 s.PlanetTilt,
+                 static_cast<double>(s.PlanetDayColor),
+                 static_cast<double>(s.PlanetNightColor),
+                 s.KmScale,
+                 s.GlobeViewDeg,
+                 s.PlanetCenterX,
+                 s.PlanetCenterY,
+                 s.SunCenterX,
+                 s.SunCenterY,
+                 v.ScaleLeft(),
+                 v.ScaleTop(),
+                 v.ScaleWidth(),
+                 v.ScaleHeight(),
+                 s.PlanetOrbitAngle};
+    return k;
+}
+
+QRect MainWindow::movingArrowBox() const {
+    if (!mnMarkers->isChecked() || !isOrbitMode(st_.DisplayMode)) return {};
+    const VelocityArrow arrow = velocityArrow(st_, typedValue(txtView));
+    if (!arrow.drawn) return {};
+    return picOrbits->surface().pixelRect(arrow.fromX, arrow.fromY, arrow.toX, arrow.toY, 8);
+}
+
+QRect MainWindow::drawMovingArrow() {
+    const QRect box = movingArrowBox();
+    if (!box.isEmpty()) drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    return box;
+}
+
+void MainWindow::setRetainedDrawing(bool on) {
+    retainedDrawing_ = on;
+    layers_.valid = false;
+}
+
+void MainWindow::stepRotatingPlanet() {
+    st_.DrawTarget = DrawSurfaceId::picOrbits;
+    st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
+    DrawingSurface& orbits = orbitsSurface();
+    placeRotatingSceneCentres(st_, orbits);
+    // Anything else drawn on the view since, or any change to what the picture shows, and the
+    // whole picture is drawn again.
+    if (!retainedDrawing_ || !layers_.valid || !isOrbitMode(st_.DisplayMode) ||
+        orbits.writeCount() != layers_.writes || !(orbitViewKey() == layers_.key)) {
+        RotatingPlanet();
+        return;
+    }
+    ++retainedSteps_;
+    // The globe's box, and the velocity arrow's old and new places where it is shown.
+    const QRect oldArrow = layers_.arrowBox;
+    const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
+    orbits.restoreRect(layers_.base, box);
+    orbits.setClip(box);
+    drawTurningMeridians(st_, orbits);
+    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    orbits.replay(layers_.front);
+    orbits.clearClip();
+    layers_.arrowBox = drawMovingArrow();
+    layers_.writes = orbits.writeCount();
+    // The working fields as the full frame leaves them: its last ring sample.
+    const SimulationState& a = layers_.after;
+    st_.ProjRadius = a.ProjRadius;
+    st_.ProjAngle = a.ProjAngle;
+    st_.ProjX0 = a.ProjX0, st_.ProjY0 = a.ProjY0, st_.ProjZ0 = a.ProjZ0;
+    st_.ProjX1 = a.ProjX1, st_.ProjY1 = a.ProjY1, st_.ProjZ1 = a.ProjZ1;
+    st_.ProjR1 = a.ProjR1, st_.ProjPhi = a.ProjPhi;
+    st_.ProjX2 = a.ProjX2, st_.ProjY2 = a.ProjY2, st_.ProjZ2 = a.ProjZ2;
+    st_.ProjR2 = a.ProjR2, st_.ProjPsi = a.ProjPsi;
+    st_.ProjX = a.ProjX, st_.ProjY = a.ProjY, st_.ProjDepth = a.ProjDepth;
+    st_.ProjScreenDist = a.ProjScreenDist;
+    st_.SecondsPerDegree = a.SecondsPerDegree;
+    st_.AngularRateDeg = a.AngularRateDeg;
+    st_.SatAngleSave = st_.SatAngleDeg;
+    orbits.ForeColor = layers_.foreColor;
+    orbits.CurrentX = layers_.currentX;
+    orbits.CurrentY = layers_.currentY;
+    picOrbits->updateSurfaceRect(box);
 }
 
 void MainWindow::DrawPlanet() {

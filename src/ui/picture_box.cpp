@@ -1,6 +1,7 @@
 #include "ui/picture_box.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -34,9 +35,20 @@ QPoint PictureBox::toWidget(double px, double py) const {
                   static_cast<int>(std::lround(py * scale_)));
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::updateSurfaceRect(const QRect& r) {
+    const QRectF widget(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+    update(widget.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    // The buffer covers the widget device pixel for device pixel. Read through the const
-    // surface: the writable image() would mark the whole buffer for the next clear.
-    p.drawImage(QRectF(rect()), std::as_const(surface_).image());
+    // The buffer covers the widget device pixel for device pixel; only the part to repaint is
+    // drawn, its source scaled by the buffer's pixels per widget pixel.
+    const QImage& img = surface_.image();
+    const QRect target = event->rect().intersected(rect());
+    const double fx = img.width() / static_cast<double>(width());
+    const double fy = img.height() / static_cast<double>(height());
+    p.drawImage(
+        QRectF(target), img,
+        QRectF(target.x() * fx, target.y() * fy, target.width() * fx, target.height() * fy));
 }

@@ -27,6 +27,8 @@ public:
     double displayScale() const { return scale_; }
     // A point of the surface's logical pixels as a point of this widget.
     QPoint toWidget(double px, double py) const;
+    // Repaints the widget's part that shows the surface's logical pixels `r`.
+    void updateSurfaceRect(const QRect& r);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -46,6 +47,14 @@ bool RichTextPane::LoadFile(const QString& name) {
         showNotice(missingDocumentText(name, found.searched));
         return false;
     }
+    const QFileInfo info(found.path);
+    if (shownDocument_ && document() == shownDocument_ && found.path == shownPath_ &&
+        info.size() == shownSize_ && info.lastModified() == shownModified_) {
+        moveCursor(QTextCursor::Start);
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+        return true;
+    }
     QFile file(found.path);
     QByteArray rtf;
     if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxDocumentBytes)
@@ -63,6 +72,12 @@ bool RichTextPane::LoadFile(const QString& name) {
     rtf::readRtf(rtf, *document);
     scaleNewDocument(*document);
     showDocument(document);
+    shownPath_ = found.path;
+    shownSize_ = info.size();
+    shownModified_ = info.lastModified();
+    shownDocument_ = document;
+    // Text put into the pane by other means is no longer that file's document.
+    connect(document, &QTextDocument::contentsChanged, this, [this] { shownDocument_ = nullptr; });
     return true;
 }
 

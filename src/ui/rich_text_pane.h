@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QPointer>
 #include <QTextBrowser>
 
 // Read-only help pane that shows RTF documents through our own RTF reader.
@@ -12,7 +14,8 @@ public:
     // looked up in the current directory and then in the program's help folders
     // (document_lookup.h), and shows it from its top. When no folder holds a readable file of
     // that name, the pane shows one plain sentence saying so, naming the folders searched;
-    // returns whether the document was loaded.
+    // returns whether the document was loaded. The document shown already, from the same
+    // unchanged file, is not read again: the pane only goes back to its top.
     bool LoadFile(const QString& name);
 
     // The text at `scale` times its sizes (the window's scale; rich_text_scale.cpp).
@@ -22,6 +25,11 @@ public:
 private:
     void scaleNewDocument(QTextDocument& document) const;
     double textScale_ = 1.0;
+    // The file behind the document shown, as it was when read.
+    QString shownPath_;
+    qint64 shownSize_ = -1;
+    QDateTime shownModified_;
+    QPointer<QTextDocument> shownDocument_; // null once that document is gone
     void showNotice(const QString& sentence);
     void showDocument(QTextDocument* document); // takes a document parented to the pane
 };

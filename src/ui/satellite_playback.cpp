@@ -6,6 +6,7 @@
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
 #include "model/sky_position.h"
+#include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_projection.h"
 #include "render/planet_drawing.h"
@@ -29,25 +30,11 @@ void setMarkerColour(QLabel* marker, Colour c) {
     marker->setPalette(p);
 }
 
-// Changing a running timer's interval restarts its countdown, so only a real change is made.
-void setStepInterval(QTimer* timer, int ms) {
-    if (timer->interval() != ms) timer->setInterval(ms);
-}
-
 } // namespace
 
 void MainWindow::SatControl() {
     SimulationState& s = st_;
-    SatelliteStepInput in;
-    in.satAngleDeg = s.SatAngleDeg;
-    in.apoAngleDeg = s.ApoAngleDeg;
-    in.semiMajorAxis = s.SemiMajorAxis;
-    in.semiMinorAxis = s.SemiMinorAxis;
-    in.eccentricity = s.Eccentricity;
-    in.periodSec = s.PeriodSec;
-    in.planetMu = s.PlanetMu;
-    in.planetDayHours = s.PlanetDayHours;
-    const SatelliteStep step = computeSatelliteStep(in);
+    const SatelliteStep step = computeSatelliteStep(satelliteStepInput(s, s.SatAngleDeg));
 
     DrawingSurface& view = orbitsSurface();
     if (!step.valid) {
@@ -55,13 +42,10 @@ void MainWindow::SatControl() {
         // readouts say so, the globe stops turning, and the timer keeps ticking so that the
         // motion resumes as soon as the orbit is valid again.
         s.SpinPerStepDeg = 0;
-        setStepInterval(tmrSat, kInvalidOrbitIntervalMs);
+        scheduleSatStep(false);
         view.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
-        if (isOrbitMode(s.DisplayMode)) {
-            RotatingPlanet();
-            picOrbits->update();
-        }
+        if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
         groundTrackChanged();
         describeViews();
         return;
@@ -69,12 +53,12 @@ void MainWindow::SatControl() {
 
     // Steps 1 to 5: radius, spin, true anomaly, speed and rates, the pace of the timer.
     const double r = step.radiusKm;
-    s.SpinPerStepDeg = step.spinPerStepDeg;
+    s.SpinPerStepDeg = arrivingSpinDeg(step.spinPerStepDeg);
     s.TrueAnomalyDeg = step.trueAnomalyDeg;
     s.SatVelocity = step.velocity;
     s.AngularRateDeg = step.angularRateDeg;
     s.SecondsPerDegree = step.secondsPerDegree;
-    setStepInterval(tmrSat, step.timerIntervalMs);
+    scheduleSatStep(true);
 
     view.ForeColor = RGB(191, 191, 191);
     lblOutput[9]->setText(velocityText(s.SatVelocity));
@@ -125,21 +109,23 @@ void MainWindow::SatControl() {
     lblOutput[13]->setText(declinationText(s.DeclinationDeg));
     lblOutput[16]->setText(latitudeText(s.DeclinationDeg));
 
-    // The whole scene is redrawn with the globe where the step left it.
-    if (isOrbitMode(s.DisplayMode)) {
-        RotatingPlanet();
-        picOrbits->update();
-    }
+    // The view shows the globe where the step left it.
+    if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
     groundTrackChanged();
     describeViews();
 }
 
 void MainWindow::tmrSat_Timer() {
-    // A tick is a step forward in time, whatever the last manual step was.
+    // A tick is a step forward in time, whatever the last manual step was: one degree, more
+    // where the floor of one step per 10 ms asks for it.
     st_.StepDirection = 1;
-    st_.SatAngleDeg = st_.SatAngleDeg + 1;
-    if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
+    // Counted from where the satellite stands now: the orbit may have changed since the step
+    // was scheduled (without an ellipse the step is one degree).
+    arrivingDegrees_ = comingStepFromHere().degrees;
+    st_.SatAngleDeg = st_.SatAngleDeg + arrivingDegrees_;
+    if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = arrivingDegrees_ > 1 ? st_.SatAngleDeg - 360 : 0;
     SatControl();
+    arrivingDegrees_ = 1;
 }
 
 void MainWindow::btnAdvance_Click() {
@@ -168,7 +154,7 @@ void MainWindow::btnReverse_Click() {
 void MainWindow::btnPlay_Click() {
     st_.StepDirection = 1;
     if (isOrbitMode(st_.DisplayMode)) {
-        tmrSat->start();
+        startSatTimer();
         if (st_.SatelliteShown == 1) lblSat->show();
     } else {
         tmrSat->stop();

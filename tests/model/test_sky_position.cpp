@@ -185,6 +185,26 @@ private slots:
         qInfo("%s: %.2f min (exact %.2f min)", QTest::currentDataTag(), sum / 60, exact / 60);
         QVERIFY_NEAR(sum, exact, 60);
     }
+
+    // A circle's whole-degree points are skyPosition's view vectors to the last bit, so that
+    // drawings made through it keep every pixel.
+    void skyCircleIsSkyPositionExactly() {
+        for (double incl : {90.0, 0.0, 63.4, -23.45})
+            for (double raan : {0.0, 17.3, 90.0, 271.83, -44.4})
+                for (double tilt : {0.0, 2.6, 23.45, 177.36}) {
+                    const SkyCircle circle(incl, raan, tilt);
+                    for (int deg = 0; deg <= 360; ++deg) {
+                        const Vector3 a = circle.viewPointAtDegree(deg, 50);
+                        const Vector3 b = skyPosition(deg, incl, raan, tilt, 50).view;
+                        QVERIFY2(a.x == b.x && a.y == b.y && a.z == b.z,
+                                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                .arg(incl)
+                                                .arg(raan)
+                                                .arg(tilt)
+                                                .arg(deg)));
+                    }
+                }
+    }
 };
 
 QTEST_APPLESS_MAIN(SkyPositionTest)

@@ -111,12 +111,12 @@ private slots:
         QVERIFY2(text.endsWith(QStringLiteral("Speed: 1\u00D7")), qPrintable(text));
         for (const auto& [factor, caption] :
              {std::pair{16.0, u"16\u00D7"}, {0.25, u"\u00BC\u00D7"}, {0.5, u"\u00BD\u00D7"}}) {
-            w->state().SpeedFactor = factor;
-            w->updateGroundTrack();
+            w->setSpeedFactor(factor);
+            settle();
             QVERIFY(g->lblGroundTrack->text().endsWith(QStringLiteral("Speed: ") +
                                                        QString::fromUtf16(caption)));
         }
-        w->state().SpeedFactor = 1;
+        w->setSpeedFactor(1);
         // Earth shows land; the picture has the satellite's point in the marker's white.
         const QImage map = g->mapImage();
         const QPointF at =

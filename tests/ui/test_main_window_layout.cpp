@@ -361,11 +361,17 @@ private slots:
         QCOMPARE(entries("mnFile"), (QStringList{QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                                                  "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnView"),
-                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*", "-",
-                              "mnGroundTrack=Ground Track", "mnGoToMenu=Go To", "mnMarkers=Markers",
+                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
+                              "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",
+                              "mnGoToMenu=Go To", "mnMarkers=Markers",
                               "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
+        QCOMPARE(entries("mnSpeed"),
+                 (QStringList{"mnSpeed025=\u00BC\u00D7", "mnSpeed05=\u00BD\u00D7",
+                              "mnSpeed1=1\u00D7*", "mnSpeed2=2\u00D7", "mnSpeed4=4\u00D7",
+                              "mnSpeed8=8\u00D7", "mnSpeed16=16\u00D7", "-", "mnSpeedSlower=Slower",
+                              "mnSpeedFaster=Faster"}));
         QCOMPARE(entries("mnMovies"),
                  (QStringList{"mnES2=Earth-Sun Orbit", "mnSunSynch=Sun Synchronous Orbit",
                               "mnGeo=Geosynchronous Orbit", "mnMoly=Molniya Orbit"}));

@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(bar->value(), 0);
     }
 
+    // The document shown, from the same unchanged file, is not read again; a changed file is.
+    void sameDocumentIsReadOnce() {
+        ScratchFolder folder;
+        WriteFile(folder.Path(QStringLiteral("A.rtf")), LongDocument("Alpha"));
+        RichTextPane pane;
+        QVERIFY(pane.LoadFile(QStringLiteral("A.rtf")));
+        const QPointer<QTextDocument> first = pane.document();
+        QVERIFY(pane.LoadFile(QStringLiteral("A.rtf")));
+        QCOMPARE(pane.document(), first.data());
+        WriteFile(folder.Path(QStringLiteral("A.rtf")), LongDocument("Alpha, longer now"));
+        QVERIFY(pane.LoadFile(QStringLiteral("A.rtf")));
+        QVERIFY(!first);
+        QCOMPARE(pane.document()->firstBlock().text(), QStringLiteral("Alpha, longer now"));
+    }
+
     void helpDocumentsLoad() {
         // The documents the program ships: each reads into a non-empty pane.
         const QDir help(QStringLiteral(VANTOR_HELP_DIR));

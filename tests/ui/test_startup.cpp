@@ -1,6 +1,7 @@
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/rich_text_pane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -54,7 +56,10 @@ class StartupTest : public QObject {
 private slots:
     void startupState() {
         MainWindow w;
+        // The first tutorial page, shown by Form_Load, is not read again by Form_Activate.
+        const QTextDocument* firstPage = w.txtHelp->document();
         w.Form_Activate();
+        QCOMPARE(w.txtHelp->document(), firstPage);
         SimulationState& s = w.state();
         QVERIFY(w.mnSatelliteTracking->isChecked());
         QVERIFY(!w.mnTimeStandards->isChecked());

@@ -1,0 +1,124 @@
+// What a satellite tick costs the user: the tick alone (the step and its drawing into the back
+// buffer) and the tick with its paint and flush to the window (the event loop's update, the
+// backing store, and on X the transfer to the server), each as wall time and as process CPU
+// time, and each as a ratio to one copy of an 800 × 600 image measured in the same run.
+//
+// Without arguments the benchmark runs itself once per configuration: offscreen at device pixel
+// ratio 1 and 2, and on an X server (xcb) at both ratios when one is available (DISPLAY set, or
+// an Xvfb it starts and stops). Targets: tick alone <= 0.5 copies; tick + paint <= 4 copies of
+// process CPU at ratio 1 and <= 8 at ratio 2.
+
+#include "bench_support.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Cost {
+    double wall = 0; // median, us
+    double cpu = 0;  // mean process CPU, us
+};
+
+Cost measure(int runs, const std::function<void()>& work) {
+    const bench::Timing t = bench::time(runs, work);
+    return {t.median(), t.cpuUs};
+}
+
+int child(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MainWindow w;
+    w.show();
+    w.Form_Activate();
+    for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
+        t->stop();
+    for (int i = 0; i < 50; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+
+    const QImage source(800, 600, QImage::Format_RGB32);
+    QImage sink;
+    const Cost copy = measure(2000, [&] {
+        sink = source.copy();
+        sink.bits()[0] ^= 1; // the copy is used
+    });
+
+    for (int i = 0; i < 200; ++i)
+        w.tmrSat_Timer();
+    const Cost tick = measure(3000, [&] { w.tmrSat_Timer(); });
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const Cost painted = measure(3000, [&] {
+        w.tmrSat_Timer();
+        QApplication::processEvents();
+        if (x11) QGuiApplication::sync(); // the server has taken the frame
+    });
+    std::printf("%-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
+                "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
+                "(%.2f copies)\n",
+                qPrintable(QGuiApplication::platformName()), w.devicePixelRatioF(), copy.wall,
+                copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu, tick.cpu / copy.cpu,
+                painted.wall, painted.wall / copy.wall, painted.cpu, painted.cpu / copy.cpu);
+    return 0;
+}
+
+bool runChild(const QString& self, const QString& platform, int dpr, const QString& display) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTOR_BENCH_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(dpr));
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(self, {});
+    return p.waitForFinished(300000) && p.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_CHILD")) return child(argc, argv);
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    bool ok = runChild(self, QStringLiteral("offscreen"), 1, {}) &&
+              runChild(self, QStringLiteral("offscreen"), 2, {});
+
+    QString display = qEnvironmentVariable("DISPLAY");
+    QProcess xvfb;
+    if (display.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        for (int n = 90; n < 120 && display.isEmpty(); ++n)
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                display = QStringLiteral(":%1").arg(n);
+        xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                            QStringLiteral("1600x1200x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!xvfb.waitForStarted()) display.clear();
+        QThread::msleep(1000);
+    }
+    if (display.isEmpty()) {
+        std::printf("xcb: no X server (set DISPLAY or install Xvfb)\n");
+    } else {
+        ok = runChild(self, QStringLiteral("xcb"), 1, display) && ok;
+        ok = runChild(self, QStringLiteral("xcb"), 2, display) && ok;
+    }
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+    }
+    return ok ? 0 : 1;
+}

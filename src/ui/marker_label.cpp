@@ -1,0 +1,7 @@
+#include "ui/marker_label.h"
+
+#include <QPainter>
+
+void MarkerLabel::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+}

@@ -1,0 +1,191 @@
+// The retained orbit view against the whole picture drawn afresh: two windows take the same
+// steps, slider moves and menu clicks, one redrawing only the globe's box over its kept layers
+// and one redrawing everything at every step; after every tick both show the same pixels and
+// the same readouts.
+
+#include "support/window.h"
+#include "ui/picture_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QString firstDifference(const QImage& a, const QImage& b) {
+    if (a == b) return {};
+    if (a.size() != b.size()) return QStringLiteral("sizes differ");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("first at (%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
+    return {};
+}
+
+struct Pair {
+    std::unique_ptr<MainWindow> kept = support::startedWindow();
+    std::unique_ptr<MainWindow> fresh = support::startedWindow();
+    Pair() { fresh->setRetainedDrawing(false); }
+    void both(const std::function<void(MainWindow&)>& f) {
+        f(*kept);
+        f(*fresh);
+    }
+    // Empty when both show the same.
+    QString difference() const {
+        QString d = firstDifference(kept->picOrbits->surface().image(),
+                                    fresh->picOrbits->surface().image());
+        if (!d.isEmpty()) return QStringLiteral("picOrbits ") + d;
+        d = firstDifference(kept->picDemo->surface().image(), fresh->picDemo->surface().image());
+        if (!d.isEmpty()) return QStringLiteral("picDemo ") + d;
+        for (int i = 0; i < 17; ++i)
+            if (kept->lblOutput[i]->text() != fresh->lblOutput[i]->text())
+                return kept->lblOutput[i]->text() + QStringLiteral(" against ") +
+                       fresh->lblOutput[i]->text();
+        if (kept->state().PlanetRotDeg != fresh->state().PlanetRotDeg)
+            return QStringLiteral("globe rotation differs");
+        if (kept->lblSat->pos() != fresh->lblSat->pos()) return QStringLiteral("marker differs");
+        return {};
+    }
+};
+
+// Counts the paint events of the widgets it watches: the view's apart, with its largest area.
+class PaintCounter : public QObject {
+public:
+    int others = 0, viewPaints = 0;
+    qint64 largestViewArea = 0;
+    void reset() { others = viewPaints = 0, largestViewArea = 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        if (watched->objectName() == QLatin1String("picOrbits")) {
+            ++viewPaints;
+            const QRect r = static_cast<QPaintEvent*>(event)->rect();
+            largestViewArea = std::max(largestViewArea, qint64{r.width()} * r.height());
+        } else {
+            ++others;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class RetainedDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameAsAFreshRedraw_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("scale"); // the window's scale: device pixels per design pixel
+        for (const char* m : {"orbit", "Geo", "Molniya", "Earth-Sun", "sun-synchronous",
+                              "Reference Frames", "Time Standards"})
+            QTest::newRow(m) << QString::fromLatin1(m) << 1.0;
+        QTest::newRow("orbit, window at 1.5") << QStringLiteral("orbit") << 1.5;
+        QTest::newRow("orbit, window at 0.75") << QStringLiteral("orbit") << 0.75;
+        // View > Markers: the marks kept with the orbit, the velocity arrow drawn over the
+        // layers at every step.
+        QTest::newRow("orbit with markers") << QStringLiteral("markers") << 1.0;
+        QTest::newRow("Molniya with markers") << QStringLiteral("Molniya markers") << 1.0;
+    }
+    void sameAsAFreshRedraw() {
+        QFETCH(QString, mode);
+        QFETCH(double, scale);
+        Pair p;
+        p.both([&](MainWindow& w) {
+            if (scale != 1.0) w.setWindowScale(scale);
+            w.btnPause_Click();
+            if (mode == QLatin1String("Geo")) w.mnGeo_Click();
+            if (mode.startsWith(QLatin1String("Molniya"))) w.mnMoly_Click();
+            if (mode.endsWith(QLatin1String("markers"))) w.mnMarkers_Click();
+            if (mode == QLatin1String("Earth-Sun")) w.mnES2_Click();
+            if (mode == QLatin1String("sun-synchronous")) w.mnSunSynch_Click();
+            if (mode == QLatin1String("Reference Frames")) w.mnSatelliteTracking_Click();
+            if (mode == QLatin1String("Time Standards")) w.mnTimeStandards_Click();
+        });
+        QVERIFY2(p.difference().isEmpty(), qPrintable(p.difference()));
+        QCOMPARE(p.kept->picOrbits->surface().devicePixelRatio(), scale);
+
+        // Between the revolutions' ticks: every control that changes the picture.
+        const std::vector<std::pair<int, std::function<void(MainWindow&)>>> changes = {
+            {40, [](MainWindow& w) { w.sclIncl->setValue(w.sclIncl->value() + 5); }},
+            {80, [](MainWindow& w) { w.sclView->setValue(w.sclView->value() + 10); }},
+            {120, [](MainWindow& w) { w.sclZoom->setValue(w.sclZoom->value() - 3); }},
+            {160, [](MainWindow& w) { w.sclLR->setValue(w.sclLR->value() + 40); }},
+            {200, [](MainWindow& w) { w.sclUD->setValue(w.sclUD->value() - 30); }},
+            {240, [](MainWindow& w) { w.sclARGP->setValue(w.sclARGP->value() + 15); }},
+            {280, [](MainWindow& w) { w.sclRot->setValue(w.sclRot->value() + 20); }},
+            {320, [](MainWindow& w) { w.sclApo->setValue(w.sclApo->value() + 30); }},
+            {360, [](MainWindow& w) { w.btnReverse_Click(); }},
+            {400, [](MainWindow& w) { w.btnNext2_Click(); }},
+            {440, [](MainWindow& w) { w.sclE->setValue(w.sclE->value() + 20); }},
+            {480, [](MainWindow& w) { w.sclViewD->setValue(w.sclViewD->value() - 20); }},
+            {520, [](MainWindow& w) { w.txtView->setText(QStringLiteral("-75")); }},
+            {560, [](MainWindow& w) { w.mnMars_Click(); }},
+            {600, [](MainWindow& w) { w.btnAdvance_Click(); }},
+            {640, [](MainWindow& w) { w.sclPeri->setValue(w.sclPeri->value() + 10); }},
+            {680, [](MainWindow& w) { w.mnViewSatellite_Click(); }},
+        };
+        std::size_t next = 0;
+        for (int tick = 0; tick < 720; ++tick) {
+            if (next < changes.size() && changes[next].first == tick)
+                p.both(changes[next++].second);
+            p.both([](MainWindow& w) {
+                w.tmrSat_Timer();
+                if (w.state().DisplayMode == QLatin1String("ES2")) w.tmrES2_Timer();
+                if (w.state().DisplayMode == QLatin1String("SunSynch")) w.tmrSunSynch_Timer();
+            });
+            const QString d = p.difference();
+            QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(d)));
+        }
+        // Most steps were drawn over the kept layers (the orbit modes), or none could be.
+        const bool orbitMode = mode == QLatin1String("orbit") || mode == QLatin1String("Geo") ||
+                               mode.startsWith(QLatin1String("Molniya")) ||
+                               mode == QLatin1String("markers");
+        QVERIFY2(orbitMode ? p.kept->retainedSteps() > 600 : true,
+                 qPrintable(QString::number(p.kept->retainedSteps())));
+    }
+
+    // A step repaints the globe's box and the marker's places only: not the pan bars, the
+    // corner button or the banner that lie over the view.
+    void stepRepaintsOnlyWhatChanged() {
+        auto w = support::startedWindow();
+        w->btnPause_Click();
+        w->show();
+        PaintCounter counter;
+        for (QWidget* over :
+             {static_cast<QWidget*>(w->sclUD), static_cast<QWidget*>(w->sclLR),
+              static_cast<QWidget*>(w->Command1), static_cast<QWidget*>(w->lblPlanet),
+              static_cast<QWidget*>(w->picOrbits)})
+            over->installEventFilter(&counter);
+        auto flush = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+        };
+        w->tmrSat_Timer(); // the first step may draw everything
+        flush();
+        counter.reset();
+        for (int i = 0; i < 10; ++i) {
+            w->tmrSat_Timer();
+            flush();
+        }
+        QVERIFY(w->retainedSteps() >= 10);
+        QCOMPARE(counter.others, 0);
+        QVERIFY(counter.viewPaints > 0);
+        // The globe's box (about 150 x 150 of the 800 x 600 pixels at zoom 1.5) and the marker.
+        QVERIFY2(counter.largestViewArea < 800 * 600 / 10,
+                 qPrintable(QString::number(counter.largestViewArea)));
+    }
+};
+
+QTEST_MAIN(RetainedDrawingTest)
+#include "test_retained_drawing.moc"
