@@ -522,3 +522,25 @@ void DrawingSurface::replay(const std::vector<Op>& ops) {
     }
     recording_ = wasRecording;
 }
+
+std::vector<DrawingSurface::Op> DrawingSurface::opsTouching(const std::vector<Op>& ops,
+                                                            const QRect& logical) const {
+    // A logical pixel's device pixels can reach into its neighbour's at a fractional ratio:
+    // one pixel of margin all round.
+    const QRect area = logical.adjusted(-1, -1, 1, 1);
+    const double x0 = area.left(), y0 = area.top(), x1 = area.right() + 1.0,
+                 y1 = area.bottom() + 1.0;
+    std::vector<Op> kept;
+    for (const Op& op : ops) {
+        bool touches = true; // text is always kept: its ink reaches beyond its origin
+        if (op.kind != Op::Text) {
+            const double ax = toPixelX(op.x1), ay = toPixelY(op.y1);
+            const double bx = toPixelX(op.x2), by = toPixelY(op.y2);
+            // A point's pixel, or a line's, lies within the box of its two ends (NaN keeps it).
+            touches = !(std::max(ax, bx) < x0 || std::min(ax, bx) >= x1 || std::max(ay, by) < y0 ||
+                        std::min(ay, by) >= y1);
+        }
+        if (touches) kept.push_back(op);
+    }
+    return kept;
+}

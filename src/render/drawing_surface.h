@@ -129,6 +129,9 @@ public:
     // Makes the recorded operations again, in order (ForeColor, CurrentX and CurrentY are left
     // as the last one leaves them).
     void replay(const std::vector<Op>& ops);
+    // The operations of `ops` that can change a pixel of `logical` (logical pixels), in order:
+    // replayed under a clip to that rectangle they leave the same picture as all of `ops`.
+    std::vector<Op> opsTouching(const std::vector<Op>& ops, const QRect& logical) const;
 
 private:
     void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared

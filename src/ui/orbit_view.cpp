@@ -75,12 +75,14 @@ void MainWindow::RotatingPlanet() {
     drawNearSideMarkers(st_, orbits, view);
     if (retain) {
         bool ok = false;
-        layers_.front = orbits.stopRecording(ok);
+        const std::vector<DrawingSurface::Op> front = orbits.stopRecording(ok);
         layers_.valid = ok;
         layers_.key = orbitViewKey();
         const double r = st_.PlanetDrawRadius;
         layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
                                             st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
+        // A step draws inside the globe's box only: the ring's parts elsewhere stay as drawn.
+        layers_.front = orbits.opsTouching(front, layers_.globeBox);
         layers_.writes = orbits.writeCount();
         layers_.after = st_;
         layers_.foreColor = orbits.ForeColor;

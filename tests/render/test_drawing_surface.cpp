@@ -65,6 +65,8 @@ private slots:
     void fullCircleFilledOrOutlined();
     void textSitsAtTheCurrentPosition();
     void clsClearsToTheBackColour();
+    void replayKeepsOnlyWhatTouchesTheClip_data();
+    void replayKeepsOnlyWhatTouchesTheClip();
 };
 
 void DrawingSurfaceTest::userCoordinatesGrowUpward() {
@@ -234,6 +236,51 @@ void DrawingSurfaceTest::clsClearsToTheBackColour() {
     d.Cls();
     QCOMPARE(count(d, RGB(0, 0, 64)), 400 * 300);
     QCOMPARE(d.CurrentX, 0.0);
+}
+
+void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip_data() {
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 1.5") << 1.5;
+    QTest::newRow("ratio 2") << 2.0;
+    QTest::newRow("ratio 0.75") << 0.75;
+}
+
+// A ring of dots and chords that crosses a box, replayed under the box's clip: the operations
+// that touch the box leave the same pixels as all of them, and the rest are left out.
+void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip() {
+    QFETCH(double, dpr);
+    DrawingSurface d(400, 300, dpr);
+    d.setScale(-200, 150, 400, -300);
+    d.Cls();
+    const QImage base = d.image().copy();
+    d.startRecording();
+    for (int deg = 0; deg < 360; deg += 3) {
+        const double a = deg * kPi / 180, b = (deg + 3) * kPi / 180;
+        d.ForeColor = deg % 2 ? kRed : kGreen;
+        if (deg % 9 == 0)
+            d.Line(150 * std::cos(a), 100 * std::sin(a), 150 * std::cos(b), 100 * std::sin(b));
+        else
+            d.PSet(150 * std::cos(a) + 0.37, 100 * std::sin(a) - 0.61);
+    }
+    d.Line(-1e9, 0, 1e9, 3); // far beyond the box at both ends, through the clip
+    bool ok = false;
+    const std::vector<DrawingSurface::Op> all = d.stopRecording(ok);
+    QVERIFY(ok);
+    const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
+    const std::vector<DrawingSurface::Op> kept = d.opsTouching(all, box);
+    QVERIFY2(kept.size() < all.size() / 4, qPrintable(QString::number(kept.size())));
+
+    auto replayed = [&](const std::vector<DrawingSurface::Op>& ops) {
+        d.restoreRect(base, box);
+        d.setClip(box);
+        d.replay(ops);
+        d.clearClip();
+        return d.image().copy();
+    };
+    const QImage fromAll = replayed(all);
+    QVERIFY(fromAll != base);
+    QCOMPARE(replayed(kept), fromAll);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
