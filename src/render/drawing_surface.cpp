@@ -49,6 +49,9 @@ void DrawingSurface::allocate(qreal devicePixelRatio) {
         QImage(std::max(1, static_cast<int>(std::lround(widthPx_ * dpr_))),
                std::max(1, static_cast<int>(std::lround(heightPx_ * dpr_))), QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr_);
+    wholeRatio_ = dpr_ == dprInt_;
+    deviceW_ = image_.width();
+    deviceH_ = image_.height();
     bits_ = nullptr;
     bpl_ = image_.bytesPerLine();
     ++writes_; // a kept copy of the old buffer no longer matches
@@ -85,8 +88,8 @@ void DrawingSurface::updateMapping() {
 void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, image_.width() - 1);
-    y1 = std::min(y1, image_.height() - 1);
+    x1 = std::min(x1, deviceW_ - 1);
+    y1 = std::min(y1, deviceH_ - 1);
     if (x0 > x1 || y0 > y1) return;
     for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty) {
         unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
@@ -140,10 +143,37 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
         markDevicePixel(ix, iy);
         return;
     }
+    if (wholeRatio_) {
+        // A square of n × n device pixels, inside the image (its size is n times the box's).
+        const int n = dprInt_;
+        int dx0 = ix * n, dy0 = iy * n, dx1 = dx0 + n - 1, dy1 = dy0 + n - 1;
+        if (clipped_) {
+            dx0 = std::max(dx0, clipDev_.left());
+            dy0 = std::max(dy0, clipDev_.top());
+            dx1 = std::min(dx1, clipDev_.right());
+            dy1 = std::min(dy1, clipDev_.bottom());
+            if (dx0 > dx1 || dy0 > dy1) return;
+        }
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            QRgb* line = rowAt(dy);
+            for (int dx = dx0; dx <= dx1; ++dx)
+                line[dx] = rgb;
+        }
+        if (n <= (1 << kTileShift)) {
+            // A square no wider than a tile lies in the tiles of its corners.
+            markDevicePixel(dx0, dy0);
+            markDevicePixel(dx1, dy0);
+            markDevicePixel(dx0, dy1);
+            markDevicePixel(dx1, dy1);
+        } else {
+            markDeviceRect(dx0, dy0, dx1, dy1);
+        }
+        return;
+    }
     // The device pixels of the logical one.
     const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
-    fillDevice(dx0, dy0, std::min(image_.width(), dx0 + dprInt_) - 1,
-               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
+    fillDevice(dx0, dy0, std::min(deviceW_, dx0 + dprInt_) - 1,
+               std::min(deviceH_, dy0 + dprInt_) - 1, rgb);
 }
 
 void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
@@ -182,8 +212,8 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     }
     const int dy0 = static_cast<int>(iy * dpr_);
     fillDevice(static_cast<int>(x0 * dpr_), dy0,
-               std::min(image_.width() - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1),
-               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
+               std::min(deviceW_ - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1),
+               std::min(deviceH_, dy0 + dprInt_) - 1, rgb);
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {

@@ -173,6 +173,8 @@ private:
     int heightPx_;
     qreal dpr_;
     int dprInt_;
+    bool wholeRatio_ = true;        // dpr_ is a whole number: a logical pixel is dprInt_ × dprInt_
+    int deviceW_ = 1, deviceH_ = 1; // the image's size in device pixels
     float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
     double sx_ = 1, sy_ = 1;
     QImage image_;
