@@ -147,13 +147,7 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
         // A square of n × n device pixels, inside the image (its size is n times the box's).
         const int n = dprInt_;
         int dx0 = ix * n, dy0 = iy * n, dx1 = dx0 + n - 1, dy1 = dy0 + n - 1;
-        if (clipped_) {
-            dx0 = std::max(dx0, clipDev_.left());
-            dy0 = std::max(dy0, clipDev_.top());
-            dx1 = std::min(dx1, clipDev_.right());
-            dy1 = std::min(dy1, clipDev_.bottom());
-            if (dx0 > dx1 || dy0 > dy1) return;
-        }
+        if (!clipToDevice(dx0, dy0, dx1, dy1)) return;
         for (int dy = dy0; dy <= dy1; ++dy) {
             QRgb* line = rowAt(dy);
             for (int dx = dx0; dx <= dx1; ++dx)
@@ -176,7 +170,7 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
                std::min(deviceH_, dy0 + dprInt_) - 1, rgb);
 }
 
-void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+bool DrawingSurface::clipToDevice(int& dx0, int& dy0, int& dx1, int& dy1) const {
     // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
     // device pixels can overlap its neighbour's.
     if (clipped_) {
@@ -185,7 +179,11 @@ void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
         dx1 = std::min(dx1, clipDev_.right());
         dy1 = std::min(dy1, clipDev_.bottom());
     }
-    if (dx0 > dx1 || dy0 > dy1) return;
+    return dx0 <= dx1 && dy0 <= dy1;
+}
+
+void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    if (!clipToDevice(dx0, dy0, dx1, dy1)) return;
     for (int dy = dy0; dy <= dy1; ++dy) {
         QRgb* line = rowAt(dy);
         std::fill(line + dx0, line + dx1 + 1, rgb);

@@ -156,6 +156,8 @@ private:
                 const QString& text = {});
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
     void plot(int ix, int iy, QRgb rgb);
+    // Narrows device pixels dx0..dx1 × dy0..dy1 (inclusive) to the clip; false when none is left.
+    bool clipToDevice(int& dx0, int& dy0, int& dx1, int& dy1) const;
     // Device pixels dx0..dx1 × dy0..dy1 (inclusive, inside the image) in `rgb`, within the clip.
     void fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
     // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
