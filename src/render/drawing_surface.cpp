@@ -58,6 +58,7 @@ void DrawingSurface::allocate(qreal devicePixelRatio) {
     tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
     tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
     dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
+    noting_ = false;
     textCache_.clear();
     allDirty_ = true;
 }
@@ -91,6 +92,7 @@ void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
     x1 = std::min(x1, deviceW_ - 1);
     y1 = std::min(y1, deviceH_ - 1);
     if (x0 > x1 || y0 > y1) return;
+    note(x0, y0, x1, y1);
     for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty) {
         unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
         std::fill(row + (x0 >> kTileShift), row + (x1 >> kTileShift) + 1, 1);
@@ -100,6 +102,7 @@ void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
 void DrawingSurface::Cls() {
     beginWrite();
     if (recording_) recordingBroken_ = true;
+    noting_ = false;
     const QRgb back = toRgb(BackColor);
     if (allDirty_ || back != clearedTo_) {
         image_.fill(back);
@@ -141,6 +144,7 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
             return;
         rowAt(iy)[ix] = rgb;
         markDevicePixel(ix, iy);
+        note(ix, iy, ix, iy);
         return;
     }
     if (wholeRatio_) {
@@ -159,6 +163,7 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
             markDevicePixel(dx1, dy0);
             markDevicePixel(dx0, dy1);
             markDevicePixel(dx1, dy1);
+            note(dx0, dy0, dx1, dy1);
         } else {
             markDeviceRect(dx0, dy0, dx1, dy1);
         }
@@ -168,18 +173,6 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
     const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
     fillDevice(dx0, dy0, std::min(deviceW_, dx0 + dprInt_) - 1,
                std::min(deviceH_, dy0 + dprInt_) - 1, rgb);
-}
-
-bool DrawingSurface::clipToDevice(int& dx0, int& dy0, int& dx1, int& dy1) const {
-    // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
-    // device pixels can overlap its neighbour's.
-    if (clipped_) {
-        dx0 = std::max(dx0, clipDev_.left());
-        dy0 = std::max(dy0, clipDev_.top());
-        dx1 = std::min(dx1, clipDev_.right());
-        dy1 = std::min(dy1, clipDev_.bottom());
-    }
-    return dx0 <= dx1 && dy0 <= dy1;
 }
 
 void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
@@ -509,6 +502,38 @@ void DrawingSurface::restoreRect(const QImage& layer, const QRect& logical) {
         std::copy(src + dx0, src + dx1, rowAt(y) + dx0);
     }
     markDeviceRect(dx0, dy0, dx1 - 1, dy1 - 1);
+}
+
+void DrawingSurface::noteWrites() {
+    written_.clear();
+    noting_ = true;
+}
+
+void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
+    if (!noting_) {
+        restoreRect(layer, logical);
+        noteWrites();
+        return;
+    }
+    beginWrite();
+    if (recording_) recordingBroken_ = true;
+    const QRect d = deviceRect(logical);
+    if (layer.size() == image_.size() && layer.format() == image_.format() && !d.isEmpty()) {
+        const uchar* from = layer.constBits();
+        const qsizetype fromBpl = layer.bytesPerLine();
+        // Every noted pixel was marked for the next Cls when it was written.
+        for (const DeviceRect& r : written_) {
+            const int x0 = std::max(r.x0, d.left()), x1 = std::min(r.x1, d.right());
+            const int y0 = std::max(r.y0, d.top()), y1 = std::min(r.y1, d.bottom());
+            for (int y = y0; y <= y1; ++y) {
+                const QRgb* src = reinterpret_cast<const QRgb*>(from + y * fromBpl);
+                QRgb* dst = rowAt(y);
+                for (int x = x0; x <= x1; ++x)
+                    dst[x] = src[x];
+            }
+        }
+    }
+    written_.clear();
 }
 
 void DrawingSurface::record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 class QPainter;
@@ -94,6 +95,7 @@ public:
     // whole image.
     QImage& writableImage() {
         allDirty_ = true;
+        noting_ = false;
         ++writes_;
         recordingBroken_ = true;
         bits_ = nullptr;
@@ -111,6 +113,14 @@ public:
     // The pixels of `logical` copied from `layer`, an image of this surface's size (a copy of
     // image() taken earlier).
     void restoreRect(const QImage& layer, const QRect& logical);
+    // From now on the device pixels that drawing writes are noted, so that restoreWritten can
+    // put back just those; the note ends at Cls, at writableImage and at a new pixel ratio.
+    void noteWrites();
+    // The pixels of `logical` made equal to `layer` again, `layer` being a copy of image()
+    // taken when noteWrites was called: only the pixels written since (or since the last
+    // restoreWritten) are copied, the whole rectangle when no note is kept or it grew too long.
+    // The note starts afresh.
+    void restoreWritten(const QImage& layer, const QRect& logical);
     // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
     QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
 
@@ -144,6 +154,22 @@ private:
         dirty_[(iy >> kTileShift) * tilesX_ + (ix >> kTileShift)] = 1;
     }
     void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
+    // Notes device pixels x0..x1 × y0..y1 (inclusive, inside the image) as written.
+    void note(int x0, int y0, int x1, int y1) {
+        if (!noting_) return;
+        if (!written_.empty()) {
+            DeviceRect& last = written_.back();
+            if (last.y0 == y0 && last.y1 == y1 && last.x1 + 1 == x0) {
+                last.x1 = x1; // a run along a row
+                return;
+            }
+        }
+        if (written_.size() >= kMaxNotes) {
+            noting_ = false; // too many: the next restore copies the whole rectangle
+            return;
+        }
+        written_.push_back({x0, y0, x1, y1});
+    }
     // Every writing operation starts here: one detach check for all its pixels.
     void beginWrite() {
         ++writes_;
@@ -157,7 +183,17 @@ private:
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
     void plot(int ix, int iy, QRgb rgb);
     // Narrows device pixels dx0..dx1 × dy0..dy1 (inclusive) to the clip; false when none is left.
-    bool clipToDevice(int& dx0, int& dy0, int& dx1, int& dy1) const;
+    bool clipToDevice(int& dx0, int& dy0, int& dx1, int& dy1) const {
+        // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
+        // device pixels can overlap its neighbour's.
+        if (clipped_) {
+            dx0 = std::max(dx0, clipDev_.left());
+            dy0 = std::max(dy0, clipDev_.top());
+            dx1 = std::min(dx1, clipDev_.right());
+            dy1 = std::min(dy1, clipDev_.bottom());
+        }
+        return dx0 <= dx1 && dy0 <= dy1;
+    }
     // Device pixels dx0..dx1 × dy0..dy1 (inclusive, inside the image) in `rgb`, within the clip.
     void fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
     // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
@@ -195,5 +231,11 @@ private:
     QRect clip_;    // logical pixels
     QRect clipDev_; // device pixels: what drawing may change while clipped
     bool recording_ = false, recordingBroken_ = false;
+    struct DeviceRect {
+        int x0, y0, x1, y1; // inclusive
+    };
+    static constexpr std::size_t kMaxNotes = 4096;
+    bool noting_ = false;
+    std::vector<DeviceRect> written_;
     std::vector<Op> recorded_;
 };

@@ -67,6 +67,10 @@ private slots:
     void clsClearsToTheBackColour();
     void replayKeepsOnlyWhatTouchesTheClip_data();
     void replayKeepsOnlyWhatTouchesTheClip();
+    void restoringTheWrittenPixelsRestoresTheBox_data() {
+        replayKeepsOnlyWhatTouchesTheClip_data();
+    }
+    void restoringTheWrittenPixelsRestoresTheBox();
 };
 
 void DrawingSurfaceTest::userCoordinatesGrowUpward() {
@@ -281,6 +285,48 @@ void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip() {
     const QImage fromAll = replayed(all);
     QVERIFY(fromAll != base);
     QCOMPARE(replayed(kept), fromAll);
+}
+
+// Drawing of every kind after a copy of the image is kept; putting back only the pixels written
+// since leaves the box as the copy, and the pixels outside it as drawn, like restoring the box
+// whole. A second round (the note starts afresh) and a note too long to keep do the same.
+void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
+    QFETCH(double, dpr);
+    DrawingSurface d(400, 300, dpr);
+    d.setScale(-200, 150, 400, -300);
+    d.FillStyle = 0;
+    d.Cls();
+    d.ForeColor = kGreen;
+    d.Circle(0, 0, 60);
+    const QImage layer = d.image().copy();
+    const QRect box(150, 100, 100, 100); // logical pixels, around the disc's middle
+    auto draw = [&](int round) {
+        d.ForeColor = round % 2 ? kRed : RGB(255, 255, 255);
+        for (int deg = 0; deg < 360; deg += 2)
+            d.PSet(70 * std::cos(deg * kPi / 180) + round, 70 * std::sin(deg * kPi / 180));
+        d.Line(-120, -80 + round, 130, 90);
+        d.Circle(10, 10, 30, kRed, 0.5, 2.5);
+        d.printAt(-20 + round, 5, QStringLiteral("N"));
+    };
+    auto wholeBoxRestored = [&] {
+        DrawingSurface copy = d;
+        copy.restoreRect(layer, box);
+        return copy.image().copy();
+    };
+    d.noteWrites();
+    for (int round = 0; round < 3; ++round) {
+        draw(round);
+        const QImage expected = wholeBoxRestored();
+        QVERIFY(expected != d.image());
+        d.restoreWritten(layer, box);
+        QCOMPARE(d.image(), expected);
+    }
+    // More writes than a note keeps: the whole box is restored.
+    for (int i = 0; i < 9000; ++i)
+        d.PSet(-60 + (i % 120), -40 + (i / 120));
+    const QImage expected = wholeBoxRestored();
+    d.restoreWritten(layer, box);
+    QCOMPARE(d.image(), expected);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
