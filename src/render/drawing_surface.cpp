@@ -511,8 +511,8 @@ void DrawingSurface::noteWrites() {
 
 void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
     if (!noting_) {
+        // Until the next noteWrites: what lies outside the rectangles restored is not known.
         restoreRect(layer, logical);
-        noteWrites();
         return;
     }
     beginWrite();
@@ -521,7 +521,9 @@ void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
     if (layer.size() == image_.size() && layer.format() == image_.format() && !d.isEmpty()) {
         const uchar* from = layer.constBits();
         const qsizetype fromBpl = layer.bytesPerLine();
-        // Every noted pixel was marked for the next Cls when it was written.
+        // Every noted pixel was marked for the next Cls when it was written. A note that
+        // reaches outside the rectangle stays: its pixels there still differ from the layer.
+        std::size_t kept = 0;
         for (const DeviceRect& r : written_) {
             const int x0 = std::max(r.x0, d.left()), x1 = std::min(r.x1, d.right());
             const int y0 = std::max(r.y0, d.top()), y1 = std::min(r.y1, d.bottom());
@@ -531,9 +533,10 @@ void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
                 for (int x = x0; x <= x1; ++x)
                     dst[x] = src[x];
             }
+            if (x0 != r.x0 || x1 != r.x1 || y0 != r.y0 || y1 != r.y1) written_[kept++] = r;
         }
+        written_.resize(kept);
     }
-    written_.clear();
 }
 
 void DrawingSurface::record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
@@ -557,6 +560,12 @@ void DrawingSurface::replay(const std::vector<Op>& ops) {
     const bool wasRecording = recording_;
     recording_ = false;
     for (const Op& op : ops) {
+        if (clipped_ && !reachesClip(op)) {
+            if (op.kind == Op::Point) ForeColor = op.colour;
+            CurrentX = op.x2;
+            CurrentY = op.y2;
+            continue;
+        }
         switch (op.kind) {
         case Op::Line:
             Line(op.x1, op.y1, op.x2, op.y2, op.colour);
@@ -576,24 +585,15 @@ void DrawingSurface::replay(const std::vector<Op>& ops) {
     recording_ = wasRecording;
 }
 
-std::vector<DrawingSurface::Op> DrawingSurface::opsTouching(const std::vector<Op>& ops,
-                                                            const QRect& logical) const {
+bool DrawingSurface::reachesClip(const Op& op) const {
+    if (op.kind == Op::Text) return true; // its ink reaches beyond its origin
     // A logical pixel's device pixels can reach into its neighbour's at a fractional ratio:
     // one pixel of margin all round.
-    const QRect area = logical.adjusted(-1, -1, 1, 1);
-    const double x0 = area.left(), y0 = area.top(), x1 = area.right() + 1.0,
-                 y1 = area.bottom() + 1.0;
-    std::vector<Op> kept;
-    for (const Op& op : ops) {
-        bool touches = true; // text is always kept: its ink reaches beyond its origin
-        if (op.kind != Op::Text) {
-            const double ax = toPixelX(op.x1), ay = toPixelY(op.y1);
-            const double bx = toPixelX(op.x2), by = toPixelY(op.y2);
-            // A point's pixel, or a line's, lies within the box of its two ends (NaN keeps it).
-            touches = !(std::max(ax, bx) < x0 || std::min(ax, bx) >= x1 || std::max(ay, by) < y0 ||
-                        std::min(ay, by) >= y1);
-        }
-        if (touches) kept.push_back(op);
-    }
-    return kept;
+    const double x0 = clip_.left() - 1.0, y0 = clip_.top() - 1.0, x1 = clip_.right() + 2.0,
+                 y1 = clip_.bottom() + 2.0;
+    const double ax = toPixelX(op.x1), ay = toPixelY(op.y1);
+    const double bx = toPixelX(op.x2), by = toPixelY(op.y2);
+    // A point's pixel, or a line's, lies within the box of its two ends (NaN keeps it).
+    return !(std::max(ax, bx) < x0 || std::min(ax, bx) >= x1 || std::max(ay, by) < y0 ||
+             std::min(ay, by) >= y1);
 }

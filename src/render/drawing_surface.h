@@ -117,9 +117,8 @@ public:
     // put back just those; the note ends at Cls, at writableImage and at a new pixel ratio.
     void noteWrites();
     // The pixels of `logical` made equal to `layer` again, `layer` being a copy of image()
-    // taken when noteWrites was called: only the pixels written since (or since the last
-    // restoreWritten) are copied, the whole rectangle when no note is kept or it grew too long.
-    // The note starts afresh.
+    // taken when noteWrites was called: only the noted pixels are copied (those put back leave
+    // the note), the whole rectangle when no note is kept or it grew too long.
     void restoreWritten(const QImage& layer, const QRect& logical);
     // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
     QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
@@ -137,11 +136,9 @@ public:
     void startRecording();
     std::vector<Op> stopRecording(bool& ok);
     // Makes the recorded operations again, in order (ForeColor, CurrentX and CurrentY are left
-    // as the last one leaves them).
+    // as the last one leaves them). Under a clip the lines and points that cannot reach it are
+    // passed over.
     void replay(const std::vector<Op>& ops);
-    // The operations of `ops` that can change a pixel of `logical` (logical pixels), in order:
-    // replayed under a clip to that rectangle they leave the same picture as all of `ops`.
-    std::vector<Op> opsTouching(const std::vector<Op>& ops, const QRect& logical) const;
 
 private:
     void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared
@@ -175,6 +172,8 @@ private:
         ++writes_;
         if (!bits_ || !image_.isDetached()) bits_ = image_.bits();
     }
+    // Whether a line or point can change a pixel of the clip (text always can).
+    bool reachesClip(const Op& op) const;
     QRgb* rowAt(int deviceY) { return reinterpret_cast<QRgb*>(bits_ + deviceY * bpl_); }
     // The device pixels that cover the logical rectangle (all of each logical pixel).
     QRect deviceRect(const QRect& logical) const;

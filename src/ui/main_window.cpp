@@ -408,6 +408,7 @@ void MainWindow::buildMenus() {
     mnViewSatellite = item(mnView, "mnViewSatellite", QStringLiteral("Satellite"), true, true);
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
     buildSpeedMenu();
+    buildGroundTrackMenus();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
     mnSunSynch = item(mnMovies, "mnSunSynch", QStringLiteral("Sun Synchronous Orbit"), true, false);
@@ -483,6 +484,11 @@ void MainWindow::connectHandlers() {
     const std::pair<QAction*, void (MainWindow::*)()> actions[] = {
         {mnViewSatellite, &MainWindow::mnViewSatellite_Click},
         {mnOrbitalEnergy, &MainWindow::mnOrbitalEnergy_Click},
+        {mnGroundTrack, &MainWindow::mnGroundTrack_Click},
+        {mnGoPeriapsis, &MainWindow::mnGoPeriapsis_Click},
+        {mnGoApoapsis, &MainWindow::mnGoApoapsis_Click},
+        {mnGoNode, &MainWindow::mnGoNode_Click},
+        {mnMarkers, &MainWindow::mnMarkers_Click},
         {mnES2, &MainWindow::mnES2_Click},
         {mnSunSynch, &MainWindow::mnSunSynch_Click},
         {mnGeo, &MainWindow::mnGeo_Click},

@@ -73,6 +73,11 @@ public:
     void showSolarDayRange();
     void showTimeZoneRange();
 
+    // The ground-track window: the main window hands it the orbit and the satellite after
+    // every drawing and step (once per turn of the event loop); updateGroundTrack does it now.
+    void groundTrackChanged();
+    void updateGroundTrack();
+
     // Satellite pacing. The step timer is scheduled by deadlines on this clock (milliseconds;
     // the steady clock unless a test sets its own, nullptr restores it).
     void setPacingClock(std::function<double()> nowMs);
@@ -127,6 +132,12 @@ public slots:
     // View menu (ui/orbit_view.cpp).
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
+    void mnGroundTrack_Click();
+    void mnGoPeriapsis_Click();
+    void mnGoApoapsis_Click();
+    void mnGoNode_Click();
+    void mnMarkers_Click();
+
     // View > Speed: one of 0.25, 0.5, 1, 2, 4, 8, 16 (others are ignored); [ and ] step it.
     void setSpeedFactor(double factor);
     void mnSpeedSlower_Click();
@@ -304,6 +315,13 @@ public:
     QMenu* mnHelp = nullptr;
     QAction* mnViewSatellite = nullptr;
     QAction* mnOrbitalEnergy = nullptr;
+    QAction* mnGroundTrack = nullptr;
+    QMenu* mnGoTo = nullptr;
+    QAction* mnGoPeriapsis = nullptr;
+    QAction* mnGoApoapsis = nullptr;
+    QAction* mnGoNode = nullptr;
+    QAction* mnMarkers = nullptr;
+
     QMenu* mnSpeed = nullptr;
     QAction* mnSpeedSlower = nullptr;
     QAction* mnSpeedFaster = nullptr;
@@ -325,6 +343,7 @@ public:
     // The user-guide window and the About box, created on demand and closed with this window.
     QPointer<QWidget> frmUserGuide;
     QPointer<QWidget> frmAbout;
+    QPointer<QWidget> frmGroundTrack; // created on demand, closed with this window
 
     // --- Window scaling (window_scale.cpp): the whole window at one scale s, 1 as designed ---
 public:
@@ -350,6 +369,8 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
+    void goToOrbitAngle(double satAngleDeg);
     void buildSpeedMenu();
     double pacingNowMs() const;
     // Sets tmrSat's interval for the coming step (kInvalidOrbitIntervalMs without an ellipse).
@@ -363,6 +384,10 @@ private:
     // still hold, else the full RotatingPlanet; then the changed part of the view is updated.
     void stepRotatingPlanet();
     OrbitViewKey orbitViewKey() const;
+    // The velocity arrow (View > Markers, orbit modes): its box in logical pixels, empty where
+    // none is drawn; drawMovingArrow draws it and returns that box.
+    QRect movingArrowBox() const;
+    QRect drawMovingArrow();
 
     SimulationState st_;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
@@ -371,8 +396,9 @@ private:
     OrbitViewLayers layers_;
     int retainedSteps_ = 0;
     std::function<double()> pacingClock_;
-    int comingStepDegrees_ = 1; // degrees of the step tmrSat makes next
-    int arrivingDegrees_ = 1;   // degrees of the step being made
+    int comingStepDegrees_ = 1;       // degrees of the step tmrSat makes next
+    int arrivingDegrees_ = 1;         // degrees of the step being made
+    bool groundTrackPending_ = false; // an update of the ground-track window is queued
     // The views' descriptions are kept up to date while assistive technology listens; when it
     // starts listening they are brought up to date at once.
     struct DescriptionListener : QAccessible::ActivationObserver {

@@ -56,4 +56,5 @@ void MainWindow::Form_Activate() {
 void MainWindow::Form_Unload() {
     if (frmUserGuide) frmUserGuide->close();
     if (frmAbout) frmAbout->close();
+    if (frmGroundTrack) frmGroundTrack->close();
 }

@@ -2,6 +2,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "render/orbit_drawing.h"
+#include "render/orbit_markers.h"
 #include "render/planet_drawing.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -44,8 +45,12 @@ void MainWindow::DrawOrbit() {
     in.view = typedValue(txtView);
     in.argp = typedValue(txtARGP);
     drawOrbit(st_, orbitsSurface(), in);
+    // The marks belong to the orbit's picture: drawn with it, after it.
+    if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
+        drawOrbitMarkers(st_, orbitsSurface(), in.view);
     PrintValues();
     picOrbits->update();
+    groundTrackChanged();
 }
 
 void MainWindow::RotatingPlanet() {
@@ -76,16 +81,16 @@ void MainWindow::RotatingPlanet() {
     DrawOrbit();
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
+    bool recorded = false;
+    if (retain) layers_.front = orbits.stopRecording(recorded);
+    // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
+    layers_.arrowBox = drawMovingArrow();
     if (retain) {
-        bool ok = false;
-        const std::vector<DrawingSurface::Op> front = orbits.stopRecording(ok);
-        layers_.valid = ok;
+        layers_.valid = recorded;
         layers_.key = orbitViewKey();
         const double r = st_.PlanetDrawRadius;
         layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
                                             st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
-        // A step draws inside the globe's box only: the ring's parts elsewhere stay as drawn.
-        layers_.front = orbits.opsTouching(front, layers_.globeBox);
         layers_.writes = orbits.writeCount();
         layers_.after = st_;
         layers_.foreColor = orbits.ForeColor;
@@ -125,6 +130,19 @@ OrbitViewKey MainWindow::orbitViewKey() const {
     return k;
 }
 
+QRect MainWindow::movingArrowBox() const {
+    if (!mnMarkers->isChecked() || !isOrbitMode(st_.DisplayMode)) return {};
+    const VelocityArrow arrow = velocityArrow(st_, typedValue(txtView));
+    if (!arrow.drawn) return {};
+    return picOrbits->surface().pixelRect(arrow.fromX, arrow.fromY, arrow.toX, arrow.toY, 8);
+}
+
+QRect MainWindow::drawMovingArrow() {
+    const QRect box = movingArrowBox();
+    if (!box.isEmpty()) drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    return box;
+}
+
 void MainWindow::setRetainedDrawing(bool on) {
     retainedDrawing_ = on;
     layers_.valid = false;
@@ -143,13 +161,16 @@ void MainWindow::stepRotatingPlanet() {
         return;
     }
     ++retainedSteps_;
-    const QRect box = layers_.globeBox;
+    // The globe's box, and the velocity arrow's old and new places where it is shown.
+    const QRect oldArrow = layers_.arrowBox;
+    const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
     orbits.restoreWritten(layers_.base, box);
     orbits.setClip(box);
     drawTurningMeridians(st_, orbits);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
     orbits.replay(layers_.front);
     orbits.clearClip();
+    layers_.arrowBox = drawMovingArrow();
     layers_.writes = orbits.writeCount();
     // The working fields as the full frame leaves them: its last ring sample.
     const SimulationState& a = layers_.after;
@@ -244,6 +265,7 @@ void MainWindow::mnViewSatellite_Click() {
         lblSat->setVisible(false);
         st_.SatelliteShown = 0;
     }
+    groundTrackChanged();
 }
 
 void MainWindow::mnOrbitalEnergy_Click() {

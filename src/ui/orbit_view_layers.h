@@ -33,4 +33,5 @@ struct OrbitViewLayers {
     SimulationState after; // the state at the end of the last full frame
     Colour foreColor = 0;
     double currentX = 0, currentY = 0;
+    QRect arrowBox; // logical pixels: the velocity arrow drawn over the layers (View > Markers)
 };

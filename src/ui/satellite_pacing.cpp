@@ -5,6 +5,7 @@
 #include "model/satellite_motion.h"
 #include "model/step_pacing.h"
 #include "ui/main_window.h"
+#include "ui/speed_caption.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,10 +44,14 @@ double steadyNowMs() {
 
 } // namespace
 
-QString speedTitle(double factor) {
+QString speedCaption(double factor) {
     const int i = speedIndex(factor);
-    if (factor == 1 || i < 0) return QStringLiteral("Vantor");
-    return QStringLiteral("Vantor \u2014 ") + QString::fromUtf16(kSpeeds[i].caption);
+    return i < 0 ? QString() : QString::fromUtf16(kSpeeds[i].caption);
+}
+
+QString speedTitle(double factor) {
+    if (factor == 1 || speedIndex(factor) < 0) return QStringLiteral("Vantor");
+    return QStringLiteral("Vantor \u2014 ") + speedCaption(factor);
 }
 
 void MainWindow::buildSpeedMenu() {
@@ -84,6 +89,7 @@ void MainWindow::setSpeedFactor(double factor) {
     setWindowTitle(speedTitle(factor));
     // The coming step is counted from now, at the new pace.
     if (tmrSat->isActive()) startSatTimer();
+    groundTrackChanged(); // its line shows the speed
 }
 
 void MainWindow::mnSpeedSlower_Click() {

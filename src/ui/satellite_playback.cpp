@@ -46,6 +46,7 @@ void MainWindow::SatControl() {
         view.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
+        groundTrackChanged();
         describeViews();
         return;
     }
@@ -110,6 +111,7 @@ void MainWindow::SatControl() {
 
     // The view shows the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
+    groundTrackChanged();
     describeViews();
 }
 

@@ -65,10 +65,10 @@ private slots:
     void fullCircleFilledOrOutlined();
     void textSitsAtTheCurrentPosition();
     void clsClearsToTheBackColour();
-    void replayKeepsOnlyWhatTouchesTheClip_data();
-    void replayKeepsOnlyWhatTouchesTheClip();
+    void replayUnderAClipMatchesTheWholeReplay_data();
+    void replayUnderAClipMatchesTheWholeReplay();
     void restoringTheWrittenPixelsRestoresTheBox_data() {
-        replayKeepsOnlyWhatTouchesTheClip_data();
+        replayUnderAClipMatchesTheWholeReplay_data();
     }
     void restoringTheWrittenPixelsRestoresTheBox();
 };
@@ -242,7 +242,7 @@ void DrawingSurfaceTest::clsClearsToTheBackColour() {
     QCOMPARE(d.CurrentX, 0.0);
 }
 
-void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip_data() {
+void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
     QTest::addColumn<double>("dpr");
     QTest::newRow("ratio 1") << 1.0;
     QTest::newRow("ratio 1.5") << 1.5;
@@ -250,9 +250,10 @@ void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip_data() {
     QTest::newRow("ratio 0.75") << 0.75;
 }
 
-// A ring of dots and chords that crosses a box, replayed under the box's clip: the operations
-// that touch the box leave the same pixels as all of them, and the rest are left out.
-void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip() {
+// A ring of dots and chords that crosses a box, replayed under the box's clip (which passes
+// over what cannot reach it): inside the box the pixels of the whole replay, outside it the
+// picture before.
+void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     QFETCH(double, dpr);
     DrawingSurface d(400, 300, dpr);
     d.setScale(-200, 150, 400, -300);
@@ -269,22 +270,30 @@ void DrawingSurfaceTest::replayKeepsOnlyWhatTouchesTheClip() {
     }
     d.Line(-1e9, 0, 1e9, 3); // far beyond the box at both ends, through the clip
     bool ok = false;
-    const std::vector<DrawingSurface::Op> all = d.stopRecording(ok);
+    const std::vector<DrawingSurface::Op> ops = d.stopRecording(ok);
     QVERIFY(ok);
-    const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
-    const std::vector<DrawingSurface::Op> kept = d.opsTouching(all, box);
-    QVERIFY2(kept.size() < all.size() / 4, qPrintable(QString::number(kept.size())));
+    const QImage whole = d.image().copy();
 
-    auto replayed = [&](const std::vector<DrawingSurface::Op>& ops) {
-        d.restoreRect(base, box);
-        d.setClip(box);
-        d.replay(ops);
-        d.clearClip();
-        return d.image().copy();
-    };
-    const QImage fromAll = replayed(all);
-    QVERIFY(fromAll != base);
-    QCOMPARE(replayed(kept), fromAll);
+    const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
+    d.Cls();
+    d.setClip(box);
+    const quint64 before = d.writeCount();
+    d.replay(ops);
+    d.clearClip();
+    QVERIFY2(d.writeCount() - before < ops.size() / 4,
+             qPrintable(QString::number(d.writeCount() - before)));
+    const QImage clipped = d.image();
+    const QRect device(
+        QPoint(static_cast<int>(box.left() * dpr), static_cast<int>(box.top() * dpr)),
+        QPoint(static_cast<int>(std::ceil((box.right() + 1) * dpr)) - 1,
+               static_cast<int>(std::ceil((box.bottom() + 1) * dpr)) - 1));
+    QVERIFY(clipped.copy(device) != base.copy(device));
+    for (int y = 0; y < clipped.height(); ++y)
+        for (int x = 0; x < clipped.width(); ++x) {
+            const QRgb expected = device.contains(x, y) ? whole.pixel(x, y) : base.pixel(x, y);
+            if (clipped.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
 }
 
 // Drawing of every kind after a copy of the image is kept; putting back only the pixels written

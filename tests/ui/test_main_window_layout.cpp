@@ -362,8 +362,11 @@ private slots:
                                                  "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnView"),
                  (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
-                              "mnSpeedMenu=Speed", "mnWindowSizeMenu=Window Size",
-                              "mnFullScreen=Full Screen"}));
+                              "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",
+                              "mnGoToMenu=Go To", "mnMarkers=Markers",
+                              "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
+                                                 "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),
                  (QStringList{"mnSpeed025=\u00BC\u00D7", "mnSpeed05=\u00BD\u00D7",
                               "mnSpeed1=1\u00D7*", "mnSpeed2=2\u00D7", "mnSpeed4=4\u00D7",

@@ -92,6 +92,10 @@ private slots:
             QTest::newRow(m) << QString::fromLatin1(m) << 1.0;
         QTest::newRow("orbit, window at 1.5") << QStringLiteral("orbit") << 1.5;
         QTest::newRow("orbit, window at 0.75") << QStringLiteral("orbit") << 0.75;
+        // View > Markers: the marks kept with the orbit, the velocity arrow drawn over the
+        // layers at every step.
+        QTest::newRow("orbit with markers") << QStringLiteral("markers") << 1.0;
+        QTest::newRow("Molniya with markers") << QStringLiteral("Molniya markers") << 1.0;
     }
     void sameAsAFreshRedraw() {
         QFETCH(QString, mode);
@@ -101,7 +105,8 @@ private slots:
             if (scale != 1.0) w.setWindowScale(scale);
             w.btnPause_Click();
             if (mode == QLatin1String("Geo")) w.mnGeo_Click();
-            if (mode == QLatin1String("Molniya")) w.mnMoly_Click();
+            if (mode.startsWith(QLatin1String("Molniya"))) w.mnMoly_Click();
+            if (mode.endsWith(QLatin1String("markers"))) w.mnMarkers_Click();
             if (mode == QLatin1String("Earth-Sun")) w.mnES2_Click();
             if (mode == QLatin1String("sun-synchronous")) w.mnSunSynch_Click();
             if (mode == QLatin1String("Reference Frames")) w.mnSatelliteTracking_Click();
@@ -144,7 +149,8 @@ private slots:
         }
         // Most steps were drawn over the kept layers (the orbit modes), or none could be.
         const bool orbitMode = mode == QLatin1String("orbit") || mode == QLatin1String("Geo") ||
-                               mode == QLatin1String("Molniya");
+                               mode.startsWith(QLatin1String("Molniya")) ||
+                               mode == QLatin1String("markers");
         QVERIFY2(orbitMode ? p.kept->retainedSteps() > 600 : true,
                  qPrintable(QString::number(p.kept->retainedSteps())));
     }

@@ -1,0 +1,61 @@
+// Ground-track benchmark: what one satellite step costs the ground-track window (the map
+// composed from its retained layers with the night side, the sun and the satellite moved) and
+// what laying a new track costs (three revolutions through Kepler's equation and the track
+// layer drawn), at the window's default map size; each as a median in microseconds and as a
+// ratio to one copy of an 800 x 600 image measured in the same run.
+#include "bench_support.h"
+#include "model/ground_track.h"
+#include "render/ground_track_map.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    GroundTrackOrbit orbit; // the default orbit: 600 km x 3200 km, 60 degrees, ARGP 270
+    orbit.eccentricity = 1300.0 / 8271;
+    orbit.periodSec = 7486;
+    orbit.apoAngleDeg = 360;
+    orbit.inclDeg = 60;
+    orbit.planetDayHours = 23.933;
+
+    GroundTrackMap map;
+    map.setSize(QSize(748, 380), 1);
+    map.setLand(&earthCoastlines());
+    map.setTrack(groundTrack(orbit, 0, 0));
+    QImage target(748, 380, QImage::Format_ARGB32_Premultiplied);
+    GroundTrackMap::Moving moving;
+    moving.satelliteColour = QColor(255, 255, 255);
+    int i = 0;
+    auto step = [&] {
+        ++i;
+        moving.satellite = subSatellitePoint(i % 360, 60, 0, i * 0.07);
+        moving.subSolar = subSolarPoint(i * 0.07, 23.45);
+        QPainter p(&target);
+        map.paint(p, moving);
+    };
+    step(); // the layers are drawn once here
+    const double stepUs = bench::time(2000, step).median();
+    const double layUs = bench::time(200, [&] {
+                             ++i;
+                             map.setTrack(groundTrack(orbit, i % 360, i));
+                             QPainter p(&target);
+                             map.paint(p, moving);
+                         }).median();
+    QImage source(800, 600, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    QImage sink;
+    const double copyUs = bench::time(2000, [&] {
+                              sink = source.copy();
+                              sink.bits()[0] ^= 1; // the copy is used
+                          }).median();
+    std::printf("step (layers composed, points moved): %.1f us = %.2f image copies\n", stepUs,
+                stepUs / copyUs);
+    std::printf("new track (3 revolutions laid and drawn): %.1f us = %.2f image copies\n", layUs,
+                layUs / copyUs);
+    std::printf("one 800 x 600 image copy: %.1f us\n", copyUs);
+    return 0;
+}

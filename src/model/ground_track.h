@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+// The ground track: the points of the planet's surface straight below the satellite, from the
+// exact orbital elements and the planet's rotation, for the current and the next revolutions.
+// The sub-satellite point at in-plane angle theta with the globe at rotation angle rot is
+//     Lon = RA - 90 - rot,   Lat = Dec   (model/sky_position.h, u = theta + 90),
+// and while the satellite moves on the globe turns by 360 degrees per rotation period, so each
+// revolution lies west of the one before by the planet's turn during one period.
+
+// A point of the map: east longitude -180 <= lonDeg < 180, latitude -90 <= latDeg <= 90.
+struct GroundPoint {
+    double lonDeg = 0;
+    double latDeg = 0;
+};
+
+// Longitude 0 … 360 as the map shows it, -180 <= value < 180.
+double mapLongitudeDeg(double lonDeg);
+
+// The orbit as the orbit view draws it (in-plane angle theta, r = a(1 - e^2) / (1 - e cos(theta
+// - apoAngle))) and the planet it goes round.
+struct GroundTrackOrbit {
+    double eccentricity = 0; // negative puts the periapsis at apoAngle
+    double periodSec = 0;
+    double apoAngleDeg = 0; // argument of periapsis + 90
+    double inclDeg = 0;
+    double raanDeg = 0;
+    double planetDayHours = 0; // rotation period (sidereal day), hours
+};
+
+// The point below the satellite at in-plane angle satAngleDeg, the globe at planetRotDeg.
+GroundPoint subSatellitePoint(double satAngleDeg, double inclDeg, double raanDeg,
+                              double planetRotDeg);
+
+// The track samples the orbit every kTrackStepDeg of in-plane angle from the satellite's
+// angle on, each at its exact orbit time through Kepler's equation: sample k * kTrackSamples
+// is k revolutions later at the same point of the orbit.
+inline constexpr double kTrackStepDeg = 0.5;
+inline constexpr int kTrackSamples = 720; // per revolution
+
+// The track of `revolutions` revolutions from the satellite at satAngleDeg with the globe at
+// planetRotDeg: revolutions * kTrackSamples + 1 points, the first the satellite's own point.
+// Empty when the orbit is not an ellipse with a positive period.
+std::vector<GroundPoint> groundTrack(const GroundTrackOrbit& orbit, double satAngleDeg,
+                                     double planetRotDeg, int revolutions = 3);
+
+// The point below the program's sun: the planet at its December solstice, the sun at right
+// ascension 270 and declination -tilt, so Lon = 180 - rot and Lat = -tilt.
+GroundPoint subSolarPoint(double planetRotDeg, double tiltDeg);
+
+// Latitude of the day/night boundary (the sun on the horizon) at map longitude lonDeg:
+// tan(lat) = -cos(lon - sunLon) / tan(sunLat). The night lies north of it when the sun is south
+// of the equator, else south of it. A sun over the equator counts as a hair south: the boundary
+// is then the two meridians 90 degrees from it (90 on the day side, -90 on the night side).
+double terminatorLatitudeDeg(double lonDeg, const GroundPoint& subSolar);
+
+// Whether the point lies on the night side: the sun below its horizon.
+bool isNight(const GroundPoint& p, const GroundPoint& subSolar);

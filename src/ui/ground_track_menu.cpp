@@ -1,0 +1,124 @@
+// View > Ground Track, Go To and Markers: the ground-track window fed from the orbit view,
+// jumps of the satellite to the points of its orbit, and the orbit's labelled marks.
+
+#include "model/display_mode.h"
+#include "model/eclipse_time.h"
+#include "model/kepler_time.h"
+#include "model/orbit_shape.h"
+#include "model/satellite_motion.h"
+#include "model/sky_position.h"
+#include "ui/ground_track_window.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+void MainWindow::buildGroundTrackMenus() {
+    mnView->addSeparator();
+    mnGroundTrack = mnView->addAction(QStringLiteral("&Ground Track"));
+    mnGroundTrack->setObjectName(QStringLiteral("mnGroundTrack"));
+    mnGoTo = mnView->addMenu(QStringLiteral("Go &To"));
+    mnGoTo->setObjectName(QStringLiteral("mnGoTo"));
+    mnGoTo->menuAction()->setObjectName(QStringLiteral("mnGoToMenu"));
+    auto item = [this](const char* name, const QString& caption) {
+        QAction* a = mnGoTo->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    mnGoPeriapsis = item("mnGoPeriapsis", QStringLiteral("&Periapsis"));
+    mnGoApoapsis = item("mnGoApoapsis", QStringLiteral("&Apoapsis"));
+    mnGoNode = item("mnGoNode", QStringLiteral("Ascending &Node"));
+    mnMarkers = mnView->addAction(QStringLiteral("&Markers"));
+    mnMarkers->setObjectName(QStringLiteral("mnMarkers"));
+    mnMarkers->setCheckable(true);
+    mnMarkers->setChecked(false);
+}
+
+void MainWindow::mnGroundTrack_Click() {
+    if (!frmGroundTrack) frmGroundTrack = new GroundTrackWindow(this);
+    updateGroundTrack();
+    if (frmGroundTrack->isMinimized())
+        frmGroundTrack->setWindowState(frmGroundTrack->windowState() & ~Qt::WindowMinimized);
+    frmGroundTrack->show();
+    frmGroundTrack->raise();
+    frmGroundTrack->activateWindow();
+}
+
+void MainWindow::groundTrackChanged() {
+    // Drawings leave SatAngleDeg swept and restore it afterwards, so the window reads the state
+    // once the handler that drew has returned; many changes in one handler give one update.
+    if (!frmGroundTrack || groundTrackPending_) return;
+    groundTrackPending_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::updateGroundTrack, Qt::QueuedConnection);
+}
+
+void MainWindow::updateGroundTrack() {
+    groundTrackPending_ = false;
+    auto* window = qobject_cast<GroundTrackWindow*>(frmGroundTrack.data());
+    if (!window) return;
+    const SimulationState& s = st_;
+    GroundTrackFrame f;
+    f.orbitView = isOrbitMode(s.DisplayMode);
+    f.orbitValid = orbitIsEllipse(s);
+    f.orbit.eccentricity = s.Eccentricity;
+    f.orbit.periodSec = s.PeriodSec;
+    f.orbit.apoAngleDeg = s.ApoAngleDeg;
+    // The applied values of the boxes, as the orbit drawing reads them: the state's inclination
+    // and node fields are working fields of the drawing.
+    f.orbit.inclDeg = typedValue(txtIncl);
+    f.orbit.raanDeg = typedValue(txtRot);
+    f.orbit.planetDayHours = s.PlanetDayHours;
+    f.satAngleDeg = s.SatAngleDeg;
+    f.planetRotDeg = s.PlanetRotDeg;
+    f.planetTiltDeg = s.PlanetTilt;
+    f.land = s.PlanetName == QLatin1String("Earth");
+    f.satelliteShown = s.SatelliteShown == 1;
+    if (f.orbitValid) {
+        const double r =
+            orbitRadiusKm(s.SemiMajorAxis, s.Eccentricity, s.SatAngleDeg, s.ApoAngleDeg);
+        // The marker's own test: the shadow cylinder behind the planet, the sun towards -X.
+        const SkyPosition sky =
+            skyPosition(s.SatAngleDeg + 90, f.orbit.inclDeg, f.orbit.raanDeg, s.PlanetTilt, r);
+        f.satelliteInShadow = ShadowCylinder(0, s.PlanetRadius).contains(sky.view);
+    }
+    f.speedFactor = s.SpeedFactor;
+    window->showFrame(f);
+}
+
+void MainWindow::goToOrbitAngle(double satAngleDeg) {
+    SimulationState& s = st_;
+    if (!isOrbitMode(s.DisplayMode) || !orbitIsEllipse(s)) return;
+    const double dt =
+        forwardOrbitSeconds(s.SatAngleDeg, satAngleDeg, s.Eccentricity, s.ApoAngleDeg, s.PeriodSec);
+    if (!std::isfinite(dt)) return;
+    // The time passes at once: the globe turns by the planet's turn in the orbit time between,
+    // and one step is drawn there without turning it again.
+    s.PlanetRotDeg = wrapDegrees(s.PlanetRotDeg + planetTurnDeg(dt, s.PlanetDayHours));
+    s.SatAngleDeg = wrapDegrees(satAngleDeg);
+    const int direction = s.StepDirection;
+    s.StepDirection = 0;
+    SatControl();
+    s.StepDirection = direction;
+}
+
+void MainWindow::mnGoPeriapsis_Click() {
+    goToOrbitAngle(periapsisAngleDeg(st_.Eccentricity, st_.ApoAngleDeg));
+}
+
+void MainWindow::mnGoApoapsis_Click() {
+    goToOrbitAngle(periapsisAngleDeg(st_.Eccentricity, st_.ApoAngleDeg) + 180);
+}
+
+void MainWindow::mnGoNode_Click() {
+    goToOrbitAngle(270); // the ascending node's in-plane angle
+}
+
+void MainWindow::mnMarkers_Click() {
+    const QSignalBlocker block(mnMarkers);
+    mnMarkers->setChecked(!mnMarkers->isChecked());
+    if (isOrbitMode(st_.DisplayMode)) RedrawOrbitView();
+}

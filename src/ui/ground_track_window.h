@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/ground_track.h"
+#include "render/ground_track_map.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+// What the ground-track window shows, as the main window hands it over after each change.
+struct GroundTrackFrame {
+    bool orbitView = false;   // the ordinary orbit view: sun, night side and satellite shown
+    bool orbitValid = false;  // the orbit is an ellipse: a track can be laid
+    GroundTrackOrbit orbit;   // elements from the orbit controls
+    double satAngleDeg = 0;   // the satellite's in-plane angle
+    double planetRotDeg = 0;  // the globe's rotation angle
+    double planetTiltDeg = 0; // for the sun's latitude
+    bool land = false;        // Earth: the coastlines
+    bool satelliteShown = true;
+    bool satelliteInShadow = false;
+    double speedFactor = 1;
+};
+
+// The map widget "picGroundTrack": paints the map's layers at its own size.
+class GroundTrackView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GroundTrackView(QWidget* parent = nullptr);
+    GroundTrackMap& map() { return map_; }
+    GroundTrackMap::Moving moving;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GroundTrackMap map_;
+};
+
+// The ground-track window "frmGroundTrack" (View > Ground Track): an equirectangular map of the
+// planet with the track of the current and the next two revolutions, the satellite's point,
+// the sub-solar point and the night side, and a line with the satellite's Lon/Lat and the
+// speed. A window of its own (a child of the main window in the object tree), resizable,
+// closed with the main window; it keeps nothing on disk.
+//
+// The track is laid from the satellite's position when the orbit, the planet or the mode
+// changes, and again when the satellite has left the track's first revolution (a whole
+// revolution on, a step back, a jump); between those it stays as drawn while the satellite
+// moves along it.
+class GroundTrackWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GroundTrackWindow(QWidget* parent = nullptr);
+
+    // Shows the frame, redrawing only what changed.
+    void showFrame(const GroundTrackFrame& frame);
+
+    const std::vector<GroundPoint>& track() const { return track_; }
+    // How often the track has been laid (computed and drawn).
+    int trackLayings() const { return layings_; }
+    // The picture as the window shows it, at the map's size.
+    QImage mapImage();
+
+    GroundTrackView* picGroundTrack = nullptr;
+    QLabel* lblGroundTrack = nullptr;
+
+private:
+    bool onLaidTrack(const GroundTrackFrame& f) const;
+
+    GroundTrackFrame anchor_; // the frame the track was laid from
+    bool hasTrack_ = false;
+    std::vector<GroundPoint> track_;
+    int layings_ = 0;
+};

@@ -1,0 +1,170 @@
+#include "model/coastlines.h"
+#include "model/ground_track.h"
+#include "render/ground_track_map.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace support;
+
+namespace {
+
+// A small track: three revolutions of a 60-degree orbit, so that the layers have something
+// to show.
+std::vector<GroundPoint> someTrack() {
+    GroundTrackOrbit o;
+    o.eccentricity = 0.16;
+    o.periodSec = 7486;
+    o.apoAngleDeg = 360;
+    o.inclDeg = 60;
+    o.planetDayHours = Earth::dayHours;
+    return groundTrack(o, 0, 0);
+}
+
+int countColour(const QImage& image, const QRect& area, QRgb rgb) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) == rgb;
+    return n;
+}
+
+} // namespace
+
+class GroundTrackMapTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The embedded land of Earth: Natural Earth 1:110 m as tools/make_coastlines.py writes it,
+    // 126 closed rings of 5121 points, every point on the globe.
+    void coastlineFileLoads() {
+        const std::vector<CoastRing>& rings = earthCoastlines();
+        QCOMPARE(int(rings.size()), 126);
+        size_t points = 0;
+        for (const CoastRing& r : rings) {
+            QVERIFY(r.size() >= 4);
+            QCOMPARE(r.front().lonDeg, r.back().lonDeg);
+            QCOMPARE(r.front().latDeg, r.back().latDeg);
+            points += r.size();
+        }
+        QCOMPARE(int(points), 5121);
+        // The resource is the repository's file, byte for byte.
+        QFile embedded(QStringLiteral(":/map/coastlines.bin"));
+        QFile source(QStringLiteral(VANTOR_HELP_DIR "/../resources/coastlines.bin"));
+        QVERIFY(embedded.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        QCOMPARE(embedded.readAll(), source.readAll());
+    }
+
+    void malformedCoastlineFilesGiveNoRings_data() {
+        QTest::addColumn<QByteArray>("data");
+        // One ring of four points, the valid fixture the rows change.
+        QByteArray ok("VCL1");
+        auto u16 = [](QByteArray& b, int v) {
+            b.append(char(v & 0xff));
+            b.append(char((v >> 8) & 0xff));
+        };
+        u16(ok, 1);
+        u16(ok, 4);
+        for (int v : {0, 0, 1000, 0, 1000, 1000, 0, 0})
+            u16(ok, v);
+        QCOMPARE(int(parseCoastlines(ok).size()), 1);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("wrong magic") << QByteArray("VCL2").append(ok.mid(4));
+        QTest::newRow("truncated") << ok.left(ok.size() - 1);
+        QTest::newRow("bytes left over") << QByteArray(ok).append('x');
+        QByteArray far = ok;
+        far[8] = char(0x51); // longitude 0x4651 = 18001: 180.01 degrees
+        far[9] = char(0x46);
+        QTest::newRow("point off the globe") << far;
+        QByteArray huge = ok;
+        huge[6] = char(0xff); // 65535 points announced
+        huge[7] = char(0xff);
+        QTest::newRow("count past the end") << huge;
+    }
+    void malformedCoastlineFilesGiveNoRings() {
+        QFETCH(QByteArray, data);
+        QVERIFY(parseCoastlines(data).empty());
+    }
+
+    // The layers are drawn once; a step that moves the satellite and the sun repaints from
+    // them, and the composed picture equals a fresh full drawing.
+    void retainedLayersMatchAFullDrawing() {
+        GroundTrackMap map;
+        map.setSize(QSize(600, 340), 1);
+        map.setLand(&earthCoastlines());
+        map.setTrack(someTrack());
+        GroundTrackMap::Moving moving;
+        moving.subSolar = subSolarPoint(0, Earth::tiltDeg);
+        moving.satellite = GroundPoint{10, 20};
+        moving.satelliteColour = QColor(255, 255, 255);
+        map.render(moving);
+        moving.subSolar = subSolarPoint(40, Earth::tiltDeg);
+        moving.satellite = GroundPoint{-100, -30};
+        const QImage retained = map.render(moving);
+        QCOMPARE(map.backgroundDraws(), 1);
+        QCOMPARE(map.trackDraws(), 1);
+
+        GroundTrackMap fresh;
+        fresh.setSize(QSize(600, 340), 1);
+        fresh.setLand(&earthCoastlines());
+        fresh.setTrack(someTrack());
+        QCOMPARE(retained, fresh.render(moving));
+
+        // A new track redraws the track layer only; a new size both.
+        map.setTrack({});
+        map.render(moving);
+        QCOMPARE(map.backgroundDraws(), 1);
+        QCOMPARE(map.trackDraws(), 2);
+        map.setSize(QSize(500, 300), 1);
+        map.render(moving);
+        QCOMPARE(map.backgroundDraws(), 2);
+    }
+
+    // Map geometry: a 2:1 plot; the satellite is painted at its longitude and latitude in its
+    // colour; land shows for Earth only.
+    void pointsAndLandWhereTheyBelong() {
+        const QRectF plot = GroundTrackMap::plotRect(QSizeF(600, 340));
+        QVERIFY_NEAR(plot.width(), 2 * plot.height(), 1e-9);
+        QCOMPARE(GroundTrackMap::toPixel(plot, {0, 0}), plot.center());
+        QCOMPARE(GroundTrackMap::toPixel(plot, {-180, 90}), plot.topLeft());
+
+        GroundTrackMap map;
+        map.setSize(QSize(600, 340), 1);
+        GroundTrackMap::Moving moving;
+        moving.satellite = GroundPoint{-120, 45};
+        moving.satelliteColour = QColor(127, 127, 127);
+        const QImage gridOnly = map.render(moving);
+        const QPoint sat = GroundTrackMap::toPixel(plot, *moving.satellite).toPoint();
+        QCOMPARE(gridOnly.pixel(sat), qRgb(127, 127, 127));
+        // The Sahara (20 E, 22 N) is land on Earth's map, ocean on a planet without land.
+        const QPoint sahara = GroundTrackMap::toPixel(plot, {20, 22}).toPoint();
+        const QRect around(sahara - QPoint(3, 3), QSize(7, 7));
+        const QRgb ocean = gridOnly.pixel(sahara);
+        map.setLand(&earthCoastlines());
+        const QImage earth = map.render(moving);
+        QVERIFY(earth.pixel(sahara) != ocean);
+        QCOMPARE(countColour(earth, around, ocean), 0);
+        // The middle of the Pacific (-150, 0 would be a grid line) stays ocean.
+        const QPoint pacific = GroundTrackMap::toPixel(plot, {-140, -10}).toPoint();
+        QCOMPARE(earth.pixel(pacific), ocean);
+    }
+
+    // The night side darkens the picture: at rotation 0 the sun stands over longitude 180, so
+    // the prime meridian at the equator is dark and the ocean near the date line is not.
+    void nightSideIsDarker() {
+        GroundTrackMap map;
+        map.setSize(QSize(600, 340), 1);
+        const QRectF plot = GroundTrackMap::plotRect(QSizeF(600, 340));
+        GroundTrackMap::Moving moving;
+        const QImage day = map.render(moving);
+        moving.subSolar = subSolarPoint(0, Earth::tiltDeg);
+        const QImage night = map.render(moving);
+        const QPoint midnight = GroundTrackMap::toPixel(plot, {10, 10}).toPoint();
+        const QPoint noon = GroundTrackMap::toPixel(plot, {165, -20}).toPoint();
+        QVERIFY(qGray(night.pixel(midnight)) < qGray(day.pixel(midnight)));
+        QCOMPARE(night.pixel(noon), day.pixel(noon));
+    }
+};
+
+QTEST_MAIN(GroundTrackMapTest)
+#include "test_ground_track_map.moc"

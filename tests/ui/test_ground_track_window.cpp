@@ -1,0 +1,258 @@
+#include "model/ground_track.h"
+#include "support/window.h"
+#include "ui/ground_track_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace support;
+
+namespace {
+
+GroundTrackWindow* openGroundTrack(MainWindow& w) {
+    w.mnGroundTrack->trigger();
+    return w.findChild<GroundTrackWindow*>(QStringLiteral("frmGroundTrack"));
+}
+
+// The window's update after a handler, as the event loop runs it.
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+double lonDifference(double a, double b) {
+    return std::remainder(a - b, 360.0);
+}
+
+// The orbit time from in-plane angle `from` forward to `to` on the state's orbit, by the area
+// law dt = r^2 / (a b) * period / (2 pi) dtheta, integrated with Simpson's rule.
+double areaLawSeconds(const SimulationState& s, double from, double to) {
+    if (to < from) to += 360;
+    const int n = 4000;
+    const double h = (to - from) / n * kPi / 180;
+    auto f = [&](double theta) {
+        const double e = s.Eccentricity;
+        const double r =
+            s.SemiMajorAxis * (1 - e * e) / (1 - e * std::cos(theta - s.ApoAngleDeg * kPi / 180));
+        return r * r;
+    };
+    double sum = 0;
+    for (int k = 0; k <= n; ++k)
+        sum += (k == 0 || k == n ? 1 : (k % 2 ? 4 : 2)) * f(from * kPi / 180 + k * h);
+    return sum * h / 3 / (s.SemiMajorAxis * s.SemiMinorAxis) * s.PeriodSec / (2 * kPi);
+}
+
+} // namespace
+
+class GroundTrackWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuEntries() {
+        auto w = startedWindow();
+        for (const char* name : {"mnGroundTrack", "mnGoPeriapsis", "mnGoApoapsis", "mnGoNode"})
+            QVERIFY2(w->findChild<QAction*>(QLatin1String(name)), name);
+        QAction* markers = w->findChild<QAction*>(QStringLiteral("mnMarkers"));
+        QVERIFY(markers && markers->isCheckable() && !markers->isChecked());
+        QVERIFY(!w->findChild<QWidget*>(QStringLiteral("frmGroundTrack")));
+    }
+
+    // View > Ground Track opens one resizable window of its own; a second choice brings the
+    // same one forward; it closes with the main window.
+    void opensOneResizableWindow() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        QVERIFY(g);
+        QVERIFY(g->isWindow());
+        QVERIFY(g->isVisible());
+        QVERIFY(g->minimumSize() != g->maximumSize());
+        QCOMPARE(g->windowTitle(), QStringLiteral("Ground Track"));
+        QCOMPARE(openGroundTrack(*w), g);
+        QCOMPARE(int(w->findChildren<GroundTrackWindow*>().size()), 1);
+        w->Form_Unload();
+        QVERIFY(!g->isVisible());
+    }
+
+    // The default orbit on Earth: the track starts at the satellite, holds three revolutions,
+    // and the line of text gives the satellite's Lon/Lat and the speed; the satellite's point
+    // then moves along the track with every step.
+    void trackStartsAtTheSatellite() {
+        auto w = startedWindow();
+        for (int k = 0; k < 5; ++k)
+            w->btnAdvance_Click();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        settle();
+        const SimulationState& s = w->state();
+        QCOMPARE(int(g->track().size()), 3 * kTrackSamples + 1);
+        // Independently: RA = RAAN + atan2(cos i sin u, cos u), Dec = asin(sin i sin u),
+        // Lon = RA - 90 - rotation, u = in-plane angle + 90.
+        const double u = (s.SatAngleDeg + 90) * kPi / 180, i = 60 * kPi / 180;
+        const double ra = std::atan2(std::cos(i) * std::sin(u), std::cos(u)) * 180 / kPi;
+        const double dec = std::asin(std::sin(i) * std::sin(u)) * 180 / kPi;
+        QVERIFY_NEAR(lonDifference(g->track().front().lonDeg, ra - 90 - s.PlanetRotDeg), 0, 1e-9);
+        QVERIFY_NEAR(g->track().front().latDeg, dec, 1e-9);
+        // The main window's readouts agree.
+        QVERIFY_NEAR(lonDifference(g->track().front().lonDeg, s.LongitudeDeg), 0, 1e-9);
+        QVERIFY_NEAR(g->track().front().latDeg, s.DeclinationDeg, 1e-9);
+        const QString text = g->lblGroundTrack->text();
+        QVERIFY2(text.startsWith(w->lblOutput[15]->text() + QStringLiteral("    ") +
+                                 w->lblOutput[16]->text()),
+                 qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Lon = ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Lat = %1 Deg").arg(std::round(dec))),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Speed: 1\u00D7")), qPrintable(text));
+        for (const auto& [factor, caption] :
+             {std::pair{16.0, u"16\u00D7"}, {0.25, u"\u00BC\u00D7"}, {0.5, u"\u00BD\u00D7"}}) {
+            w->setSpeedFactor(factor);
+            settle();
+            QVERIFY(g->lblGroundTrack->text().endsWith(QStringLiteral("Speed: ") +
+                                                       QString::fromUtf16(caption)));
+        }
+        w->setSpeedFactor(1);
+        // Earth shows land; the picture has the satellite's point in the marker's white.
+        const QImage map = g->mapImage();
+        const QPointF at =
+            GroundTrackMap::toPixel(GroundTrackMap::plotRect(map.size()), g->track().front());
+        QCOMPARE(map.pixel(at.toPoint()), qRgb(255, 255, 255));
+
+        for (int k = 0; k < 40; ++k)
+            w->btnAdvance_Click();
+        settle();
+        const GroundPoint sat = *g->picGroundTrack->moving.satellite;
+        const GroundPoint& onTrack = g->track()[40 / kTrackStepDeg];
+        QVERIFY_NEAR(lonDifference(sat.lonDeg, onTrack.lonDeg), 0, 0.1);
+        QVERIFY_NEAR(sat.latDeg, onTrack.latDeg, 1e-9);
+    }
+
+    // Over a whole revolution the map's point has the marker's colour: white in sunlight,
+    // grey in the planet's shadow.
+    void satellitePointHasTheMarkersColour() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        int grey = 0, compared = 0;
+        for (int k = 0; k < 360; ++k) {
+            w->btnAdvance_Click();
+            settle();
+            if (w->lblSat->isHidden()) continue; // behind the planet's disc
+            const QColor marker = w->lblSat->palette().color(QPalette::Window);
+            QCOMPARE(g->picGroundTrack->moving.satelliteColour, marker);
+            ++compared;
+            grey += marker == QColor(127, 127, 127);
+        }
+        QVERIFY2(compared > 200 && grey > 10 && grey < compared / 2,
+                 qPrintable(QStringLiteral("%1 compared, %2 grey").arg(compared).arg(grey)));
+    }
+
+    // Steps move the satellite along the laid track without laying it again; a whole
+    // revolution on, a step back, an orbit control or another planet lay it anew.
+    void trackIsLaidOnlyWhenItChanges() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        settle();
+        const int laid = g->trackLayings();
+        const std::vector<GroundPoint> first = g->track();
+        for (int k = 0; k < 100; ++k) {
+            w->btnAdvance_Click();
+            settle();
+        }
+        QCOMPARE(g->trackLayings(), laid);
+        w->btnReverse_Click();
+        settle();
+        QCOMPARE(g->trackLayings(), laid); // still within the first revolution
+        for (int k = 0; k < 261; ++k)
+            w->btnAdvance_Click();
+        settle();
+        QCOMPARE(g->trackLayings(), laid + 1); // 360 degrees on: the next revolution
+        w->sclIncl->setValue(30);
+        settle();
+        QCOMPARE(g->trackLayings(), laid + 2);
+        QVERIFY(g->track().front().latDeg != first.front().latDeg ||
+                g->track()[100].latDeg != first[100].latDeg);
+        w->mnMars_Click();
+        settle();
+        QCOMPARE(g->trackLayings(), laid + 3);
+    }
+
+    // Go To moves the satellite there at once, turning the globe by the orbit time between.
+    void goToPeriapsisApoapsisAndNode() {
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        for (int k = 0; k < 10; ++k)
+            w->btnAdvance_Click();
+        const double from = s.SatAngleDeg, rot = s.PlanetRotDeg;
+        w->mnGoPeriapsis->trigger();
+        QCOMPARE(s.TrueAnomalyDeg, 0.0);
+        QCOMPARE(s.SatAngleDeg, 180.0); // ARGP 270: the apoapsis at 360, the periapsis at 180
+        const double turn = 360 * areaLawSeconds(s, from, 180) / (s.PlanetDayHours * 3600);
+        QVERIFY_NEAR(lonDifference(s.PlanetRotDeg, rot + turn), 0, 1e-6);
+        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("True Anomaly = 0 Degrees"));
+
+        const double rotAtPeri = s.PlanetRotDeg;
+        w->mnGoApoapsis->trigger();
+        QCOMPARE(s.TrueAnomalyDeg, 180.0);
+        QVERIFY_NEAR(lonDifference(s.PlanetRotDeg,
+                                   rotAtPeri + 360 * s.PeriodSec / 2 / (s.PlanetDayHours * 3600)),
+                     0, 1e-6);
+        w->mnGoNode->trigger();
+        QCOMPARE(s.SatAngleDeg, 270.0);
+        QCOMPARE(s.TrueAnomalyDeg, 90.0);
+        // Already there: no time passes.
+        const double rotAtNode = s.PlanetRotDeg;
+        w->mnGoNode->trigger();
+        QCOMPARE(s.PlanetRotDeg, rotAtNode);
+    }
+
+    // Outside the ordinary orbit view the window shows the map without a track, and Go To
+    // does nothing.
+    void noTrackInTheSunCentredScenes() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        settle();
+        QVERIFY(!g->track().empty());
+        w->mnES2_Click();
+        settle();
+        QVERIFY(g->track().empty());
+        QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("No ground track")));
+        const double angle = w->state().SatAngleDeg, rot = w->state().PlanetRotDeg;
+        w->mnGoPeriapsis->trigger();
+        QCOMPARE(w->state().SatAngleDeg, angle);
+        QCOMPARE(w->state().PlanetRotDeg, rot);
+    }
+
+    // A geostationary satellite stands still over one point of the map.
+    void geosynchronousPresetStandsStill() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        w->mnGeo_Click();
+        w->btnPause_Click();
+        settle();
+        for (const GroundPoint& p : g->track()) {
+            QVERIFY_NEAR(lonDifference(p.lonDeg, g->track().front().lonDeg), 0, 0.5);
+            QVERIFY_NEAR(p.latDeg, 0, 1e-9);
+        }
+    }
+
+    // View > Markers adds the labelled marks to the orbit view and takes them away again.
+    void markersChangeTheOrbitView() {
+        auto w = startedWindow();
+        const QImage plain = w->picOrbits->image();
+        w->mnMarkers->trigger();
+        QVERIFY(w->mnMarkers->isChecked());
+        const QImage marked = w->picOrbits->image();
+        QVERIFY(marked != plain);
+        w->mnMarkers->trigger();
+        QVERIFY(!w->mnMarkers->isChecked());
+        QCOMPARE(w->picOrbits->image(), plain);
+    }
+};
+
+QTEST_MAIN(GroundTrackWindowTest)
+#include "test_ground_track_window.moc"
