@@ -505,7 +505,7 @@ void DrawingSurface::restoreRect(const QImage& layer, const QRect& logical) {
 }
 
 void DrawingSurface::noteWrites() {
-    written_.clear();
+    noted_.assign(dirty_.size(), 0);
     noting_ = true;
 }
 
@@ -518,24 +518,26 @@ void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
     beginWrite();
     if (recording_) recordingBroken_ = true;
     const QRect d = deviceRect(logical);
-    if (layer.size() == image_.size() && layer.format() == image_.format() && !d.isEmpty()) {
-        const uchar* from = layer.constBits();
-        const qsizetype fromBpl = layer.bytesPerLine();
-        // Every noted pixel was marked for the next Cls when it was written. A note that
-        // reaches outside the rectangle stays: its pixels there still differ from the layer.
-        std::size_t kept = 0;
-        for (const DeviceRect& r : written_) {
-            const int x0 = std::max(r.x0, d.left()), x1 = std::min(r.x1, d.right());
-            const int y0 = std::max(r.y0, d.top()), y1 = std::min(r.y1, d.bottom());
+    if (layer.size() != image_.size() || layer.format() != image_.format() || d.isEmpty()) return;
+    const uchar* from = layer.constBits();
+    const qsizetype fromBpl = layer.bytesPerLine();
+    const int tile = 1 << kTileShift;
+    // Every noted tile was marked for the next Cls when it was written. A tile that reaches
+    // outside the rectangle stays noted: its pixels there may still differ from the layer.
+    for (int ty = d.top() >> kTileShift; ty <= (d.bottom() >> kTileShift); ++ty) {
+        unsigned char* row = noted_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        const int y0 = std::max(ty * tile, d.top());
+        const int y1 = std::min(ty * tile + tile - 1, d.bottom());
+        for (int tx = d.left() >> kTileShift; tx <= (d.right() >> kTileShift); ++tx) {
+            if (!row[tx]) continue;
+            const int x0 = std::max(tx * tile, d.left());
+            const int x1 = std::min(tx * tile + tile - 1, d.right());
             for (int y = y0; y <= y1; ++y) {
                 const QRgb* src = reinterpret_cast<const QRgb*>(from + y * fromBpl);
-                QRgb* dst = rowAt(y);
-                for (int x = x0; x <= x1; ++x)
-                    dst[x] = src[x];
+                std::copy(src + x0, src + x1 + 1, rowAt(y) + x0);
             }
-            if (x0 != r.x0 || x1 != r.x1 || y0 != r.y0 || y1 != r.y1) written_[kept++] = r;
+            if (x1 - x0 == tile - 1 && y1 - y0 == tile - 1) row[tx] = 0;
         }
-        written_.resize(kept);
     }
 }
 

@@ -117,8 +117,8 @@ public:
     // put back just those; the note ends at Cls, at writableImage and at a new pixel ratio.
     void noteWrites();
     // The pixels of `logical` made equal to `layer` again, `layer` being a copy of image()
-    // taken when noteWrites was called: only the noted pixels are copied (those put back leave
-    // the note), the whole rectangle when no note is kept or it grew too long.
+    // taken when noteWrites was called: only the tiles written since are copied (those put
+    // back whole leave the note), the whole rectangle when no note is kept.
     void restoreWritten(const QImage& layer, const QRect& logical);
     // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
     QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
@@ -151,21 +151,13 @@ private:
         dirty_[(iy >> kTileShift) * tilesX_ + (ix >> kTileShift)] = 1;
     }
     void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
-    // Notes device pixels x0..x1 × y0..y1 (inclusive, inside the image) as written.
+    // Notes the tiles of device pixels x0..x1 × y0..y1 (inclusive, inside the image) as
+    // written since noteWrites.
     void note(int x0, int y0, int x1, int y1) {
         if (!noting_) return;
-        if (!written_.empty()) {
-            DeviceRect& last = written_.back();
-            if (last.y0 == y0 && last.y1 == y1 && last.x1 + 1 == x0) {
-                last.x1 = x1; // a run along a row
-                return;
-            }
-        }
-        if (written_.size() >= kMaxNotes) {
-            noting_ = false; // too many: the next restore copies the whole rectangle
-            return;
-        }
-        written_.push_back({x0, y0, x1, y1});
+        for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty)
+            for (int tx = x0 >> kTileShift; tx <= (x1 >> kTileShift); ++tx)
+                noted_[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
     }
     // Every writing operation starts here: one detach check for all its pixels.
     void beginWrite() {
@@ -230,11 +222,7 @@ private:
     QRect clip_;    // logical pixels
     QRect clipDev_; // device pixels: what drawing may change while clipped
     bool recording_ = false, recordingBroken_ = false;
-    struct DeviceRect {
-        int x0, y0, x1, y1; // inclusive
-    };
-    static constexpr std::size_t kMaxNotes = 4096;
     bool noting_ = false;
-    std::vector<DeviceRect> written_;
+    std::vector<unsigned char> noted_; // the tiles written since noteWrites, like dirty_
     std::vector<Op> recorded_;
 };

@@ -298,7 +298,7 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
 
 // Drawing of every kind after a copy of the image is kept; putting back only the pixels written
 // since leaves the box as the copy, and the pixels outside it as drawn, like restoring the box
-// whole. A second round (the note starts afresh) and a note too long to keep do the same.
+// whole, round after round with the box moving over what earlier rounds left outside it.
 void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
     QFETCH(double, dpr);
     DrawingSurface d(400, 300, dpr);
@@ -308,7 +308,7 @@ void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
     d.ForeColor = kGreen;
     d.Circle(0, 0, 60);
     const QImage layer = d.image().copy();
-    const QRect box(150, 100, 100, 100); // logical pixels, around the disc's middle
+    QRect box(150, 100, 100, 100); // logical pixels, around the disc's middle
     auto draw = [&](int round) {
         d.ForeColor = round % 2 ? kRed : RGB(255, 255, 255);
         for (int deg = 0; deg < 360; deg += 2)
@@ -323,14 +323,15 @@ void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
         return copy.image().copy();
     };
     d.noteWrites();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
+        box.moveLeft(150 + 25 * round);
         draw(round);
         const QImage expected = wholeBoxRestored();
         QVERIFY(expected != d.image());
         d.restoreWritten(layer, box);
         QCOMPARE(d.image(), expected);
     }
-    // More writes than a note keeps: the whole box is restored.
+    // A filled patch, every tile of the box written.
     for (int i = 0; i < 9000; ++i)
         d.PSet(-60 + (i % 120), -40 + (i / 120));
     const QImage expected = wholeBoxRestored();
