@@ -144,7 +144,6 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
             return;
         rowAt(iy)[ix] = rgb;
         markDevicePixel(ix, iy);
-        note(ix, iy, ix, iy);
         return;
     }
     if (wholeRatio_) {
@@ -163,7 +162,6 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
             markDevicePixel(dx1, dy0);
             markDevicePixel(dx0, dy1);
             markDevicePixel(dx1, dy1);
-            note(dx0, dy0, dx1, dy1);
         } else {
             markDeviceRect(dx0, dy0, dx1, dy1);
         }

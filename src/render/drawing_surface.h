@@ -148,7 +148,10 @@ private:
     // touches a few per cent of the image. Tiles are kTile × kTile device pixels.
     static constexpr int kTileShift = 3;
     void markDevicePixel(int ix, int iy) {
-        dirty_[(iy >> kTileShift) * tilesX_ + (ix >> kTileShift)] = 1;
+        const std::size_t tile = static_cast<std::size_t>(iy >> kTileShift) * tilesX_ +
+                                 static_cast<std::size_t>(ix >> kTileShift);
+        dirty_[tile] = 1;
+        if (noting_) noted_[tile] = 1;
     }
     void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
     // Notes the tiles of device pixels x0..x1 × y0..y1 (inclusive, inside the image) as
