@@ -30,7 +30,8 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
         const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
         const bool plainLine = !t.contains(u'\n') && !t.contains(u'\t') && !t.contains(u'&') &&
                                !t.contains(QChar::LineSeparator);
-        if (plainLine && isEnabled() && align == (Qt::AlignLeft | Qt::AlignTop) &&
+        if (plainLine && isEnabled() &&
+            (align & ~Qt::AlignAbsolute) == (Qt::AlignLeft | Qt::AlignTop) &&
             layoutDirection() == Qt::LeftToRight) {
             // One line at the top left, as the style would place it, without the line layout
             // the style's drawing runs first: the glyphs stand on the font's ascent.
