@@ -16,6 +16,8 @@ public:
     // What the Help menu's "User Guide" entry does each time it is chosen: show the
     // Introduction, then show the window modeless and bring it to the front.
     void openFromHelpMenu();
+    // Shrinks and moves the window so that it lies wholly on its screen's available area.
+    void fitToScreen();
 
     LinkLabel* lblIntroduction = nullptr;
     LinkLabel* lblTerminology = nullptr;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -147,6 +148,31 @@ bool ScaledLayout::layOut(QSize clientSize) {
             c.widget->move(r.topLeft());
         } else {
             c.widget->setGeometry(r);
+        }
+    }
+    // An opaque control laid on a framed group (the readouts on the white Orbit Parameters
+    // box, a sibling drawn under them) would paint over the box's border line where rounding at
+    // a scale below 1 pushes its edge a pixel too far: keep it inside the line.
+    for (const Control& c : controls_) {
+        if (!c.widget->testAttribute(Qt::WA_OpaquePaintEvent) || !c.widget->parentWidget())
+            continue;
+        const QRect r = c.widget->geometry();
+        for (const QFrame* box : c.widget->parentWidget()->findChildren<QFrame*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (box == c.widget || box->frameShape() != QFrame::Box ||
+                !box->geometry().contains(r.topLeft()))
+                continue;
+            const int line = box->lineWidth();
+            const QRect inside = box->geometry().adjusted(line, line, -line, -line);
+            if (inside.contains(r)) break;
+            const QRect kept = r.intersected(inside);
+            if (c.fixedSize || c.keepPlace) {
+                c.widget->setFixedSize(kept.size());
+                c.widget->move(kept.topLeft());
+            } else {
+                c.widget->setGeometry(kept);
+            }
+            break;
         }
     }
     if (changed) emit scaleChanged(s);

@@ -4,6 +4,7 @@
 #include "ui/window_scale.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -197,6 +198,28 @@ private slots:
         QCOMPARE(w->picOrbits->geometry(), designOrbits);
         QCOMPARE(w->sclPeri->geometry(), twips(360, 10080, 1200, 240));
         QCOMPARE(w->lblOrbitShape->font(), designFont);
+    }
+
+    // The opaque readouts never paint over the Orbit Parameters box's border line, at any scale.
+    void readoutsStayInsideTheirBox() {
+        const auto w = startedWindow();
+        const auto* box = w->findChild<QFrame*>(QStringLiteral("shpOrbitParameters"));
+        QVERIFY(box);
+        for (double scale : {1.0, 0.81, 0.75, 0.6, 1.25, 2.0}) {
+            w->setWindowScale(scale);
+            const QRect inside = box->geometry().adjusted(1, 1, -1, -1);
+            int readouts = 0;
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                if (!l->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                    !box->geometry().contains(l->geometry().topLeft()))
+                    continue;
+                ++readouts;
+                QVERIFY2(inside.contains(l->geometry()),
+                         qPrintable(l->objectName() + QStringLiteral(" at scale ") +
+                                    QString::number(scale)));
+            }
+            QCOMPARE(readouts, 20); // lblOutput(0)…(16), lblPE, lblKE, lblTE
+        }
     }
 
     void windowSizeMenu() {
