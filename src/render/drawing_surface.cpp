@@ -49,12 +49,16 @@ void DrawingSurface::allocate(qreal devicePixelRatio) {
         QImage(std::max(1, static_cast<int>(std::lround(widthPx_ * dpr_))),
                std::max(1, static_cast<int>(std::lround(heightPx_ * dpr_))), QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr_);
+    wholeRatio_ = dpr_ == dprInt_;
+    deviceW_ = image_.width();
+    deviceH_ = image_.height();
     bits_ = nullptr;
     bpl_ = image_.bytesPerLine();
     ++writes_; // a kept copy of the old buffer no longer matches
     tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
     tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
     dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
+    noting_ = false;
     textCache_.clear();
     allDirty_ = true;
 }
@@ -85,9 +89,10 @@ void DrawingSurface::updateMapping() {
 void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, image_.width() - 1);
-    y1 = std::min(y1, image_.height() - 1);
+    x1 = std::min(x1, deviceW_ - 1);
+    y1 = std::min(y1, deviceH_ - 1);
     if (x0 > x1 || y0 > y1) return;
+    note(x0, y0, x1, y1);
     for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty) {
         unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
         std::fill(row + (x0 >> kTileShift), row + (x1 >> kTileShift) + 1, 1);
@@ -97,6 +102,7 @@ void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
 void DrawingSurface::Cls() {
     beginWrite();
     if (recording_) recordingBroken_ = true;
+    noting_ = false;
     const QRgb back = toRgb(BackColor);
     if (allDirty_ || back != clearedTo_) {
         image_.fill(back);
@@ -140,22 +146,35 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
         markDevicePixel(ix, iy);
         return;
     }
+    if (wholeRatio_) {
+        // A square of n × n device pixels, inside the image (its size is n times the box's).
+        const int n = dprInt_;
+        int dx0 = ix * n, dy0 = iy * n, dx1 = dx0 + n - 1, dy1 = dy0 + n - 1;
+        if (!clipToDevice(dx0, dy0, dx1, dy1)) return;
+        for (int dy = dy0; dy <= dy1; ++dy) {
+            QRgb* line = rowAt(dy);
+            for (int dx = dx0; dx <= dx1; ++dx)
+                line[dx] = rgb;
+        }
+        if (n <= (1 << kTileShift)) {
+            // A square no wider than a tile lies in the tiles of its corners.
+            markDevicePixel(dx0, dy0);
+            markDevicePixel(dx1, dy0);
+            markDevicePixel(dx0, dy1);
+            markDevicePixel(dx1, dy1);
+        } else {
+            markDeviceRect(dx0, dy0, dx1, dy1);
+        }
+        return;
+    }
     // The device pixels of the logical one.
     const int dx0 = static_cast<int>(ix * dpr_), dy0 = static_cast<int>(iy * dpr_);
-    fillDevice(dx0, dy0, std::min(image_.width(), dx0 + dprInt_) - 1,
-               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
+    fillDevice(dx0, dy0, std::min(deviceW_, dx0 + dprInt_) - 1,
+               std::min(deviceH_, dy0 + dprInt_) - 1, rgb);
 }
 
 void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
-    // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
-    // device pixels can overlap its neighbour's.
-    if (clipped_) {
-        dx0 = std::max(dx0, clipDev_.left());
-        dy0 = std::max(dy0, clipDev_.top());
-        dx1 = std::min(dx1, clipDev_.right());
-        dy1 = std::min(dy1, clipDev_.bottom());
-    }
-    if (dx0 > dx1 || dy0 > dy1) return;
+    if (!clipToDevice(dx0, dy0, dx1, dy1)) return;
     for (int dy = dy0; dy <= dy1; ++dy) {
         QRgb* line = rowAt(dy);
         std::fill(line + dx0, line + dx1 + 1, rgb);
@@ -182,8 +201,8 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     }
     const int dy0 = static_cast<int>(iy * dpr_);
     fillDevice(static_cast<int>(x0 * dpr_), dy0,
-               std::min(image_.width() - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1),
-               std::min(image_.height(), dy0 + dprInt_) - 1, rgb);
+               std::min(deviceW_ - 1, static_cast<int>(x1 * dpr_) + dprInt_ - 1),
+               std::min(deviceH_, dy0 + dprInt_) - 1, rgb);
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
@@ -483,6 +502,43 @@ void DrawingSurface::restoreRect(const QImage& layer, const QRect& logical) {
     markDeviceRect(dx0, dy0, dx1 - 1, dy1 - 1);
 }
 
+void DrawingSurface::noteWrites() {
+    noted_.assign(dirty_.size(), 0);
+    noting_ = true;
+}
+
+void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
+    if (!noting_) {
+        // Until the next noteWrites: what lies outside the rectangles restored is not known.
+        restoreRect(layer, logical);
+        return;
+    }
+    beginWrite();
+    if (recording_) recordingBroken_ = true;
+    const QRect d = deviceRect(logical);
+    if (layer.size() != image_.size() || layer.format() != image_.format() || d.isEmpty()) return;
+    const uchar* from = layer.constBits();
+    const qsizetype fromBpl = layer.bytesPerLine();
+    const int tile = 1 << kTileShift;
+    // Every noted tile was marked for the next Cls when it was written. A tile that reaches
+    // outside the rectangle stays noted: its pixels there may still differ from the layer.
+    for (int ty = d.top() >> kTileShift; ty <= (d.bottom() >> kTileShift); ++ty) {
+        unsigned char* row = noted_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        const int y0 = std::max(ty * tile, d.top());
+        const int y1 = std::min(ty * tile + tile - 1, d.bottom());
+        for (int tx = d.left() >> kTileShift; tx <= (d.right() >> kTileShift); ++tx) {
+            if (!row[tx]) continue;
+            const int x0 = std::max(tx * tile, d.left());
+            const int x1 = std::min(tx * tile + tile - 1, d.right());
+            for (int y = y0; y <= y1; ++y) {
+                const QRgb* src = reinterpret_cast<const QRgb*>(from + y * fromBpl);
+                std::copy(src + x0, src + x1 + 1, rowAt(y) + x0);
+            }
+            if (x1 - x0 == tile - 1 && y1 - y0 == tile - 1) row[tx] = 0;
+        }
+    }
+}
+
 void DrawingSurface::record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
                             const QString& text) {
     recorded_.push_back(Op{kind, x1, y1, x2, y2, c, text});
@@ -504,6 +560,12 @@ void DrawingSurface::replay(const std::vector<Op>& ops) {
     const bool wasRecording = recording_;
     recording_ = false;
     for (const Op& op : ops) {
+        if (clipped_ && !reachesClip(op)) {
+            if (op.kind == Op::Point) ForeColor = op.colour;
+            CurrentX = op.x2;
+            CurrentY = op.y2;
+            continue;
+        }
         switch (op.kind) {
         case Op::Line:
             Line(op.x1, op.y1, op.x2, op.y2, op.colour);
@@ -521,4 +583,17 @@ void DrawingSurface::replay(const std::vector<Op>& ops) {
         }
     }
     recording_ = wasRecording;
+}
+
+bool DrawingSurface::reachesClip(const Op& op) const {
+    if (op.kind == Op::Text) return true; // its ink reaches beyond its origin
+    // A logical pixel's device pixels can reach into its neighbour's at a fractional ratio:
+    // one pixel of margin all round.
+    const double x0 = clip_.left() - 1.0, y0 = clip_.top() - 1.0, x1 = clip_.right() + 2.0,
+                 y1 = clip_.bottom() + 2.0;
+    const double ax = toPixelX(op.x1), ay = toPixelY(op.y1);
+    const double bx = toPixelX(op.x2), by = toPixelY(op.y2);
+    // A point's pixel, or a line's, lies within the box of its two ends (NaN keeps it).
+    return !(std::max(ax, bx) < x0 || std::min(ax, bx) >= x1 || std::max(ay, by) < y0 ||
+             std::min(ay, by) >= y1);
 }

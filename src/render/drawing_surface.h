@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 class QPainter;
@@ -94,6 +95,7 @@ public:
     // whole image.
     QImage& writableImage() {
         allDirty_ = true;
+        noting_ = false;
         ++writes_;
         recordingBroken_ = true;
         bits_ = nullptr;
@@ -111,6 +113,13 @@ public:
     // The pixels of `logical` copied from `layer`, an image of this surface's size (a copy of
     // image() taken earlier).
     void restoreRect(const QImage& layer, const QRect& logical);
+    // From now on the device pixels that drawing writes are noted, so that restoreWritten can
+    // put back just those; the note ends at Cls, at writableImage and at a new pixel ratio.
+    void noteWrites();
+    // The pixels of `logical` made equal to `layer` again, `layer` being a copy of image()
+    // taken when noteWrites was called: only the tiles written since are copied (those put
+    // back whole leave the note), the whole rectangle when no note is kept.
+    void restoreWritten(const QImage& layer, const QRect& logical);
     // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
     QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
 
@@ -127,7 +136,8 @@ public:
     void startRecording();
     std::vector<Op> stopRecording(bool& ok);
     // Makes the recorded operations again, in order (ForeColor, CurrentX and CurrentY are left
-    // as the last one leaves them).
+    // as the last one leaves them). Under a clip the lines and points that cannot reach it are
+    // passed over.
     void replay(const std::vector<Op>& ops);
 
 private:
@@ -138,14 +148,27 @@ private:
     // touches a few per cent of the image. Tiles are kTile × kTile device pixels.
     static constexpr int kTileShift = 3;
     void markDevicePixel(int ix, int iy) {
-        dirty_[(iy >> kTileShift) * tilesX_ + (ix >> kTileShift)] = 1;
+        const std::size_t tile = static_cast<std::size_t>(iy >> kTileShift) * tilesX_ +
+                                 static_cast<std::size_t>(ix >> kTileShift);
+        dirty_[tile] = 1;
+        if (noting_) noted_[tile] = 1;
     }
     void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
+    // Notes the tiles of device pixels x0..x1 × y0..y1 (inclusive, inside the image) as
+    // written since noteWrites.
+    void note(int x0, int y0, int x1, int y1) {
+        if (!noting_) return;
+        for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty)
+            for (int tx = x0 >> kTileShift; tx <= (x1 >> kTileShift); ++tx)
+                noted_[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
+    }
     // Every writing operation starts here: one detach check for all its pixels.
     void beginWrite() {
         ++writes_;
         if (!bits_ || !image_.isDetached()) bits_ = image_.bits();
     }
+    // Whether a line or point can change a pixel of the clip (text always can).
+    bool reachesClip(const Op& op) const;
     QRgb* rowAt(int deviceY) { return reinterpret_cast<QRgb*>(bits_ + deviceY * bpl_); }
     // The device pixels that cover the logical rectangle (all of each logical pixel).
     QRect deviceRect(const QRect& logical) const;
@@ -153,6 +176,18 @@ private:
                 const QString& text = {});
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
     void plot(int ix, int iy, QRgb rgb);
+    // Narrows device pixels dx0..dx1 × dy0..dy1 (inclusive) to the clip; false when none is left.
+    bool clipToDevice(int& dx0, int& dy0, int& dx1, int& dy1) const {
+        // A clip limits the device pixels themselves: at a fractional ratio a logical pixel's
+        // device pixels can overlap its neighbour's.
+        if (clipped_) {
+            dx0 = std::max(dx0, clipDev_.left());
+            dy0 = std::max(dy0, clipDev_.top());
+            dx1 = std::min(dx1, clipDev_.right());
+            dy1 = std::min(dy1, clipDev_.bottom());
+        }
+        return dx0 <= dx1 && dy0 <= dy1;
+    }
     // Device pixels dx0..dx1 × dy0..dy1 (inclusive, inside the image) in `rgb`, within the clip.
     void fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
     // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
@@ -170,6 +205,8 @@ private:
     int heightPx_;
     qreal dpr_;
     int dprInt_;
+    bool wholeRatio_ = true;        // dpr_ is a whole number: a logical pixel is dprInt_ × dprInt_
+    int deviceW_ = 1, deviceH_ = 1; // the image's size in device pixels
     float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
     double sx_ = 1, sy_ = 1;
     QImage image_;
@@ -188,5 +225,7 @@ private:
     QRect clip_;    // logical pixels
     QRect clipDev_; // device pixels: what drawing may change while clipped
     bool recording_ = false, recordingBroken_ = false;
+    bool noting_ = false;
+    std::vector<unsigned char> noted_; // the tiles written since noteWrites, like dirty_
     std::vector<Op> recorded_;
 };

@@ -166,7 +166,19 @@ void tip(QAbstractButton* b, const QString& name, const QString& toolTip) {
 
 } // namespace
 
+void MainWindow::DescriptionListener::accessibilityActiveChanged(bool active) {
+    listening = active;
+    if (active) window->describeViews();
+}
+
+MainWindow::DescriptionListener::~DescriptionListener() {
+    if (window) QAccessible::removeActivationObserver(this);
+}
+
 void MainWindow::setUpKeyboardAccess() {
+    describer_.window = this;
+    describer_.listening = QAccessible::isActive();
+    QAccessible::installActivationObserver(&describer_);
     new ClassroomKeys(this);
     new FocusFrame(this, centralWidget());
 
@@ -351,6 +363,8 @@ void MainWindow::swapPlaybackButton(QToolButton* hidden, QToolButton* shown) {
 }
 
 void MainWindow::describeViews() {
+    // Joining the readouts at every step is work nobody reads while no client listens.
+    if (!describer_.listening && !QAccessible::isActive()) return;
     // The orbit view: the planet, the orbit's period, the satellite's position readouts.
     QStringList parts{lblPlanet->text(), lblOutput[0]->text()};
     for (int i : {9, 10, 11, 12, 13, 15, 16})

@@ -4,6 +4,7 @@
 #include "model/step_pacing.h"
 #include "ui/orbit_view_layers.h"
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -398,4 +399,12 @@ private:
     int comingStepDegrees_ = 1;       // degrees of the step tmrSat makes next
     int arrivingDegrees_ = 1;         // degrees of the step being made
     bool groundTrackPending_ = false; // an update of the ground-track window is queued
+    // The views' descriptions are kept up to date while assistive technology listens; when it
+    // starts listening they are brought up to date at once.
+    struct DescriptionListener : QAccessible::ActivationObserver {
+        MainWindow* window = nullptr;
+        bool listening = false;
+        void accessibilityActiveChanged(bool active) override;
+        ~DescriptionListener() override;
+    } describer_;
 };

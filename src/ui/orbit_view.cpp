@@ -69,7 +69,10 @@ void MainWindow::RotatingPlanet() {
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
     drawTurningEquator(st_, orbits);
-    if (retain) layers_.base = orbits.image(); // shared until the next write copies it
+    if (retain) {
+        layers_.base = orbits.image(); // shared until the next write copies it
+        orbits.noteWrites();           // what a step puts back from it
+    }
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
@@ -161,7 +164,7 @@ void MainWindow::stepRotatingPlanet() {
     // The globe's box, and the velocity arrow's old and new places where it is shown.
     const QRect oldArrow = layers_.arrowBox;
     const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
-    orbits.restoreRect(layers_.base, box);
+    orbits.restoreWritten(layers_.base, box);
     orbits.setClip(box);
     drawTurningMeridians(st_, orbits);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));

@@ -1,6 +1,7 @@
 #include "ui/readout_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -25,9 +26,22 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
         cache_.fill(palette().color(QPalette::Window));
         QPainter p(&cache_);
         p.setFont(font());
-        style()->drawItemText(&p, contentsRect(),
-                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                              isEnabled(), text(), foregroundRole());
+        const QString t = text();
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        const bool plainLine = !t.contains(u'\n') && !t.contains(u'\t') && !t.contains(u'&') &&
+                               !t.contains(QChar::LineSeparator);
+        if (plainLine && isEnabled() &&
+            (align & ~Qt::AlignAbsolute) == (Qt::AlignLeft | Qt::AlignTop) &&
+            layoutDirection() == Qt::LeftToRight) {
+            // One line at the top left, as the style would place it, without the line layout
+            // the style's drawing runs first: the glyphs stand on the font's ascent.
+            p.setPen(palette().color(foregroundRole()));
+            const QRectF r = contentsRect();
+            p.drawText(QPointF(r.left(), r.top() + QFontMetricsF(font()).ascent()), t);
+        } else {
+            style()->drawItemText(&p, contentsRect(), align, palette(), isEnabled(), t,
+                                  foregroundRole());
+        }
         cachedText_ = text();
         cacheValid_ = true;
     }

@@ -65,6 +65,12 @@ private slots:
     void fullCircleFilledOrOutlined();
     void textSitsAtTheCurrentPosition();
     void clsClearsToTheBackColour();
+    void replayUnderAClipMatchesTheWholeReplay_data();
+    void replayUnderAClipMatchesTheWholeReplay();
+    void restoringTheWrittenPixelsRestoresTheBox_data() {
+        replayUnderAClipMatchesTheWholeReplay_data();
+    }
+    void restoringTheWrittenPixelsRestoresTheBox();
 };
 
 void DrawingSurfaceTest::userCoordinatesGrowUpward() {
@@ -234,6 +240,103 @@ void DrawingSurfaceTest::clsClearsToTheBackColour() {
     d.Cls();
     QCOMPARE(count(d, RGB(0, 0, 64)), 400 * 300);
     QCOMPARE(d.CurrentX, 0.0);
+}
+
+void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 1.5") << 1.5;
+    QTest::newRow("ratio 2") << 2.0;
+    QTest::newRow("ratio 0.75") << 0.75;
+}
+
+// A ring of dots and chords that crosses a box, replayed under the box's clip (which passes
+// over what cannot reach it): inside the box the pixels of the whole replay, outside it the
+// picture before.
+void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
+    QFETCH(double, dpr);
+    DrawingSurface d(400, 300, dpr);
+    d.setScale(-200, 150, 400, -300);
+    d.Cls();
+    const QImage base = d.image().copy();
+    d.startRecording();
+    for (int deg = 0; deg < 360; deg += 3) {
+        const double a = deg * kPi / 180, b = (deg + 3) * kPi / 180;
+        d.ForeColor = deg % 2 ? kRed : kGreen;
+        if (deg % 9 == 0)
+            d.Line(150 * std::cos(a), 100 * std::sin(a), 150 * std::cos(b), 100 * std::sin(b));
+        else
+            d.PSet(150 * std::cos(a) + 0.37, 100 * std::sin(a) - 0.61);
+    }
+    d.Line(-1e9, 0, 1e9, 3); // far beyond the box at both ends, through the clip
+    bool ok = false;
+    const std::vector<DrawingSurface::Op> ops = d.stopRecording(ok);
+    QVERIFY(ok);
+    const QImage whole = d.image().copy();
+
+    const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
+    d.Cls();
+    d.setClip(box);
+    const quint64 before = d.writeCount();
+    d.replay(ops);
+    d.clearClip();
+    QVERIFY2(d.writeCount() - before < ops.size() / 4,
+             qPrintable(QString::number(d.writeCount() - before)));
+    const QImage clipped = d.image();
+    const QRect device(
+        QPoint(static_cast<int>(box.left() * dpr), static_cast<int>(box.top() * dpr)),
+        QPoint(static_cast<int>(std::ceil((box.right() + 1) * dpr)) - 1,
+               static_cast<int>(std::ceil((box.bottom() + 1) * dpr)) - 1));
+    QVERIFY(clipped.copy(device) != base.copy(device));
+    for (int y = 0; y < clipped.height(); ++y)
+        for (int x = 0; x < clipped.width(); ++x) {
+            const QRgb expected = device.contains(x, y) ? whole.pixel(x, y) : base.pixel(x, y);
+            if (clipped.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+}
+
+// Drawing of every kind after a copy of the image is kept; putting back only the pixels written
+// since leaves the box as the copy, and the pixels outside it as drawn, like restoring the box
+// whole, round after round with the box moving over what earlier rounds left outside it.
+void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
+    QFETCH(double, dpr);
+    DrawingSurface d(400, 300, dpr);
+    d.setScale(-200, 150, 400, -300);
+    d.FillStyle = 0;
+    d.Cls();
+    d.ForeColor = kGreen;
+    d.Circle(0, 0, 60);
+    const QImage layer = d.image().copy();
+    QRect box(150, 100, 100, 100); // logical pixels, around the disc's middle
+    auto draw = [&](int round) {
+        d.ForeColor = round % 2 ? kRed : RGB(255, 255, 255);
+        for (int deg = 0; deg < 360; deg += 2)
+            d.PSet(70 * std::cos(deg * kPi / 180) + round, 70 * std::sin(deg * kPi / 180));
+        d.Line(-120, -80 + round, 130, 90);
+        d.Circle(10, 10, 30, kRed, 0.5, 2.5);
+        d.printAt(-20 + round, 5, QStringLiteral("N"));
+    };
+    auto wholeBoxRestored = [&] {
+        DrawingSurface copy = d;
+        copy.restoreRect(layer, box);
+        return copy.image().copy();
+    };
+    d.noteWrites();
+    for (int round = 0; round < 4; ++round) {
+        box.moveLeft(150 + 25 * round);
+        draw(round);
+        const QImage expected = wholeBoxRestored();
+        QVERIFY(expected != d.image());
+        d.restoreWritten(layer, box);
+        QCOMPARE(d.image(), expected);
+    }
+    // A filled patch, every tile of the box written.
+    for (int i = 0; i < 9000; ++i)
+        d.PSet(-60 + (i % 120), -40 + (i / 120));
+    const QImage expected = wholeBoxRestored();
+    d.restoreWritten(layer, box);
+    QCOMPARE(d.image(), expected);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

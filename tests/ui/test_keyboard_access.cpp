@@ -291,6 +291,12 @@ private slots:
     // states its page; both follow what is shown.
     void viewDescriptions() {
         auto w = startedWindow();
+        // Steps taken while no assistive technology listens; it starts listening.
+        w->state().SatAngleDeg = 20;
+        w->tmrSat_Timer();
+        QAccessible::setActive(true);
+        for (int i : {9, 10, 11, 12, 13, 15, 16})
+            QVERIFY(w->picOrbits->accessibleDescription().contains(w->lblOutput[i]->text()));
         const QString orbit = w->picOrbits->accessibleDescription();
         QVERIFY2(orbit.contains(w->lblPlanet->text()), qPrintable(orbit));
         QVERIFY2(orbit.contains(w->lblOutput[0]->text()), qPrintable(orbit));

@@ -30,6 +30,32 @@ private slots:
         for (QLabel* l : {static_cast<QLabel*>(&plain), static_cast<QLabel*>(&readout)})
             l->setText(QStringLiteral("Velocity = 10.2 km/sec"));
         QCOMPARE(readout.grab().toImage(), plain.grab().toImage());
+        // The texts the readouts show, in both fonts the window uses, and what a plain label
+        // would lay out differently: several lines, a mnemonic, another alignment.
+        const QStringList texts = {QStringLiteral("Period =  125 Min  (2.08 Hr)"),
+                                   QStringLiteral("Eclipse = 35 Min (28 %)"),
+                                   QStringLiteral("Altitude = -13 km"),
+                                   QStringLiteral("RA = 359 Deg"),
+                                   QStringLiteral("Potential = -51.2"),
+                                   QStringLiteral("Earth Time: 23:59"),
+                                   QStringLiteral("Kinetic = 28.6 W"),
+                                   QStringLiteral("AVA fit Ty"),
+                                   QStringLiteral("two\nlines"),
+                                   QStringLiteral("a && b"),
+                                   QString()};
+        for (const QFont& f :
+             {QFont(QStringLiteral("Calibri"), 9), QFont(QStringLiteral("Calibri"), 9, QFont::Bold),
+              QFont(QStringLiteral("Calibri"), 13)})
+            for (Qt::Alignment a : {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop})
+                for (const QString& t : texts) {
+                    for (QLabel* l :
+                         {static_cast<QLabel*>(&plain), static_cast<QLabel*>(&readout)}) {
+                        l->setFont(f);
+                        l->setAlignment(a);
+                        l->setText(t);
+                    }
+                    QVERIFY2(readout.grab().toImage() == plain.grab().toImage(), qPrintable(t));
+                }
         p.setColor(QPalette::WindowText, Qt::blue); // a new colour is drawn, not the cache
         plain.setPalette(p);
         readout.setPalette(p);
