@@ -3,9 +3,11 @@
 #   ./fuzz.sh [SECONDS]
 #   ./fuzz.sh --build-only     (CI: the fuzz target must keep building)
 # Builds fuzz/ with clang (installing clang and its fuzzer runtime with apt-get when missing),
-# seeds the corpus from tests/data/rtf/, help/ and the real-world corpus ($VANTOR_RTF_CORPUS, else
-# /work/shared/testdata/rtf-corpus, read in place when present) and keeps the grown corpus and any
-# findings under fuzz-build/. Each input may be up to 1 MiB and must be done within 2 s. A finding (crash, hang, sanitizer report) stops the run with a non-zero status;
+# seeds the corpus from tests/data/rtf/, help/ and the real-world corpus ($VANTOR_RTF_CORPUS,
+# else ../shared/testdata/rtf-corpus beside the project's folder, read in place when present) and
+# keeps the grown corpus and any findings under fuzz-build/. Each input may be up to 1 MiB and
+# must be done within 2 s. A finding (crash, hang, sanitizer report) stops the run with a
+# non-zero status;
 # fix it and keep the input in tests/data/rtf/fuzz-findings/ as a regression case.
 set -euo pipefail
 build_only=0
@@ -30,7 +32,7 @@ cmake --build "$build"
 mkdir -p "$build/corpus" "$build/findings"
 cp -n "$top"/tests/data/rtf/*.rtf "$top"/help/*.rtf "$build/corpus/" 2>/dev/null || true
 seeds=()
-real_world=${VANTOR_RTF_CORPUS:-/work/shared/testdata/rtf-corpus}
+real_world=${VANTOR_RTF_CORPUS:-$top/../shared/testdata/rtf-corpus}
 [ -d "$real_world" ] && seeds+=("$real_world")
 if [ -d "$top/tests/data/rtf/fuzz-findings" ]; then
   cp -n "$top"/tests/data/rtf/fuzz-findings/* "$build/corpus/" 2>/dev/null || true

@@ -4,8 +4,8 @@
 //   rtf_corpus_check [CORPUS_DIR] [--show FILE]
 //   rtf_corpus_check --pane HELP_DIR
 //
-// CORPUS_DIR defaults to $VANTOR_RTF_CORPUS, then ../shared/testdata/rtf-corpus beside the
-// project's folder (the source tree is known at build time). The corpus is
+// CORPUS_DIR defaults to $VANTOR_RTF_CORPUS, then the build setting VANTOR_RTF_CORPUS
+// (../shared/testdata/rtf-corpus beside the project's folder unless set). The corpus is
 // kept outside our repository (its files carry their projects' licences). The expectations come in
 // several forms, each turned into plain text here: pandoc's native AST (Str values), striprtf's
 // text, rtfparserkit's event dump (<chars> outside the header destinations), HTML from RtfPipe and
@@ -427,8 +427,7 @@ int main(int argc, char** argv) {
         args.remove(showAt, 2);
     }
     QString root = args.value(0, qEnvironmentVariable("VANTOR_RTF_CORPUS"));
-    if (root.isEmpty())
-        root = QString::fromUtf8(VANTOR_SOURCE_DIR "/../shared/testdata/rtf-corpus");
+    if (root.isEmpty()) root = QString::fromUtf8(VANTOR_RTF_CORPUS_DIR);
     const QDir corpus(root);
     if (!corpus.exists()) {
         std::fprintf(stderr, "no corpus at %s\n", qPrintable(root));

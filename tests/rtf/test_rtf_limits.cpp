@@ -87,7 +87,7 @@ private slots:
         VerifyReadWhole(QStringLiteral(VANTOR_HELP_DIR));
         VerifyReadWhole(QStringLiteral(VANTOR_TEST_DATA "/rtf"));
         QString corpus = qEnvironmentVariable("VANTOR_RTF_CORPUS");
-        if (corpus.isEmpty()) corpus = QStringLiteral("/work/shared/testdata/rtf-corpus");
+        if (corpus.isEmpty()) corpus = QStringLiteral(VANTOR_RTF_CORPUS_DIR);
         if (!QDir(corpus).exists()) QSKIP("no real-world corpus on this machine");
         VerifyReadWhole(corpus);
     }
