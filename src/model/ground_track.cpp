@@ -4,10 +4,11 @@
 #include "model/sky_position.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
+constexpr double kDegree = std::numbers::pi / 180;
 
 } // namespace
 

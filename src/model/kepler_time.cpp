@@ -3,10 +3,11 @@
 #include "model/sky_position.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 
 double wrapTwoPi(double x) {

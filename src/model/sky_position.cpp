@@ -1,10 +1,11 @@
 #include "model/sky_position.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180;
+constexpr double kDegree = std::numbers::pi / 180;
 
 // cos and sin of deg * kDegree for deg = 0 ... 360, as skyPosition computes them.
 struct DegreeTable {

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -227,7 +228,7 @@ void GroundTrackMap::paint(QPainter& p, const Moving& moving) {
         const QPointF c = t.map(QPointF(moving.subSolar->lonDeg, moving.subSolar->latDeg));
         p.setPen(QPen(kSun, 1.5));
         for (int k = 0; k < 8; ++k) {
-            const double a = k * 3.14159265358979323846 / 4;
+            const double a = k * std::numbers::pi / 4;
             p.drawLine(c + QPointF(7 * std::cos(a), 7 * std::sin(a)),
                        c + QPointF(10 * std::cos(a), 10 * std::sin(a)));
         }
