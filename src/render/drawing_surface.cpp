@@ -728,10 +728,33 @@ void DrawingSurface::PSetMany(const double* x, const double* y, std::size_t n) {
     beginWrite();
     const QRgb rgb = toRgb(ForeColor);
     const double w = widthPx_, h = heightPx_;
+    // At a ratio of 1 or 2 a point is one pixel or a 2 × 2 square at even device coordinates,
+    // which never straddles a tile: written here directly when it lies inside the clip.
+    const int n2 = wholeRatio_ && dprInt_ <= 2 && !capture_ ? dprInt_ : 0;
+    int cx0 = 0, cy0 = 0, cx1 = deviceW_ - 1, cy1 = deviceH_ - 1;
+    if (clipped_) {
+        cx0 = std::max(cx0, clipDev_.left());
+        cy0 = std::max(cy0, clipDev_.top());
+        cx1 = std::min(cx1, clipDev_.right());
+        cy1 = std::min(cy1, clipDev_.bottom());
+    }
     for (std::size_t k = 0; k < n; ++k) {
         const double px = toPixelX(x[k]), py = toPixelY(y[k]);
         if (!(px >= 0 && py >= 0 && px < w && py < h)) continue;
-        plot(static_cast<int>(px), static_cast<int>(py), rgb);
+        const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+        if (n2 == 1) {
+            if (ix < cx0 || ix > cx1 || iy < cy0 || iy > cy1) continue;
+            rowAt(iy)[ix] = rgb;
+            markDevicePixel(ix, iy);
+        } else if (n2 == 2 && 2 * ix >= cx0 && 2 * ix + 1 <= cx1 && 2 * iy >= cy0 &&
+                   2 * iy + 1 <= cy1) {
+            QRgb* row = rowAt(2 * iy) + 2 * ix;
+            QRgb* next = rowAt(2 * iy + 1) + 2 * ix;
+            row[0] = row[1] = next[0] = next[1] = rgb;
+            markDevicePixel(2 * ix, 2 * iy);
+        } else {
+            plot(ix, iy, rgb);
+        }
     }
     CurrentX = x[n - 1];
     CurrentY = y[n - 1];

@@ -73,6 +73,8 @@ private slots:
             QTest::addRow("ratio %g", dpr) << dpr;
     }
     void restoringTheWrittenPixelsRestoresTheBox();
+    void manyPointsAtOnceAsOneByOne_data() { restoringTheWrittenPixelsRestoresTheBox_data(); }
+    void manyPointsAtOnceAsOneByOne();
 };
 
 void DrawingSurfaceTest::userCoordinatesGrowUpward() {
@@ -363,6 +365,39 @@ void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
     const QImage expected = wholeBoxRestored();
     d.restoreWritten(layer, box);
     QCOMPARE(d.image(), expected);
+}
+
+// Points set in one go write the pixels that setting them one by one writes, under a clip and
+// without, and leave the same position.
+void DrawingSurfaceTest::manyPointsAtOnceAsOneByOne() {
+    QFETCH(double, dpr);
+    std::vector<double> xs, ys;
+    for (int k = 0; k < 400; ++k) {
+        const double a = k * 0.0173;
+        xs.push_back(210 * std::cos(a) + 0.29 * k / 400);
+        ys.push_back(160 * std::sin(3 * a) - 0.43); // some beyond the box
+    }
+    for (bool clipped : {false, true}) {
+        DrawingSurface one(400, 300, dpr), many(400, 300, dpr);
+        for (DrawingSurface* d : {&one, &many}) {
+            d->setScale(-200, 150, 400, -300);
+            d->Cls();
+            d->ForeColor = kRed;
+            if (clipped) d->setClip(QRect(250, 40, 77, 121));
+        }
+        for (std::size_t k = 0; k < xs.size(); ++k)
+            one.PSet(xs[k], ys[k]);
+        many.PSetMany(xs.data(), ys.data(), xs.size());
+        QVERIFY(one.image() == many.image());
+        QCOMPARE(many.CurrentX, one.CurrentX);
+        QCOMPARE(many.CurrentY, one.CurrentY);
+        // The next clear finds every tile the points wrote.
+        for (DrawingSurface* d : {&one, &many}) {
+            d->clearClip();
+            d->Cls();
+        }
+        QCOMPARE(count(many, kRed), 0);
+    }
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
