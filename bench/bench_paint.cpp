@@ -1,7 +1,9 @@
 // What a satellite tick costs the user: the tick alone (the step and its drawing into the back
 // buffer) and the tick with its paint and flush to the window (the event loop's update, the
 // backing store, and on X the transfer to the server), each as wall time and as process CPU
-// time, and each as a ratio to one copy of an 800 × 600 image measured in the same run.
+// time, and each as a ratio to one copy of an 800 × 600 image measured in the same run. The
+// three are measured in turn over nine rounds and each figure is its median over the rounds,
+// so that a load passing over the machine weighs on all of them alike.
 //
 // Without arguments the benchmark runs itself once per configuration: offscreen at device pixel
 // ratio 1 and 2, and on an X server (xcb) at both ratios when one is available (DISPLAY set, or
