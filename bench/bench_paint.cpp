@@ -58,12 +58,14 @@ int child(int argc, char** argv) {
         sink = source.copy();
         sink.bits()[0] ^= 1; // the copy is used
     };
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     auto tickOnce = [&] { w.tmrSat_Timer(); };
     auto paintedOnce = [&] {
         w.tmrSat_Timer();
+        // The paint and its flush. On X, before Qt paints over pixels it has sent it waits for
+        // the server to have taken them (a round trip at every frame here, which repaints the
+        // same places), so each frame is one the server took; the program adds no other wait,
+        // and neither does this loop.
         QApplication::processEvents();
-        if (x11) QGuiApplication::sync(); // the server has taken the frame
     };
     for (int i = 0; i < 200; ++i)
         paintedOnce();
