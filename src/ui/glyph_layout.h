@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QString>
+#include <QStringView>
+
+#include <limits>
+#include <memory>
+#include <utility>
+
+// One line of plain text laid out without running the text shaper: each character's glyph and
+// each neighbouring pair's spacing are shaped once per font, and a text is put together from
+// them. The positions are those Qt's own line layout gives the whole text, kerning included, so
+// glyph runs drawn at them paint what QPainter::drawText paints.
+//
+// Characters that the font joins (a ligature such as "ti" or "ffi") are shaped together once as
+// a piece, and so is each piece with its neighbours. A text is put together only from Latin
+// letters, digits, punctuation and signs such as the degree sign, all drawn from the font
+// itself; anything else (a combining mark, a surrogate pair, a control character, another
+// script, a character the font lacks) is left to the shaper.
+class GlyphLayout {
+public:
+    struct Glyph {
+        quint32 index = 0;
+        qint32 x = 0;      // where the glyph stands on the baseline, in 1/64 px from the start
+        qreal inkLeft = 0; // horizontal extent of its ink, px from x (both 0: it has none)
+        qreal inkRight = 0;
+        bool operator==(const Glyph&) const = default;
+    };
+
+    // The layout shared by the labels that draw in `font` as a painter sets it on a device of
+    // `dpi` and `dpr`; null when the font draws more than its glyphs (an underline, a
+    // strike-out, letter or word spacing, capitals).
+    static std::shared_ptr<GlyphLayout> forFont(const QFont& font, int dpi, qreal dpr);
+
+    explicit GlyphLayout(const QFont& font);
+
+    // The glyphs of `text` on one line that starts at x = 0, or false when the text needs the
+    // shaper (out is then unspecified).
+    bool layOut(QStringView text, QList<Glyph>* out);
+
+    const QRawFont& rawFont() const { return rawFont_; }
+
+    // The device pixel columns [first, last) that a glyph placed with its line at originX can
+    // touch when drawn at `dpr`: its ink, widened by the rasteriser's rounding and hinting.
+    static std::pair<int, int> deviceColumns(const Glyph& g, qreal originX, qreal dpr);
+
+    // The longest text laid out, and the entries a table holds before it starts over.
+    static constexpr int kMaxLength = 512;
+    static constexpr int kMaxEntries = 4096;
+
+private:
+    // One character, or characters the font joins, shaped alone: its glyphs at their places
+    // when it starts a line.
+    struct Piece {
+        bool usable = false;
+        QList<Glyph> glyphs;
+    };
+    static constexpr qint32 kNoPair = std::numeric_limits<qint32>::min(); // needs the shaper
+    static constexpr qint32 kJoined = kNoPair + 1; // the pair shapes as one piece
+
+    // The pieces of a line that holds a Latin letter are shaped in the Latin script, as Qt
+    // shapes digits and signs in the script of the letters around them.
+    Piece piece(QStringView s, bool latinLine);
+    // The offset from a's glyph to b's, kJoined or kNoPair.
+    qint32 pair(char16_t a, char16_t b, bool latinLine);
+    // The offset from the first glyph of piece a to that of piece b following it, or kNoPair.
+    qint32 join(QStringView a, QStringView b, bool latinLine);
+    // The glyphs of s shaped as one line (in the Latin script if inLatin), or false when that
+    // took more than one run of the font's own glyphs or left the baseline.
+    bool shape(QStringView s, bool inLatin, QList<Glyph>* out) const;
+
+    QFont font_;
+    QRawFont rawFont_;
+    quint32 latinTail_ = 0; // the glyph of the letter that puts a run of signs in Latin
+    QHash<quint32, Piece> characters_;
+    QHash<QString, Piece> joinedPieces_;
+    QHash<quint64, qint32> pairs_;
+    QHash<QString, qint32> joins_;
+};
