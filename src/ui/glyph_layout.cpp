@@ -4,6 +4,7 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,11 +17,12 @@ struct Registered {
     std::shared_ptr<GlyphLayout> layout;
 };
 
-enum class Kind { Unusable, Common, Latin };
+enum class Kind : quint8 { Unusable, Common, Latin };
 
 // Letters of the Latin script and characters of the common one (digits, punctuation, signs,
 // spaces) that stand for glyphs of their own.
-Kind kindOf(QChar q) {
+Kind classify(char16_t c) {
+    const QChar q(c);
     switch (q.category()) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
@@ -46,10 +48,27 @@ Kind kindOf(QChar q) {
     }
 }
 
+Kind kindOf(char16_t c) {
+    static const std::array<Kind, 256> latin1 = [] {
+        std::array<Kind, 256> kinds{};
+        for (char16_t i = 0; i < 256; ++i)
+            kinds[i] = classify(i);
+        return kinds;
+    }();
+    return c < 256 ? latin1[c] : classify(c);
+}
+
 bool holdsLatin(QStringView s) {
-    for (QChar q : s)
-        if (kindOf(q) == Kind::Latin) return true;
-    return false;
+    return std::any_of(s.begin(), s.end(),
+                       [](QChar q) { return kindOf(q.unicode()) == Kind::Latin; });
+}
+
+// A piece of up to three characters as a number, with the script it is shaped in.
+quint64 pieceKey(QStringView s, bool inLatin) {
+    quint64 key = quint64(inLatin) | (quint64(s.size()) << 1);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        key |= quint64(s[i].unicode()) << (3 + 16 * i);
+    return key;
 }
 
 template <class Table> void bound(Table& table) {
@@ -110,72 +129,94 @@ bool GlyphLayout::shape(QStringView s, bool inLatin, QList<Glyph>* out) const {
     return true;
 }
 
-GlyphLayout::Piece GlyphLayout::piece(QStringView s, bool latinLine) {
+const GlyphLayout::Piece* GlyphLayout::piece(QStringView s, bool latinLine) {
     const bool inLatin = latinLine && !holdsLatin(s);
-    if (s.size() == 1) {
-        const quint32 key = (quint32(inLatin) << 16) | s[0].unicode();
-        if (const auto it = characters_.constFind(key); it != characters_.constEnd()) return *it;
-        bound(characters_);
-        Piece p;
-        p.usable = shape(s, inLatin, &p.glyphs);
-        characters_.insert(key, p);
-        return p;
+    Piece* p = nullptr;
+    if (s.size() == 1 && s[0].unicode() < 256) {
+        p = &latin1_[inLatin][s[0].unicode()];
+    } else {
+        if (s.size() > 3) return nullptr;
+        const quint64 key = pieceKey(s, inLatin);
+        if (const auto it = pieces_.constFind(key); it != pieces_.constEnd()) return &*it;
+        bound(pieces_);
+        p = &pieces_[key];
     }
-    const QString key = QChar(inLatin ? u'L' : u'C') + s.toString();
-    if (const auto it = joinedPieces_.constFind(key); it != joinedPieces_.constEnd()) return *it;
-    bound(joinedPieces_);
-    Piece p;
-    p.usable = shape(s, inLatin, &p.glyphs);
-    joinedPieces_.insert(key, p);
-    return p;
+    if (!p->known) {
+        p->known = true;
+        p->usable = shape(s, inLatin, &p->glyphs);
+    }
+    return p->usable ? p : nullptr;
 }
 
 qint32 GlyphLayout::pair(char16_t a, char16_t b, bool latinLine) {
-    const bool inLatin =
-        latinLine && kindOf(QChar(a)) != Kind::Latin && kindOf(QChar(b)) != Kind::Latin;
+    const bool inLatin = latinLine && kindOf(a) != Kind::Latin && kindOf(b) != Kind::Latin;
+    if (a < 256 && b < 256) {
+        std::unique_ptr<qint32[]>& row = pairRows_[inLatin][a];
+        if (!row) {
+            if (pairRowCount_ >= kMaxPairRows) {
+                for (auto& rows : pairRows_)
+                    for (auto& r : rows)
+                        r.reset();
+                pairRowCount_ = 0;
+            }
+            row = std::make_unique<qint32[]>(256);
+            std::fill_n(row.get(), 256, kUnknown);
+            ++pairRowCount_;
+        }
+        qint32& advance = row[b];
+        if (advance == kUnknown) advance = shapePair(a, b, latinLine);
+        return advance;
+    }
     const quint64 key = (quint64(inLatin) << 32) | (quint64(a) << 16) | b;
     if (const auto it = pairs_.constFind(key); it != pairs_.constEnd()) return *it;
     bound(pairs_);
-    const QChar both[2] = {QChar(a), QChar(b)};
-    const Piece first = piece(QStringView(both, 1), latinLine);
-    const Piece second = piece(QStringView(both + 1, 1), latinLine);
-    qint32 advance = kNoPair;
-    QList<Glyph> glyphs;
-    if (first.usable && second.usable && shape(QStringView(both, 2), inLatin, &glyphs)) {
-        if (glyphs.size() == 2 && first.glyphs.size() == 1 && second.glyphs.size() == 1 &&
-            glyphs[0].index == first.glyphs[0].index && glyphs[1].index == second.glyphs[0].index)
-            advance = glyphs[1].x - glyphs[0].x;
-        else
-            advance = kJoined;
-    }
+    const qint32 advance = shapePair(a, b, latinLine);
     pairs_.insert(key, advance);
     return advance;
+}
+
+qint32 GlyphLayout::shapePair(char16_t a, char16_t b, bool latinLine) {
+    const QChar both[2] = {QChar(a), QChar(b)};
+    const Piece* first = piece(QStringView(both, 1), latinLine);
+    if (!first || first->glyphs.size() != 1) return kNoPair;
+    const quint32 firstGlyph = first->glyphs[0].index;
+    const Piece* second = piece(QStringView(both + 1, 1), latinLine);
+    if (!second || second->glyphs.size() != 1) return kNoPair;
+    const quint32 secondGlyph = second->glyphs[0].index;
+    QList<Glyph> glyphs;
+    if (!shape(QStringView(both, 2), latinLine && !holdsLatin(QStringView(both, 2)), &glyphs))
+        return kNoPair;
+    if (glyphs.size() == 2 && glyphs[0].index == firstGlyph && glyphs[1].index == secondGlyph)
+        return glyphs[1].x - glyphs[0].x;
+    return kJoined;
 }
 
 qint32 GlyphLayout::join(QStringView a, QStringView b, bool latinLine) {
     QString both = a.toString();
     both.append(b);
     const bool inLatin = latinLine && !holdsLatin(both);
-    QString key(QChar(inLatin ? u'L' : u'C'));
-    key += QChar(char16_t(a.size()));
-    key += both;
+    const std::pair<quint64, quint64> key{pieceKey(a, inLatin), pieceKey(b, inLatin)};
     if (const auto it = joins_.constFind(key); it != joins_.constEnd()) return *it;
     bound(joins_);
     // Shaped together, the two give each one's glyphs at the same places relative to its first.
-    const Piece first = piece(a, latinLine);
-    const Piece second = piece(b, latinLine);
-    QList<Glyph> glyphs;
     qint32 advance = kNoPair;
-    const qsizetype n = first.glyphs.size();
-    if (first.usable && second.usable && shape(both, inLatin, &glyphs) &&
-        glyphs.size() == n + second.glyphs.size()) {
+    QList<Glyph> own;
+    qsizetype n = 0;
+    if (const Piece* first = piece(a, latinLine)) {
+        own = first->glyphs;
+        n = own.size();
+        if (const Piece* second = piece(b, latinLine))
+            own += second->glyphs;
+        else
+            own.clear();
+    }
+    QList<Glyph> glyphs;
+    if (!own.isEmpty() && shape(both, inLatin, &glyphs) && glyphs.size() == own.size()) {
         bool same = true;
         for (qsizetype i = 0; i < glyphs.size() && same; ++i) {
-            const bool inFirst = i < n;
-            const QList<Glyph>& own = inFirst ? first.glyphs : second.glyphs;
-            const qsizetype j = inFirst ? i : i - n;
-            const qint32 start = inFirst ? glyphs[0].x : glyphs[n].x;
-            same = glyphs[i].index == own[j].index && glyphs[i].x - start == own[j].x - own[0].x;
+            const qsizetype start = i < n ? 0 : n;
+            same = glyphs[i].index == own[i].index &&
+                   glyphs[i].x - glyphs[start].x == own[i].x - own[start].x;
         }
         if (same) advance = glyphs[n].x - glyphs[0].x;
     }
@@ -189,7 +230,7 @@ bool GlyphLayout::layOut(QStringView text, QList<Glyph>* out) {
     if (n > kMaxLength) return false;
     bool latinLine = false;
     for (QChar q : text) {
-        const Kind k = kindOf(q);
+        const Kind k = kindOf(q.unicode());
         if (k == Kind::Unusable) return false;
         latinLine = latinLine || k == Kind::Latin;
     }
@@ -206,19 +247,18 @@ bool GlyphLayout::layOut(QStringView text, QList<Glyph>* out) {
     for (qsizetype i = 1; i <= n; ++i) {
         if (i < n && steps[i] == kJoined) continue;
         const QStringView s = text.sliced(start, i - start);
-        const Piece p = piece(s, latinLine);
-        if (!p.usable) return false;
-        if (previous.isEmpty()) {
-            x = p.glyphs[0].x;
-        } else if (previous.size() == 1 && s.size() == 1) {
-            x += steps[start];
-        } else {
-            const qint32 advance = join(previous, s, latinLine);
+        if (!previous.isEmpty()) {
+            const qint32 advance =
+                previous.size() == 1 && s.size() == 1 ? steps[start] : join(previous, s, latinLine);
             if (advance == kNoPair) return false;
             x += advance;
         }
-        for (const Glyph& g : p.glyphs)
-            out->append({g.index, x + g.x - p.glyphs[0].x, g.inkLeft, g.inkRight});
+        const Piece* p = piece(s, latinLine);
+        if (!p) return false;
+        const Glyph& lead = p->glyphs[0];
+        if (previous.isEmpty()) x = lead.x;
+        for (const Glyph& g : p->glyphs)
+            out->append({g.index, x + g.x - lead.x, g.inkLeft, g.inkRight});
         previous = s;
         start = i;
     }

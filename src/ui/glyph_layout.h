@@ -4,9 +4,9 @@
 #include <QHash>
 #include <QList>
 #include <QRawFont>
-#include <QString>
 #include <QStringView>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -16,11 +16,11 @@
 // them. The positions are those Qt's own line layout gives the whole text, kerning included, so
 // glyph runs drawn at them paint what QPainter::drawText paints.
 //
-// Characters that the font joins (a ligature such as "ti" or "ffi") are shaped together once as
-// a piece, and so is each piece with its neighbours. A text is put together only from Latin
-// letters, digits, punctuation and signs such as the degree sign, all drawn from the font
-// itself; anything else (a combining mark, a surrogate pair, a control character, another
-// script, a character the font lacks) is left to the shaper.
+// Up to three characters that the font joins (a ligature such as "ti" or "ffi") are shaped
+// together once as a piece, and so is each such piece with its neighbours. A text is put
+// together only from Latin letters, digits, punctuation and signs such as the degree sign, all
+// drawn from the font itself; anything else (a combining mark, a surrogate pair, a control
+// character, another script, a character the font lacks) is left to the shaper.
 class GlyphLayout {
 public:
     struct Glyph {
@@ -37,6 +37,8 @@ public:
     static std::shared_ptr<GlyphLayout> forFont(const QFont& font, int dpi, qreal dpr);
 
     explicit GlyphLayout(const QFont& font);
+    GlyphLayout(const GlyphLayout&) = delete;
+    GlyphLayout& operator=(const GlyphLayout&) = delete;
 
     // The glyphs of `text` on one line that starts at x = 0, or false when the text needs the
     // shaper (out is then unspecified).
@@ -48,25 +50,31 @@ public:
     // touch when drawn at `dpr`: its ink, widened by the rasteriser's rounding and hinting.
     static std::pair<int, int> deviceColumns(const Glyph& g, qreal originX, qreal dpr);
 
-    // The longest text laid out, and the entries a table holds before it starts over.
+    // The longest text laid out, the entries a table holds before it starts over, and the rows
+    // of Latin-1 pair spacings kept (1 KB each).
     static constexpr int kMaxLength = 512;
     static constexpr int kMaxEntries = 4096;
+    static constexpr int kMaxPairRows = 64;
 
 private:
-    // One character, or characters the font joins, shaped alone: its glyphs at their places
-    // when it starts a line.
+    // A character, or up to three the font joins, shaped alone: its glyphs at their places when
+    // it starts a line.
     struct Piece {
+        bool known = false;
         bool usable = false;
         QList<Glyph> glyphs;
     };
     static constexpr qint32 kNoPair = std::numeric_limits<qint32>::min(); // needs the shaper
-    static constexpr qint32 kJoined = kNoPair + 1; // the pair shapes as one piece
+    static constexpr qint32 kJoined = kNoPair + 1;  // the pair shapes as one piece
+    static constexpr qint32 kUnknown = kNoPair + 2; // not shaped yet
 
     // The pieces of a line that holds a Latin letter are shaped in the Latin script, as Qt
-    // shapes digits and signs in the script of the letters around them.
-    Piece piece(QStringView s, bool latinLine);
+    // shapes digits and signs in the script of the letters around them. The pointers and
+    // references returned stay good until the next call that shapes.
+    const Piece* piece(QStringView s, bool latinLine);
     // The offset from a's glyph to b's, kJoined or kNoPair.
     qint32 pair(char16_t a, char16_t b, bool latinLine);
+    qint32 shapePair(char16_t a, char16_t b, bool latinLine);
     // The offset from the first glyph of piece a to that of piece b following it, or kNoPair.
     qint32 join(QStringView a, QStringView b, bool latinLine);
     // The glyphs of s shaped as one line (in the Latin script if inLatin), or false when that
@@ -76,8 +84,10 @@ private:
     QFont font_;
     QRawFont rawFont_;
     quint32 latinTail_ = 0; // the glyph of the letter that puts a run of signs in Latin
-    QHash<quint32, Piece> characters_;
-    QHash<QString, Piece> joinedPieces_;
-    QHash<quint64, qint32> pairs_;
-    QHash<QString, qint32> joins_;
+    std::array<std::array<Piece, 256>, 2> latin1_; // [in Latin][character]
+    QHash<quint64, Piece> pieces_;                 // other characters, and joined ones
+    std::array<std::array<std::unique_ptr<qint32[]>, 256>, 2> pairRows_; // [in Latin][first]
+    int pairRowCount_ = 0;
+    QHash<quint64, qint32> pairs_; // of other characters
+    QHash<std::pair<quint64, quint64>, qint32> joins_;
 };
