@@ -31,24 +31,22 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
         const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
         const bool plainLine = !t.contains(u'\n') && !t.contains(u'\t') && !t.contains(u'&') &&
                                !t.contains(QChar::LineSeparator);
+        // A plain label clips a text that outgrows its contents rectangle: one that fills the
+        // label clips nothing.
         const bool topLeftLine = plainLine && isEnabled() &&
                                  (align & ~Qt::AlignAbsolute) == (Qt::AlignLeft | Qt::AlignTop) &&
-                                 layoutDirection() == Qt::LeftToRight;
-        // One line at the top left, as the style would place it: the glyphs stand on the
-        // font's ascent.
-        const QRectF r = contentsRect();
-        const QPointF origin(r.left(), r.top() + QFontMetricsF(font()).ascent());
+                                 layoutDirection() == Qt::LeftToRight && contentsRect() == rect();
         QList<GlyphLayout::Glyph> glyphs;
-        if (whole || !composed_ || !topLeftLine || origin != origin_ ||
-            !layout_->layOut(t, &glyphs) || !redrawChanged(glyphs, origin, dpr))
-            renderWhole(t, topLeftLine, origin, dpr);
+        if (whole || !composed_ || !topLeftLine || !layout_->layOut(t, &glyphs) ||
+            !redrawChanged(glyphs, dpr))
+            renderWhole(t, topLeftLine, dpr);
         cachedText_ = t;
         cacheValid_ = true;
     }
     QPainter(this).drawPixmap(0, 0, cache_);
 }
 
-void ReadoutLabel::renderWhole(const QString& t, bool topLeftLine, QPointF origin, qreal dpr) {
+void ReadoutLabel::renderWhole(const QString& t, bool topLeftLine, qreal dpr) {
     // The label's plain-text painting, into the cache: its background, then the text in its
     // contents rectangle, aligned as set.
     cache_.fill(palette().color(QPalette::Window));
@@ -61,20 +59,22 @@ void ReadoutLabel::renderWhole(const QString& t, bool topLeftLine, QPointF origi
                               isEnabled(), t, foregroundRole());
         return;
     }
+    // One line at the top left, as the style would place it: the glyphs stand on the font's
+    // ascent.
+    const QRectF r = contentsRect();
+    origin_ = QPointF(r.left(), r.top() + QFontMetricsF(font()).ascent());
     p.setPen(palette().color(foregroundRole()));
     layout_ = GlyphLayout::forFont(p.font(), cache_.logicalDpiY(), dpr);
     if (layout_ && layout_->layOut(t, &glyphs_)) {
-        drawGlyphs(p, glyphs_, origin, std::numeric_limits<int>::min(),
-                   std::numeric_limits<int>::max(), dpr);
+        drawGlyphs(p, glyphs_, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                   dpr);
         composed_ = true;
-        origin_ = origin;
     } else {
-        p.drawText(origin, t);
+        p.drawText(origin_, t);
     }
 }
 
-bool ReadoutLabel::redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, QPointF origin,
-                                 qreal dpr) {
+bool ReadoutLabel::redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, qreal dpr) {
     // Only whole device pixels per logical one keep the columns on the logical grid.
     if (dpr != std::floor(dpr)) return false;
     const int step = static_cast<int>(dpr);
@@ -93,7 +93,7 @@ bool ReadoutLabel::redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, QPoint
     int first = std::numeric_limits<int>::max();
     int last = std::numeric_limits<int>::min();
     auto widen = [&](const GlyphLayout::Glyph& g) {
-        const auto [from, to] = GlyphLayout::deviceColumns(g, origin.x(), dpr);
+        const auto [from, to] = GlyphLayout::deviceColumns(g, origin_.x(), dpr);
         if (from >= to) return;
         first = std::min(first, from);
         last = std::max(last, to);
@@ -113,20 +113,19 @@ bool ReadoutLabel::redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, QPoint
     QPainter p(&cache_);
     p.setClipRect(columns);
     p.fillRect(columns, palette().color(QPalette::Window));
-    p.setFont(font());
     p.setPen(palette().color(foregroundRole()));
-    drawGlyphs(p, glyphs_, origin, first, last, dpr);
+    drawGlyphs(p, glyphs_, first, last, dpr);
     return true;
 }
 
-void ReadoutLabel::drawGlyphs(QPainter& p, const QList<GlyphLayout::Glyph>& glyphs, QPointF origin,
-                              int firstColumn, int lastColumn, qreal dpr) {
+void ReadoutLabel::drawGlyphs(QPainter& p, const QList<GlyphLayout::Glyph>& glyphs, int firstColumn,
+                              int lastColumn, qreal dpr) {
     QList<quint32> indexes;
     QList<QPointF> positions;
     indexes.reserve(glyphs.size());
     positions.reserve(glyphs.size());
     for (const GlyphLayout::Glyph& g : glyphs) {
-        const auto [from, to] = GlyphLayout::deviceColumns(g, origin.x(), dpr);
+        const auto [from, to] = GlyphLayout::deviceColumns(g, origin_.x(), dpr);
         if (from >= to || to <= firstColumn || from >= lastColumn) continue;
         indexes.append(g.index);
         positions.append(QPointF(g.x / 64.0, 0));
@@ -136,7 +135,7 @@ void ReadoutLabel::drawGlyphs(QPainter& p, const QList<GlyphLayout::Glyph>& glyp
     run.setRawFont(layout_->rawFont());
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
-    p.drawGlyphRun(origin, run);
+    p.drawGlyphRun(origin_, run);
 }
 
 void ReadoutLabel::changeEvent(QEvent* event) {

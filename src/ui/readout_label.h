@@ -25,10 +25,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void renderWhole(const QString& text, bool topLeftLine, QPointF origin, qreal dpr);
-    bool redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, QPointF origin, qreal dpr);
-    void drawGlyphs(QPainter& p, const QList<GlyphLayout::Glyph>& glyphs, QPointF origin,
-                    int firstColumn, int lastColumn, qreal dpr);
+    void renderWhole(const QString& text, bool topLeftLine, qreal dpr);
+    // Draws the change from glyphs_ to `glyphs` into the cache, or returns false when only a
+    // whole drawing will do.
+    bool redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, qreal dpr);
+    // The glyphs that can touch device columns [firstColumn, lastColumn), in order.
+    void drawGlyphs(QPainter& p, const QList<GlyphLayout::Glyph>& glyphs, int firstColumn,
+                    int lastColumn, qreal dpr);
 
     QPixmap cache_;
     QString cachedText_;
@@ -36,5 +39,5 @@ private:
     std::shared_ptr<GlyphLayout> layout_; // the font's, found again on each whole render
     bool composed_ = false;               // the cache shows glyphs_ on the line at origin_
     QList<GlyphLayout::Glyph> glyphs_;
-    QPointF origin_;
+    QPointF origin_; // where the line starts on the baseline, while the cache is valid
 };

@@ -198,7 +198,11 @@ private slots:
             s.setFont(f);
             for (qsizetype r = 0; r < runs.size(); ++r) {
                 s.place(r % 3 == 2 ? 96 : 168); // some texts run past the right edge
-                for (const QString& t : runs[r]) {
+                for (qsizetype k = 0; k < runs[r].size(); ++k) {
+                    if (k == 30) // the line moves within the label
+                        for (QLabel* l : s.both())
+                            l->setContentsMargins(r % 2 ? 3 : 0, r % 2, 0, 0);
+                    const QString& t = runs[r][k];
                     s.setText(t);
                     QVERIFY2(s.same(), qPrintable(describe(f) + QStringLiteral(": ") + t));
                 }
