@@ -1,6 +1,7 @@
 #include "ui/glyph_layout.h"
 
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QTextLayout>
 #include <QVarLengthArray>
 
@@ -77,17 +78,41 @@ template <class Table> void bound(Table& table) {
 
 } // namespace
 
+namespace {
+
+std::vector<Registered>& registry() {
+    static std::vector<Registered> layouts;
+    return layouts;
+}
+
+int generation = 0;
+
+} // namespace
+
+int GlyphLayout::fontGeneration() {
+    return generation;
+}
+
 std::shared_ptr<GlyphLayout> GlyphLayout::forFont(const QFont& font, int dpi, qreal dpr) {
     if (font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
         font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase)
         return nullptr;
+    static const bool watching = [] {
+        // A font added or removed may change the face a font resolves to.
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+            registry().clear();
+            ++generation;
+        });
+        return true;
+    }();
+    Q_UNUSED(watching);
     // A few fonts at most are in use; a label keeps its own layout when the list starts over.
-    static std::vector<Registered> registry;
-    for (const Registered& r : registry)
+    std::vector<Registered>& layouts = registry();
+    for (const Registered& r : layouts)
         if (r.dpi == dpi && r.dpr == dpr && r.font == font) return r.layout;
-    if (registry.size() >= 16) registry.clear();
-    registry.push_back({font, dpi, dpr, std::make_shared<GlyphLayout>(font)});
-    return registry.back().layout;
+    if (layouts.size() >= 16) layouts.clear();
+    layouts.push_back({font, dpi, dpr, std::make_shared<GlyphLayout>(font)});
+    return layouts.back().layout;
 }
 
 GlyphLayout::GlyphLayout(const QFont& font) : font_(font), rawFont_(QRawFont::fromFont(font)) {
@@ -142,6 +167,7 @@ const GlyphLayout::Piece* GlyphLayout::piece(QStringView s, bool latinLine) {
         p = &pieces_[key];
     }
     if (!p->known) {
+        if (!mayShape()) return nullptr;
         p->known = true;
         p->usable = shape(s, inLatin, &p->glyphs);
     }
@@ -169,20 +195,25 @@ qint32 GlyphLayout::pair(char16_t a, char16_t b, bool latinLine) {
     }
     const quint64 key = (quint64(inLatin) << 32) | (quint64(a) << 16) | b;
     if (const auto it = pairs_.constFind(key); it != pairs_.constEnd()) return *it;
-    bound(pairs_);
     const qint32 advance = shapePair(a, b, latinLine);
-    pairs_.insert(key, advance);
+    if (advance != kUnknown) {
+        bound(pairs_);
+        pairs_.insert(key, advance);
+    }
     return advance;
 }
 
 qint32 GlyphLayout::shapePair(char16_t a, char16_t b, bool latinLine) {
     const QChar both[2] = {QChar(a), QChar(b)};
     const Piece* first = piece(QStringView(both, 1), latinLine);
-    if (!first || first->glyphs.size() != 1) return kNoPair;
+    if (!first) return shapingsLeft_ > 0 ? kNoPair : kUnknown;
+    if (first->glyphs.size() != 1) return kNoPair;
     const quint32 firstGlyph = first->glyphs[0].index;
     const Piece* second = piece(QStringView(both + 1, 1), latinLine);
-    if (!second || second->glyphs.size() != 1) return kNoPair;
+    if (!second) return shapingsLeft_ > 0 ? kNoPair : kUnknown;
+    if (second->glyphs.size() != 1) return kNoPair;
     const quint32 secondGlyph = second->glyphs[0].index;
+    if (!mayShape()) return kUnknown;
     QList<Glyph> glyphs;
     if (!shape(QStringView(both, 2), latinLine && !holdsLatin(QStringView(both, 2)), &glyphs))
         return kNoPair;
@@ -197,21 +228,18 @@ qint32 GlyphLayout::join(QStringView a, QStringView b, bool latinLine) {
     const bool inLatin = latinLine && !holdsLatin(both);
     const std::pair<quint64, quint64> key{pieceKey(a, inLatin), pieceKey(b, inLatin)};
     if (const auto it = joins_.constFind(key); it != joins_.constEnd()) return *it;
-    bound(joins_);
     // Shaped together, the two give each one's glyphs at the same places relative to its first.
+    const Piece* first = piece(a, latinLine);
+    if (!first) return shapingsLeft_ > 0 ? kNoPair : kUnknown;
+    QList<Glyph> own = first->glyphs;
+    const qsizetype n = own.size();
+    const Piece* second = piece(b, latinLine);
+    if (!second) return shapingsLeft_ > 0 ? kNoPair : kUnknown;
+    own += second->glyphs;
+    if (!mayShape()) return kUnknown;
     qint32 advance = kNoPair;
-    QList<Glyph> own;
-    qsizetype n = 0;
-    if (const Piece* first = piece(a, latinLine)) {
-        own = first->glyphs;
-        n = own.size();
-        if (const Piece* second = piece(b, latinLine))
-            own += second->glyphs;
-        else
-            own.clear();
-    }
     QList<Glyph> glyphs;
-    if (!own.isEmpty() && shape(both, inLatin, &glyphs) && glyphs.size() == own.size()) {
+    if (shape(both, inLatin, &glyphs) && glyphs.size() == own.size()) {
         bool same = true;
         for (qsizetype i = 0; i < glyphs.size() && same; ++i) {
             const qsizetype start = i < n ? 0 : n;
@@ -220,6 +248,7 @@ qint32 GlyphLayout::join(QStringView a, QStringView b, bool latinLine) {
         }
         if (same) advance = glyphs[n].x - glyphs[0].x;
     }
+    bound(joins_);
     joins_.insert(key, advance);
     return advance;
 }
@@ -228,6 +257,7 @@ bool GlyphLayout::layOut(QStringView text, QList<Glyph>* out) {
     out->clear();
     const qsizetype n = text.size();
     if (n > kMaxLength) return false;
+    shapingsLeft_ = kShapingsPerLayout;
     bool latinLine = false;
     for (QChar q : text) {
         const Kind k = kindOf(q.unicode());
@@ -238,7 +268,7 @@ bool GlyphLayout::layOut(QStringView text, QList<Glyph>* out) {
     QVarLengthArray<qint32, 64> steps(n);
     for (qsizetype i = 1; i < n; ++i) {
         steps[i] = pair(text[i - 1].unicode(), text[i].unicode(), latinLine);
-        if (steps[i] == kNoPair) return false;
+        if (steps[i] == kNoPair || steps[i] == kUnknown) return false;
     }
     out->reserve(n);
     qint32 x = 0;
@@ -250,7 +280,7 @@ bool GlyphLayout::layOut(QStringView text, QList<Glyph>* out) {
         if (!previous.isEmpty()) {
             const qint32 advance =
                 previous.size() == 1 && s.size() == 1 ? steps[start] : join(previous, s, latinLine);
-            if (advance == kNoPair) return false;
+            if (advance == kNoPair || advance == kUnknown) return false;
             x += advance;
         }
         const Piece* p = piece(s, latinLine);

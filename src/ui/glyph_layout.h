@@ -35,6 +35,9 @@ public:
     // `dpi` and `dpr`; null when the font draws more than its glyphs (an underline, a
     // strike-out, letter or word spacing, capitals).
     static std::shared_ptr<GlyphLayout> forFont(const QFont& font, int dpi, qreal dpr);
+    // Counts the changes of the font database: a layout found before the last one may be of a
+    // font that no longer draws the text.
+    static int fontGeneration();
 
     explicit GlyphLayout(const QFont& font);
     GlyphLayout(const GlyphLayout&) = delete;
@@ -50,9 +53,12 @@ public:
     // touch when drawn at `dpr`: its ink, widened by the rasteriser's rounding and hinting.
     static std::pair<int, int> deviceColumns(const Glyph& g, qreal originX, qreal dpr);
 
-    // The longest text laid out, the entries a table holds before it starts over, and the rows
-    // of Latin-1 pair spacings kept (1 KB each).
+    // The longest text laid out, the shapings one layout may run to fill the tables (a text
+    // that needs more is drawn by the shaper, and the next layout goes on filling them), the
+    // entries a table holds before it starts over, and the rows of Latin-1 pair spacings kept
+    // (1 KB each).
     static constexpr int kMaxLength = 512;
+    static constexpr int kShapingsPerLayout = 96;
     static constexpr int kMaxEntries = 4096;
     static constexpr int kMaxPairRows = 64;
 
@@ -66,17 +72,21 @@ private:
     };
     static constexpr qint32 kNoPair = std::numeric_limits<qint32>::min(); // needs the shaper
     static constexpr qint32 kJoined = kNoPair + 1;  // the pair shapes as one piece
-    static constexpr qint32 kUnknown = kNoPair + 2; // not shaped yet
+    static constexpr qint32 kUnknown = kNoPair + 2; // not shaped yet (or no shaping left)
 
     // The pieces of a line that holds a Latin letter are shaped in the Latin script, as Qt
-    // shapes digits and signs in the script of the letters around them. The pointers and
-    // references returned stay good until the next call that shapes.
+    // shapes digits and signs in the script of the letters around them. A piece returned stays
+    // good until the next call that shapes; null when it needs the shaper or no shaping is
+    // left.
     const Piece* piece(QStringView s, bool latinLine);
-    // The offset from a's glyph to b's, kJoined or kNoPair.
+    // The offset from a's glyph to b's, kJoined, kNoPair or kUnknown (no shaping left).
     qint32 pair(char16_t a, char16_t b, bool latinLine);
     qint32 shapePair(char16_t a, char16_t b, bool latinLine);
-    // The offset from the first glyph of piece a to that of piece b following it, or kNoPair.
+    // The offset from the first glyph of piece a to that of piece b following it, kNoPair or
+    // kUnknown.
     qint32 join(QStringView a, QStringView b, bool latinLine);
+    // Takes one shaping from this layout's allowance.
+    bool mayShape() { return shapingsLeft_-- > 0; }
     // The glyphs of s shaped as one line (in the Latin script if inLatin), or false when that
     // took more than one run of the font's own glyphs or left the baseline.
     bool shape(QStringView s, bool inLatin, QList<Glyph>* out) const;
@@ -88,6 +98,7 @@ private:
     QHash<quint64, Piece> pieces_;                 // other characters, and joined ones
     std::array<std::array<std::unique_ptr<qint32[]>, 256>, 2> pairRows_; // [in Latin][first]
     int pairRowCount_ = 0;
+    int shapingsLeft_ = 0;
     QHash<quint64, qint32> pairs_; // of other characters
     QHash<std::pair<quint64, quint64>, qint32> joins_;
 };

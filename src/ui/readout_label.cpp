@@ -22,7 +22,9 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * dpr).toSize();
     const QString t = text();
-    const bool whole = !cacheValid_ || cache_.size() != device || cache_.devicePixelRatio() != dpr;
+    const bool whole = !cacheValid_ || cache_.size() != device ||
+                       cache_.devicePixelRatio() != dpr ||
+                       fontGeneration_ != GlyphLayout::fontGeneration();
     if (whole || cachedText_ != t) {
         if (cache_.size() != device || cache_.devicePixelRatio() != dpr) {
             cache_ = QPixmap(device);
@@ -50,6 +52,7 @@ void ReadoutLabel::renderWhole(const QString& t, bool topLeftLine, qreal dpr) {
     // The label's plain-text painting, into the cache: its background, then the text in its
     // contents rectangle, aligned as set.
     cache_.fill(palette().color(QPalette::Window));
+    fontGeneration_ = GlyphLayout::fontGeneration();
     QPainter p(&cache_);
     p.setFont(font());
     composed_ = false;

@@ -36,6 +36,7 @@ private:
     QPixmap cache_;
     QString cachedText_;
     bool cacheValid_ = false;             // false after a change of palette, font, style or state
+    int fontGeneration_ = -1;             // of the font database the cache was drawn with
     std::shared_ptr<GlyphLayout> layout_; // the font's, found again on each whole render
     bool composed_ = false;               // the cache shows glyphs_ on the line at origin_
     QList<GlyphLayout::Glyph> glyphs_;

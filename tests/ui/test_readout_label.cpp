@@ -239,6 +239,19 @@ private slots:
             }
             for (const QString& t : kShaperOnly)
                 QVERIFY2(!layout->layOut(t, &glyphs), qPrintable(t));
+            // A text of many characters new to the tables is left to the shaper while a layout
+            // shapes only so much, and put together once the tables hold it all.
+            QString many;
+            for (char16_t c = 0x100; c < 0x180; ++c)
+                many += QChar(c);
+            int layouts = 1;
+            while (!layout->layOut(many, &glyphs) && layouts < 10)
+                ++layouts;
+            QVERIFY2(layouts > 1 && layouts < 10, qPrintable(QString::number(layouts)));
+            QList<std::pair<quint32, qint32>> placed;
+            for (const GlyphLayout::Glyph& g : glyphs)
+                placed.append({g.index, g.x});
+            QCOMPARE(placed, shaped(many, font));
         }
         int dpi = 0;
         QFont underlined = calibri();
