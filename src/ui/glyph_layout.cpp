@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTextLayout>
 #include <QVarLengthArray>
 
@@ -76,36 +77,37 @@ template <class Table> void bound(Table& table) {
     if (table.size() >= GlyphLayout::kMaxEntries) table.clear();
 }
 
-} // namespace
-
-namespace {
-
 std::vector<Registered>& registry() {
     static std::vector<Registered> layouts;
     return layouts;
 }
 
-int generation = 0;
+int fontDatabaseChanges = 0;
+
+void watchFontDatabase() {
+    static QPointer<QGuiApplication> watched;
+    if (watched == qGuiApp) return;
+    watched = qGuiApp;
+    // A font added or removed may change the face a font resolves to.
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+        registry().clear();
+        ++fontDatabaseChanges;
+    });
+    // The layouts hold font engines, which go before the application's fonts do.
+    qAddPostRoutine([] { registry().clear(); });
+}
 
 } // namespace
 
 int GlyphLayout::fontGeneration() {
-    return generation;
+    return fontDatabaseChanges;
 }
 
 std::shared_ptr<GlyphLayout> GlyphLayout::forFont(const QFont& font, int dpi, qreal dpr) {
     if (font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
         font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase)
         return nullptr;
-    static const bool watching = [] {
-        // A font added or removed may change the face a font resolves to.
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
-            registry().clear();
-            ++generation;
-        });
-        return true;
-    }();
-    Q_UNUSED(watching);
+    watchFontDatabase();
     // A few fonts at most are in use; a label keeps its own layout when the list starts over.
     std::vector<Registered>& layouts = registry();
     for (const Registered& r : layouts)

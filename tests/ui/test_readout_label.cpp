@@ -2,7 +2,7 @@
 // text changes, and keeps the picture of an unchanged text. Its one-line texts are put together
 // from cached glyphs where Qt's shaper would put them, and a change redraws only the columns of
 // the glyphs that changed; both must leave the picture a plain label draws. The whole suite
-// runs once more in a child process at device pixel ratio 2.
+// runs again in child processes at device pixel ratios 2 and 1.5.
 
 #include "model/readout_texts.h"
 #include "ui/glyph_layout.h"
@@ -192,7 +192,9 @@ private slots:
     // redrawn hold what a whole drawing would, and the columns kept need no redrawing.
     void followsEachChangeLikeAPlainLabel() {
         SideBySide s;
-        if (qEnvironmentVariableIsSet(kChildVariable)) QCOMPARE(s.readout.devicePixelRatioF(), 2.0);
+        if (qEnvironmentVariableIsSet(kChildVariable))
+            QCOMPARE(s.readout.devicePixelRatioF(),
+                     qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         const QList<QStringList> runs = readoutRuns();
         for (const QFont& f : {calibri(), calibri(QFont::Bold), calibri(QFont::Normal, true)}) {
             s.setFont(f);
@@ -310,20 +312,23 @@ private slots:
             }
     }
 
-    // The suite again with the window at twice the pixel density.
-    void holdsAtTwiceThePixelRatio() {
-        if (qEnvironmentVariableIsSet(kChildVariable)) QSKIP("already at twice the pixel ratio");
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(300000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 child.readAll().constData());
+    // The suite again with the window at twice the pixel density, where a change redraws its
+    // columns, and at one and a half, where a change draws the whole line from its glyphs.
+    void holdsAtOtherPixelRatios() {
+        if (qEnvironmentVariableIsSet(kChildVariable)) QSKIP("already at another pixel ratio");
+        for (const QString& ratio : {QStringLiteral("2"), QStringLiteral("1.5")}) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), ratio);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(child.waitForFinished(300000));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     qPrintable(ratio + u'\n' + QString::fromLocal8Bit(child.readAll())));
+        }
     }
 };
 
