@@ -1,7 +1,9 @@
 // What a satellite tick costs the user: the tick alone (the step and its drawing into the back
 // buffer) and the tick with its paint and flush to the window (the event loop's update, the
 // backing store, and on X the transfer to the server), each as wall time and as process CPU
-// time, and each as a ratio to one copy of an 800 × 600 image measured in the same run.
+// time, and each as a ratio to one copy of an 800 × 600 image measured in the same run. The
+// three are measured in turn over nine rounds and each figure is its median over the rounds,
+// so that a load passing over the machine weighs on all of them alike.
 //
 // Without arguments the benchmark runs itself once per configuration: offscreen at device pixel
 // ratio 1 and 2, and on an X server (xcb) at both ratios when one is available (DISPLAY set, or
@@ -52,20 +54,40 @@ int child(int argc, char** argv) {
 
     const QImage source(800, 600, QImage::Format_RGB32);
     QImage sink;
-    const Cost copy = measure(2000, [&] {
+    auto copyOnce = [&] {
         sink = source.copy();
         sink.bits()[0] ^= 1; // the copy is used
-    });
-
-    for (int i = 0; i < 200; ++i)
-        w.tmrSat_Timer();
-    const Cost tick = measure(3000, [&] { w.tmrSat_Timer(); });
+    };
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const Cost painted = measure(3000, [&] {
+    auto tickOnce = [&] { w.tmrSat_Timer(); };
+    auto paintedOnce = [&] {
         w.tmrSat_Timer();
         QApplication::processEvents();
         if (x11) QGuiApplication::sync(); // the server has taken the frame
-    });
+    };
+    for (int i = 0; i < 200; ++i)
+        paintedOnce();
+    // Rounds of the three, one after the other, so that a passing load on the machine falls on
+    // all three alike; each figure is the median over the rounds.
+    constexpr int kRounds = 9, kRuns = 400;
+    std::vector<Cost> copies, ticks, paints;
+    for (int round = 0; round < kRounds; ++round) {
+        copies.push_back(measure(kRuns, copyOnce));
+        ticks.push_back(measure(kRuns, tickOnce));
+        paints.push_back(measure(kRuns, paintedOnce));
+    }
+    auto median = [](std::vector<Cost> v) {
+        Cost m;
+        std::vector<double> wall, cpu;
+        for (const Cost& c : v)
+            wall.push_back(c.wall), cpu.push_back(c.cpu);
+        std::sort(wall.begin(), wall.end());
+        std::sort(cpu.begin(), cpu.end());
+        m.wall = wall[wall.size() / 2];
+        m.cpu = cpu[cpu.size() / 2];
+        return m;
+    };
+    const Cost copy = median(copies), tick = median(ticks), painted = median(paints);
     std::printf("%-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
                 "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
                 "(%.2f copies)\n",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -54,10 +55,6 @@ std::string toFixed(const Decimal& d, int decimals, int minInt) {
     return decimals > 0 ? intPart + "." + fracPart : intPart;
 }
 
-bool allZero(const std::string& s) {
-    return std::none_of(s.begin(), s.end(), [](char c) { return c >= '1' && c <= '9'; });
-}
-
 } // namespace
 
 QString plainText(double value) {
@@ -72,8 +69,11 @@ QString plainText(double value) {
     return QString::fromLatin1(text.c_str());
 }
 
-QString formatNumber(double value, const char* pattern) {
-    if (!std::isfinite(value)) return QStringLiteral("N/A");
+int writeNumber(char* out, double value, const char* pattern) {
+    if (!std::isfinite(value)) {
+        std::memcpy(out, "N/A", 3);
+        return 3;
+    }
     int minInt = 0, decimals = 0;
     bool afterPoint = false;
     for (const char* p = pattern; *p; ++p) {
@@ -82,35 +82,83 @@ QString formatNumber(double value, const char* pattern) {
         else if (*p == '0')
             (afterPoint ? decimals : minInt)++;
     }
-    char buf[64];
+    // The patterns in use have a few zeros; more than 40 on either side are not kept.
+    minInt = std::clamp(minInt, 1, 40);
+    decimals = std::min(decimals, 40);
+    // The shortest decimal form: digits d0 d1 ... dn-1 with value 0.d0d1... × 10^point, no
+    // trailing zeros, one "0" for zero.
+    char sci[64];
     const auto res =
-        std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+        std::to_chars(sci, sci + sizeof sci - 1, std::fabs(value), std::chars_format::scientific);
     *res.ptr = '\0';
-    Decimal d = fromScientific(buf);
-    if (allZero(d.digits)) d = Decimal{"0", 1};
-    // Round half away from zero at `decimals` places, on the shortest decimal form.
-    const int keep = d.point + decimals;
+    char digits[40];
+    int n = 0;
+    const char* p = sci;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits[n++] = *p;
+    int point = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (n == 1 && digits[0] == '0') point = 1;
+    // Round half away from zero at `decimals` places, on that form. A leading carry has a
+    // place kept in front of the digits.
+    char* d = digits + 1;
+    std::memmove(d, digits, static_cast<std::size_t>(n));
+    const int keep = point + decimals;
     if (keep < 0) {
-        d = Decimal{"0", 1};
-    } else if (keep < static_cast<int>(d.digits.size())) {
-        const bool up = d.digits[keep] >= '5';
-        d.digits.resize(keep);
+        d[0] = '0', n = 1, point = 1;
+    } else if (keep < n) {
+        const bool up = d[keep] >= '5';
+        n = keep;
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && d.digits[i] == '9')
-                d.digits[i--] = '0';
+            while (i >= 0 && d[i] == '9')
+                d[i--] = '0';
             if (i >= 0) {
-                d.digits[i]++;
+                d[i]++;
             } else {
-                d.digits.insert(d.digits.begin(), '1');
-                d.point++;
+                --d;
+                d[0] = '1';
+                ++n;
+                ++point;
             }
         }
-        if (d.digits.empty()) d = Decimal{"0", 1};
+        if (n == 0) d[0] = '0', n = 1, point = 1;
     }
-    std::string text = toFixed(d, decimals, std::max(minInt, 1));
-    if (value < 0 && !allZero(text)) text.insert(text.begin(), '-');
-    return QString::fromLatin1(text.c_str());
+    // Fixed notation: the integer digits without leading zeros, padded to minInt, then exactly
+    // `decimals` places.
+    auto digitAt = [&](int i) { return i >= 0 && i < n ? d[i] : '0'; };
+    int first = 0;
+    while (first < point && digitAt(first) == '0')
+        ++first;
+    const int intDigits = std::max(0, point - first);
+    char* o = out;
+    bool nonZero = false;
+    *o++ = '-'; // dropped below when the value is not negative or all its digits are zero
+    for (int i = intDigits; i < minInt; ++i)
+        *o++ = '0';
+    for (int i = first; i < point; ++i) {
+        const char c = digitAt(i);
+        nonZero = nonZero || c != '0';
+        *o++ = c;
+    }
+    if (decimals > 0) {
+        *o++ = '.';
+        for (int i = 0; i < decimals; ++i) {
+            const char c = digitAt(point + i);
+            nonZero = nonZero || c != '0';
+            *o++ = c;
+        }
+    }
+    const int length = static_cast<int>(o - out);
+    if (value < 0 && nonZero) return length;
+    std::memmove(out, out + 1, static_cast<std::size_t>(length - 1));
+    return length - 1;
+}
+
+QString formatNumber(double value, const char* pattern) {
+    char text[kNumberTextRoom];
+    return QString::fromLatin1(text, writeNumber(text, value, pattern));
 }
 
 QString unformattedNumber(double value) {

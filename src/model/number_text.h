@@ -14,6 +14,9 @@ QString plainText(double value);
 // on the value's shortest decimal form (2.675 gives "2.68"); no thousands separators; a value
 // that rounds to zero carries no minus sign. A value that is not finite gives "N/A".
 QString formatNumber(double value, const char* pattern);
+// The same into `out`, which has room for kNumberTextRoom characters; returns the length.
+constexpr int kNumberTextRoom = 400; // "-", 309 integer digits of the largest double, decimals
+int writeNumber(char* out, double value, const char* pattern);
 
 // The text a number prints as when printed unformatted on a drawing surface: its plain form
 // with a leading space when not negative and one trailing space (" 60 ", "-4 ").

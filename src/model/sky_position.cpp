@@ -7,20 +7,16 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-// cos and sin of deg * kDegree for deg = 0 ... 360, as skyPosition computes them.
-struct DegreeTable {
-    double cosine[361], sine[361];
-    DegreeTable() {
-        for (int deg = 0; deg <= 360; ++deg) {
-            const double u = deg * kDegree;
-            cosine[deg] = std::cos(u);
-            sine[deg] = std::sin(u);
-        }
-    }
-};
-const DegreeTable kDegrees;
-
 } // namespace
+
+SkyCircle::DegreeTable::DegreeTable() {
+    for (int deg = 0; deg <= 360; ++deg) {
+        const double u = deg * kDegree;
+        cosine[deg] = std::cos(u);
+        sine[deg] = std::sin(u);
+    }
+}
+const SkyCircle::DegreeTable SkyCircle::kDegrees;
 
 double wrapDegrees(double deg) {
     if (!std::isfinite(deg)) return deg;
@@ -71,11 +67,4 @@ SkyCircle::SkyCircle(double inclDeg, double raanDeg, double tiltDeg) {
     sn_ = std::sin(node);
     ct_ = std::cos(t);
     st_ = std::sin(t);
-}
-
-Vector3 SkyCircle::viewPointAtDegree(int deg, double r) const {
-    const double cu = kDegrees.cosine[deg], su = kDegrees.sine[deg];
-    // skyPosition's expressions, operation for operation.
-    const double ux = cn_ * cu - sn_ * su * ci_, uy = sn_ * cu + cn_ * su * ci_, uz = su * si_;
-    return {r * (uy * ct_ + uz * st_), -r * ux, r * (-uy * st_ + uz * ct_)};
 }

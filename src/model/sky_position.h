@@ -54,7 +54,19 @@ class SkyCircle {
 public:
     SkyCircle(double inclDeg, double raanDeg, double tiltDeg);
     // The point at argument of latitude `deg` (0 <= deg <= 360) and distance r.
-    Vector3 viewPointAtDegree(int deg, double r) const;
+    Vector3 viewPointAtDegree(int deg, double r) const {
+        const double cu = kDegrees.cosine[deg], su = kDegrees.sine[deg];
+        // skyPosition's expressions, operation for operation.
+        const double ux = cn_ * cu - sn_ * su * ci_, uy = sn_ * cu + cn_ * su * ci_, uz = su * si_;
+        return {r * (uy * ct_ + uz * st_), -r * ux, r * (-uy * st_ + uz * ct_)};
+    }
+
+    // cos and sin of deg * pi / 180 for deg = 0 ... 360, as skyPosition computes them.
+    struct DegreeTable {
+        double cosine[361], sine[361];
+        DegreeTable();
+    };
+    static const DegreeTable kDegrees;
 
 private:
     double ci_, si_, cn_, sn_, ct_, st_;

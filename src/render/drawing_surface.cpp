@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -137,7 +138,26 @@ void DrawingSurface::Cls() {
     CurrentY = 0;
 }
 
+void DrawingSurface::captureDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    dx0 = std::max(dx0, 0);
+    dy0 = std::max(dy0, 0);
+    dx1 = std::min(dx1, deviceW_ - 1);
+    dy1 = std::min(dy1, deviceH_ - 1);
+    for (int dy = dy0; dy <= dy1; ++dy)
+        for (int dx = dx0; dx <= dx1; ++dx)
+            capture_->push_back({dy, dx, rgb});
+}
+
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
+    if (capture_ && dpr_ == 1.0) {
+        captureDevice(ix, iy, ix, iy, rgb);
+        return;
+    }
+    if (capture_ && wholeRatio_) {
+        const int n = dprInt_;
+        captureDevice(ix * n, iy * n, ix * n + n - 1, iy * n + n - 1, rgb);
+        return;
+    }
     if (dpr_ == 1.0) {
         if (clipped_ && (ix < clipDev_.left() || ix > clipDev_.right() || iy < clipDev_.top() ||
                          iy > clipDev_.bottom()))
@@ -174,6 +194,10 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
 }
 
 void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    if (capture_) {
+        captureDevice(dx0, dy0, dx1, dy1, rgb);
+        return;
+    }
     if (!clipToDevice(dx0, dy0, dx1, dy1)) return;
     for (int dy = dy0; dy <= dy1; ++dy) {
         QRgb* line = rowAt(dy);
@@ -188,6 +212,10 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     x1 = std::min(x1, widthPx_ - 1);
     if (x0 > x1) return;
     if (dpr_ == 1.0) {
+        if (capture_) {
+            captureDevice(x0, iy, x1, iy, rgb);
+            return;
+        }
         if (clipped_) {
             if (iy < clipDev_.top() || iy > clipDev_.bottom()) return;
             x0 = std::max(x0, clipDev_.left());
@@ -526,15 +554,25 @@ void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
         unsigned char* row = noted_.data() + static_cast<std::size_t>(ty) * tilesX_;
         const int y0 = std::max(ty * tile, d.top());
         const int y1 = std::min(ty * tile + tile - 1, d.bottom());
-        for (int tx = d.left() >> kTileShift; tx <= (d.right() >> kTileShift); ++tx) {
+        const int lastTx = d.right() >> kTileShift;
+        for (int tx = d.left() >> kTileShift; tx <= lastTx; ++tx) {
             if (!row[tx]) continue;
+            // A run of noted tiles is copied row by row in one piece.
+            int end = tx;
+            while (end < lastTx && row[end + 1])
+                ++end;
             const int x0 = std::max(tx * tile, d.left());
-            const int x1 = std::min(tx * tile + tile - 1, d.right());
+            const int x1 = std::min(end * tile + tile - 1, d.right());
             for (int y = y0; y <= y1; ++y) {
                 const QRgb* src = reinterpret_cast<const QRgb*>(from + y * fromBpl);
                 std::copy(src + x0, src + x1 + 1, rowAt(y) + x0);
             }
-            if (x1 - x0 == tile - 1 && y1 - y0 == tile - 1) row[tx] = 0;
+            if (y1 - y0 == tile - 1)
+                for (int t = tx; t <= end; ++t)
+                    if (std::max(t * tile, d.left()) == t * tile &&
+                        std::min(t * tile + tile - 1, d.right()) == t * tile + tile - 1)
+                        row[t] = 0;
+            tx = end;
         }
     }
 }
@@ -583,6 +621,143 @@ void DrawingSurface::replay(const std::vector<Op>& ops) {
         }
     }
     recording_ = wasRecording;
+}
+
+DrawingSurface::Compiled DrawingSurface::compile(const std::vector<Op>& ops) {
+    Compiled c;
+    const bool wasRecording = recording_, wasClipped = clipped_;
+    const Colour fore = ForeColor;
+    const double cx = CurrentX, cy = CurrentY;
+    const quint64 writes = writes_;
+    recording_ = false;
+    clipped_ = false;
+    std::vector<Compiled::Pixel> pixels;
+    auto endStep = [&](Compiled::Step& step) {
+        // Each pixel once, with the colour written last.
+        std::stable_sort(pixels.begin(), pixels.end(), [](const auto& a, const auto& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            if (i + 1 == pixels.size() || pixels[i + 1].y != pixels[i].y ||
+                pixels[i + 1].x != pixels[i].x)
+                step.pixels.push_back(pixels[i]);
+        pixels.clear();
+    };
+    Compiled::Step step;
+    capture_ = &pixels;
+    for (const Op& op : ops) {
+        c.any = true;
+        c.endsWithText = op.kind == Op::Text;
+        if (op.kind != Op::Line) {
+            c.setsFore = true;
+            c.fore = op.colour;
+        }
+        c.endX = op.kind == Op::Point ? op.x1 : op.x2;
+        c.endY = op.kind == Op::Point ? op.y1 : op.y2;
+        if (op.kind == Op::Text) {
+            // The pixels written before the first text of a step are that step's.
+            if (step.texts.empty()) endStep(step);
+            step.texts.push_back(op);
+            continue;
+        }
+        if (!step.texts.empty()) c.steps.push_back(std::exchange(step, {}));
+        if (op.kind == Op::Line) {
+            Line(op.x1, op.y1, op.x2, op.y2, op.colour);
+        } else {
+            ForeColor = op.colour;
+            PSet(op.x1, op.y1);
+        }
+    }
+    if (step.texts.empty()) endStep(step);
+    c.steps.push_back(std::move(step));
+    capture_ = nullptr;
+    recording_ = wasRecording;
+    clipped_ = wasClipped;
+    ForeColor = fore;
+    CurrentX = cx;
+    CurrentY = cy;
+    writes_ = writes; // compiling draws nothing
+    return c;
+}
+
+void DrawingSurface::replay(const Compiled& ops) {
+    beginWrite();
+    const bool wasRecording = recording_;
+    recording_ = false;
+    int x0 = 0, y0 = 0, x1 = deviceW_ - 1, y1 = deviceH_ - 1;
+    if (clipped_) {
+        x0 = std::max(x0, clipDev_.left());
+        y0 = std::max(y0, clipDev_.top());
+        x1 = std::min(x1, clipDev_.right());
+        y1 = std::min(y1, clipDev_.bottom());
+    }
+    for (const Compiled::Step& step : ops.steps) {
+        const auto& px = step.pixels;
+        auto it = std::lower_bound(px.begin(), px.end(), y0,
+                                   [](const Compiled::Pixel& p, int y) { return p.y < y; });
+        for (; it != px.end() && it->y <= y1; ++it) {
+            if (it->x < x0 || it->x > x1) continue;
+            rowAt(it->y)[it->x] = it->rgb;
+            // Marked for the next Cls but not noted: written again at every replay, these
+            // pixels need no putting back from a kept layer (texts, which blend, are noted).
+            dirty_[static_cast<std::size_t>(it->y >> kTileShift) * tilesX_ +
+                   static_cast<std::size_t>(it->x >> kTileShift)] = 1;
+        }
+        for (const Op& op : step.texts) {
+            ForeColor = op.colour;
+            CurrentX = op.x1;
+            CurrentY = op.y1;
+            Print(op.text);
+        }
+    }
+    if (ops.any && !ops.endsWithText) {
+        if (ops.setsFore) ForeColor = ops.fore;
+        CurrentX = ops.endX;
+        CurrentY = ops.endY;
+    }
+    recording_ = wasRecording;
+}
+
+void DrawingSurface::PSetMany(const double* x, const double* y, std::size_t n) {
+    if (n == 0) return;
+    if (recording_) {
+        for (std::size_t k = 0; k < n; ++k)
+            PSet(x[k], y[k]);
+        return;
+    }
+    beginWrite();
+    const QRgb rgb = toRgb(ForeColor);
+    const double w = widthPx_, h = heightPx_;
+    // At a ratio of 1 or 2 a point is one pixel or a 2 × 2 square at even device coordinates,
+    // which never straddles a tile: written here directly when it lies inside the clip.
+    const int n2 = wholeRatio_ && dprInt_ <= 2 && !capture_ ? dprInt_ : 0;
+    int cx0 = 0, cy0 = 0, cx1 = deviceW_ - 1, cy1 = deviceH_ - 1;
+    if (clipped_) {
+        cx0 = std::max(cx0, clipDev_.left());
+        cy0 = std::max(cy0, clipDev_.top());
+        cx1 = std::min(cx1, clipDev_.right());
+        cy1 = std::min(cy1, clipDev_.bottom());
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const double px = toPixelX(x[k]), py = toPixelY(y[k]);
+        if (!(px >= 0 && py >= 0 && px < w && py < h)) continue;
+        const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+        if (n2 == 1) {
+            if (ix < cx0 || ix > cx1 || iy < cy0 || iy > cy1) continue;
+            rowAt(iy)[ix] = rgb;
+            markDevicePixel(ix, iy);
+        } else if (n2 == 2 && 2 * ix >= cx0 && 2 * ix + 1 <= cx1 && 2 * iy >= cy0 &&
+                   2 * iy + 1 <= cy1) {
+            QRgb* row = rowAt(2 * iy) + 2 * ix;
+            QRgb* next = rowAt(2 * iy + 1) + 2 * ix;
+            row[0] = row[1] = next[0] = next[1] = rgb;
+            markDevicePixel(2 * ix, 2 * iy);
+        } else {
+            plot(ix, iy, rgb);
+        }
+    }
+    CurrentX = x[n - 1];
+    CurrentY = y[n - 1];
 }
 
 bool DrawingSurface::reachesClip(const Op& op) const {

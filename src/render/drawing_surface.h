@@ -140,6 +140,34 @@ public:
     // passed over.
     void replay(const std::vector<Op>& ops);
 
+    // Recorded operations made ready to be made again many times: the device pixels that the
+    // lines and points write (each pixel's last colour; they do not depend on what lies under
+    // them), and the texts, which blend with what lies under them, kept as operations in their
+    // place in the order.
+    struct Compiled {
+        struct Pixel {
+            int y, x; // device pixels
+            QRgb rgb;
+        };
+        struct Step {
+            std::vector<Pixel> pixels; // sorted by row, then column
+            std::vector<Op> texts;     // made after the pixels
+        };
+        std::vector<Step> steps;
+        // The state the last operation leaves: ForeColor (when a point or text set it),
+        // CurrentX and CurrentY (a text's end is known only when it is made).
+        bool any = false, setsFore = false, endsWithText = false;
+        Colour fore = 0;
+        double endX = 0, endY = 0;
+    };
+    // The operations compiled for this surface's size, scale and pixel ratio as they are now.
+    Compiled compile(const std::vector<Op>& ops);
+    // What replay(ops) would make, within the clip when one is set, with the state it leaves.
+    void replay(const Compiled& ops);
+
+    // Points (x[k], y[k]) in ForeColor, as PSet makes them one by one.
+    void PSetMany(const double* x, const double* y, std::size_t n);
+
 private:
     void allocate(qreal devicePixelRatio); // a fresh back buffer, every tile to be cleared
     void scaleBelowOne(QPainter& p) const; // a painter on image_ in logical pixels
@@ -228,4 +256,7 @@ private:
     bool noting_ = false;
     std::vector<unsigned char> noted_; // the tiles written since noteWrites, like dirty_
     std::vector<Op> recorded_;
+    // While compiling: where the device pixels written go instead of the image.
+    std::vector<Compiled::Pixel>* capture_ = nullptr;
+    void captureDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
 };

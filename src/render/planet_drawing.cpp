@@ -73,14 +73,28 @@ void globeMeridian(SimulationState& s, DrawingSurface& d, double raDeg) {
     s.GlobeNode = raDeg * s.Pi / 180;
     s.GlobeInclDeg = 90;
     s.GlobeIncl = s.Pi / 2;
+    // The dots in front, gathered and set in one go.
+    double xs[361], ys[361];
+    std::size_t n = 0;
+    const double r = s.ProjRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
+    double x = 0, y = 0, depth = 0;
     for (int deg = 0; deg <= 360; ++deg) {
-        s.GlobeAngle = deg * s.Pi / 180;
-        const Vector3 v = circle.viewPointAtDegree(deg, s.ProjRadius);
-        s.ProjX = v.x;
-        s.ProjY = v.y * c - v.z * sn;
-        s.ProjDepth = v.y * sn + v.z * c;
-        if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
+        const Vector3 v = circle.viewPointAtDegree(deg, r);
+        x = v.x;
+        y = v.y * c - v.z * sn;
+        depth = v.y * sn + v.z * c;
+        if (depth > 0) {
+            xs[n] = cx + x;
+            ys[n] = cy + y;
+            ++n;
+        }
     }
+    d.PSetMany(xs, ys, n);
+    // The working fields as the last sample leaves them.
+    s.GlobeAngle = 360 * s.Pi / 180;
+    s.ProjX = x;
+    s.ProjY = y;
+    s.ProjDepth = depth;
 }
 
 // One circle of the fixed grid: SatAngleDeg 0 … 360 through XYProjection.

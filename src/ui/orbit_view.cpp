@@ -87,6 +87,7 @@ void MainWindow::RotatingPlanet() {
     layers_.arrowBox = drawMovingArrow();
     if (retain) {
         layers_.valid = recorded;
+        if (recorded) layers_.frontPixels = orbits.compile(layers_.front);
         layers_.key = orbitViewKey();
         const double r = st_.PlanetDrawRadius;
         layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
@@ -168,7 +169,7 @@ void MainWindow::stepRotatingPlanet() {
     orbits.setClip(box);
     drawTurningMeridians(st_, orbits);
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
-    orbits.replay(layers_.front);
+    orbits.replay(layers_.frontPixels);
     orbits.clearClip();
     layers_.arrowBox = drawMovingArrow();
     layers_.writes = orbits.writeCount();

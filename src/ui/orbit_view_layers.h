@@ -28,9 +28,10 @@ struct OrbitViewLayers {
     OrbitViewKey key;
     QImage base;
     std::vector<DrawingSurface::Op> front;
-    QRect globeBox;        // logical pixels: the disc and a margin
-    quint64 writes = 0;    // the surface's write count after the frame
-    SimulationState after; // the state at the end of the last full frame
+    DrawingSurface::Compiled frontPixels; // the same, as the pixels it writes
+    QRect globeBox;                       // logical pixels: the disc and a margin
+    quint64 writes = 0;                   // the surface's write count after the frame
+    SimulationState after;                // the state at the end of the last full frame
     Colour foreColor = 0;
     double currentX = 0, currentY = 0;
     QRect arrowBox; // logical pixels: the velocity arrow drawn over the layers (View > Markers)

@@ -61,16 +61,9 @@ void MainWindow::SatControl() {
     scheduleSatStep(true);
 
     view.ForeColor = RGB(191, 191, 191);
-    lblOutput[9]->setText(velocityText(s.SatVelocity));
-    lblOutput[10]->setText(trueAnomalyText(s.TrueAnomalyDeg));
-    lblOutput[11]->setText(altitudeText(r - s.PlanetRadius));
-
     s.PotentialEnergy = step.potentialEnergy;
     s.KineticEnergy = step.kineticEnergy;
     s.TotalEnergy = step.totalEnergy;
-    lblPE->setText(potentialEnergyText(s.PotentialEnergy));
-    lblKE->setText(kineticEnergyText(s.KineticEnergy));
-    lblTE->setText(totalEnergyText(s.TotalEnergy));
 
     // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
     // satellite, the globe and the planet clock move together.
@@ -96,10 +89,19 @@ void MainWindow::SatControl() {
         const double py = view.toPixelY(s.ProjY + s.PlanetCenterY + 2);
         if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6)
             lblSat->move(picOrbits->toWidget(px, py)); // the view may be scaled
-        lblSat->raise();
+        if (picOrbits->children().constLast() != lblSat) lblSat->raise();
     } else {
         lblSat->hide();
     }
+
+    // The readouts after the marker: the marker's move then finds few places waiting to be
+    // repainted, which makes it cheaper.
+    lblOutput[9]->setText(velocityText(s.SatVelocity));
+    lblOutput[10]->setText(trueAnomalyText(s.TrueAnomalyDeg));
+    lblOutput[11]->setText(altitudeText(r - s.PlanetRadius));
+    lblPE->setText(potentialEnergyText(s.PotentialEnergy));
+    lblKE->setText(kineticEnergyText(s.KineticEnergy));
+    lblTE->setText(totalEnergyText(s.TotalEnergy));
 
     s.RightAscensionDeg = sky.raDeg;
     s.LongitudeDeg = longitudeUnder(s.RightAscensionDeg, s.PlanetRotDeg);

@@ -68,9 +68,13 @@ private slots:
     void replayUnderAClipMatchesTheWholeReplay_data();
     void replayUnderAClipMatchesTheWholeReplay();
     void restoringTheWrittenPixelsRestoresTheBox_data() {
-        replayUnderAClipMatchesTheWholeReplay_data();
+        QTest::addColumn<double>("dpr");
+        for (double dpr : {1.0, 1.5, 2.0, 0.75})
+            QTest::addRow("ratio %g", dpr) << dpr;
     }
     void restoringTheWrittenPixelsRestoresTheBox();
+    void manyPointsAtOnceAsOneByOne_data() { restoringTheWrittenPixelsRestoresTheBox_data(); }
+    void manyPointsAtOnceAsOneByOne();
 };
 
 void DrawingSurfaceTest::userCoordinatesGrowUpward() {
@@ -244,10 +248,14 @@ void DrawingSurfaceTest::clsClearsToTheBackColour() {
 
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
     QTest::addColumn<double>("dpr");
-    QTest::newRow("ratio 1") << 1.0;
-    QTest::newRow("ratio 1.5") << 1.5;
-    QTest::newRow("ratio 2") << 2.0;
-    QTest::newRow("ratio 0.75") << 0.75;
+    QTest::addColumn<bool>("compiled"); // the operations replayed as the pixels they write
+    for (bool compiled : {false, true}) {
+        const char* how = compiled ? ", compiled" : "";
+        QTest::addRow("ratio 1%s", how) << 1.0 << compiled;
+        QTest::addRow("ratio 1.5%s", how) << 1.5 << compiled;
+        QTest::addRow("ratio 2%s", how) << 2.0 << compiled;
+        QTest::addRow("ratio 0.75%s", how) << 0.75 << compiled;
+    }
 }
 
 // A ring of dots and chords that crosses a box, replayed under the box's clip (which passes
@@ -255,6 +263,7 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
 // picture before.
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     QFETCH(double, dpr);
+    QFETCH(bool, compiled);
     DrawingSurface d(400, 300, dpr);
     d.setScale(-200, 150, 400, -300);
     d.Cls();
@@ -269,6 +278,13 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
             d.PSet(150 * std::cos(a) + 0.37, 100 * std::sin(a) - 0.61);
     }
     d.Line(-1e9, 0, 1e9, 3); // far beyond the box at both ends, through the clip
+    // A text that blends over the dots before it, then dots over the text.
+    d.ForeColor = kGreen;
+    d.printAt(125, 10, QStringLiteral("N"));
+    d.ForeColor = kRed;
+    for (int k = 0; k < 8; ++k)
+        d.PSet(126 + k, 5 - k * 0.5);
+    d.Line(120, -20, 150, 20);
     bool ok = false;
     const std::vector<DrawingSurface::Op> ops = d.stopRecording(ok);
     QVERIFY(ok);
@@ -278,10 +294,22 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     d.Cls();
     d.setClip(box);
     const quint64 before = d.writeCount();
-    d.replay(ops);
+    const double endX = d.CurrentX, endY = d.CurrentY;
+    if (compiled) {
+        const DrawingSurface::Compiled pixels = d.compile(ops);
+        QCOMPARE(d.writeCount(), before); // compiling draws nothing
+        QCOMPARE(d.CurrentX, endX);
+        QCOMPARE(d.CurrentY, endY);
+        d.replay(pixels);
+        QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
+        QCOMPARE(d.CurrentX, 150.0);
+        QCOMPARE(d.CurrentY, 20.0);
+    } else {
+        d.replay(ops);
+        QVERIFY2(d.writeCount() - before < ops.size() / 4,
+                 qPrintable(QString::number(d.writeCount() - before)));
+    }
     d.clearClip();
-    QVERIFY2(d.writeCount() - before < ops.size() / 4,
-             qPrintable(QString::number(d.writeCount() - before)));
     const QImage clipped = d.image();
     const QRect device(
         QPoint(static_cast<int>(box.left() * dpr), static_cast<int>(box.top() * dpr)),
@@ -337,6 +365,39 @@ void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
     const QImage expected = wholeBoxRestored();
     d.restoreWritten(layer, box);
     QCOMPARE(d.image(), expected);
+}
+
+// Points set in one go write the pixels that setting them one by one writes, under a clip and
+// without, and leave the same position.
+void DrawingSurfaceTest::manyPointsAtOnceAsOneByOne() {
+    QFETCH(double, dpr);
+    std::vector<double> xs, ys;
+    for (int k = 0; k < 400; ++k) {
+        const double a = k * 0.0173;
+        xs.push_back(210 * std::cos(a) + 0.29 * k / 400);
+        ys.push_back(160 * std::sin(3 * a) - 0.43); // some beyond the box
+    }
+    for (bool clipped : {false, true}) {
+        DrawingSurface one(400, 300, dpr), many(400, 300, dpr);
+        for (DrawingSurface* d : {&one, &many}) {
+            d->setScale(-200, 150, 400, -300);
+            d->Cls();
+            d->ForeColor = kRed;
+            if (clipped) d->setClip(QRect(250, 40, 77, 121));
+        }
+        for (std::size_t k = 0; k < xs.size(); ++k)
+            one.PSet(xs[k], ys[k]);
+        many.PSetMany(xs.data(), ys.data(), xs.size());
+        QVERIFY(one.image() == many.image());
+        QCOMPARE(many.CurrentX, one.CurrentX);
+        QCOMPARE(many.CurrentY, one.CurrentY);
+        // The next clear finds every tile the points wrote.
+        for (DrawingSurface* d : {&one, &many}) {
+            d->clearClip();
+            d->Cls();
+        }
+        QCOMPARE(count(many, kRed), 0);
+    }
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
