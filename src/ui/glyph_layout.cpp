@@ -105,7 +105,8 @@ int GlyphLayout::fontGeneration() {
 
 std::shared_ptr<GlyphLayout> GlyphLayout::forFont(const QFont& font, int dpi, qreal dpr) {
     if (font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
-        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase)
+        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase ||
+        (font.styleStrategy() & QFont::NoAntialias))
         return nullptr;
     watchFontDatabase();
     // A few fonts at most are in use; a label keeps its own layout when the list starts over.

@@ -33,7 +33,7 @@ public:
 
     // The layout shared by the labels that draw in `font` as a painter sets it on a device of
     // `dpi` and `dpr`; null when the font draws more than its glyphs (an underline, a
-    // strike-out, letter or word spacing, capitals).
+    // strike-out, letter or word spacing, capitals) or draws them unsmoothed.
     static std::shared_ptr<GlyphLayout> forFont(const QFont& font, int dpi, qreal dpr);
     // Counts the changes of the font database: a layout found before the last one may be of a
     // font that no longer draws the text.
