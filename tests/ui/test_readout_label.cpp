@@ -110,13 +110,14 @@ QList<QStringList> readoutRuns() {
         [](int k) { return QStringLiteral("Attitude %1 ffi \u00B1%2").arg(k % 12).arg(k); },
     };
     QList<QStringList> runs;
+    qsizetype shaperOnly = 0;
     for (const auto& format : formats) {
         QStringList run;
         for (int k = 0; k < 60; ++k) {
             if (k % 23 == 22)
                 run << format(k).section(u'=', 0, 0) + QStringLiteral("= N/A");
             else if (k % 29 == 28)
-                run << kShaperOnly[k / 29 % kShaperOnly.size()];
+                run << kShaperOnly[shaperOnly++ % kShaperOnly.size()];
             else
                 run << format(k);
         }
@@ -201,9 +202,9 @@ private slots:
             for (qsizetype r = 0; r < runs.size(); ++r) {
                 s.place(r % 3 == 2 ? 96 : 168); // some texts run past the right edge
                 for (qsizetype k = 0; k < runs[r].size(); ++k) {
-                    if (k == 30) // the line moves within the label
+                    if (r % 2 && (k == 30 || k == 34)) // the line moves within the label, and back
                         for (QLabel* l : s.both())
-                            l->setContentsMargins(r % 2 ? 3 : 0, r % 2, 0, 0);
+                            l->setContentsMargins(k == 30 ? 3 : 0, k == 30 ? 1 : 0, 0, 0);
                     const QString& t = runs[r][k];
                     s.setText(t);
                     QVERIFY2(s.same(), qPrintable(describe(f) + QStringLiteral(": ") + t));
