@@ -317,7 +317,12 @@ void MainWindow::buildControls() {
               centred);
 
     // Orbit Parameters group (readouts).
-    frame(client, "shpOrbitParameters", twipRect(9840, 9840, 8520, 2055), true);
+    QFrame* orbitParameters =
+        frame(client, "shpOrbitParameters", twipRect(9840, 9840, 8520, 2055), true);
+    // The readouts are the box's own children, placed in its coordinates. When the satellite
+    // marker moves, the window counts again the opaque controls of every widget above the
+    // marker; the box then counts as one, not as its twenty readouts.
+    const QPoint inBox = -orbitParameters->pos();
     Label2 = heading("Label2", QStringLiteral("Orbit Parameters"), twipRect(9960, 9720, 1275, 210));
     const QColor energyBlue(0, 0, 255);
     // A link: a click shows the note on orbital energies.
@@ -335,21 +340,24 @@ void MainWindow::buildControls() {
     // The energy readouts grow with their texts up to the next label of the row.
     // The last one stops a pixel short of the group's right border line, which it would cover.
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-    lblPE = label(client, "lblPE", QStringLiteral("Potential"),
-                  QRect(tw(12150), tw(10020), tw(14100 - 12150), tw(210)), nullptr, topLeft, true);
-    lblKE = label(client, "lblKE", QStringLiteral("Kinetic"),
-                  QRect(tw(14100), tw(10020), tw(16050 - 14100), tw(210)), nullptr, topLeft, true);
-    lblTE =
-        label(client, "lblTE", QStringLiteral("Total"),
-              QRect(tw(16050), tw(10020), tw(18360 - 16050) - 1, tw(210)), nullptr, topLeft, true);
+    lblPE = label(orbitParameters, "lblPE", QStringLiteral("Potential"),
+                  QRect(tw(12150), tw(10020), tw(14100 - 12150), tw(210)).translated(inBox),
+                  nullptr, topLeft, true);
+    lblKE = label(orbitParameters, "lblKE", QStringLiteral("Kinetic"),
+                  QRect(tw(14100), tw(10020), tw(16050 - 14100), tw(210)).translated(inBox),
+                  nullptr, topLeft, true);
+    lblTE = label(orbitParameters, "lblTE", QStringLiteral("Total"),
+                  QRect(tw(16050), tw(10020), tw(18360 - 16050) - 1, tw(210)).translated(inBox),
+                  nullptr, topLeft, true);
     for (QLabel* l : {lblOrbitalEnergy1, lblPE, lblKE, lblTE})
         setTextColour(l, energyBlue);
     for (int i = 0; i < 17; ++i) {
         const OutputLabel& o = kOutputLabels[i];
-        lblOutput[i] = label(client, QStringLiteral("lblOutput(%1)").arg(i).toLatin1().constData(),
-                             QString::fromLatin1(o.caption),
-                             QRect(tw(o.left), tw(o.top), tw(o.width), tw(210)), o.toolTip,
-                             Qt::AlignLeft | Qt::AlignTop, true);
+        lblOutput[i] =
+            label(orbitParameters, QStringLiteral("lblOutput(%1)").arg(i).toLatin1().constData(),
+                  QString::fromLatin1(o.caption),
+                  QRect(tw(o.left), tw(o.top), tw(o.width), tw(210)).translated(inBox), o.toolTip,
+                  Qt::AlignLeft | Qt::AlignTop, true);
         setTextColour(lblOutput[i], i == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));
     }
 

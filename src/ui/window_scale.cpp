@@ -68,6 +68,11 @@ QFont scaledFont(const QFont& design, double s) {
     return f;
 }
 
+// A framed box that groups controls (the Orbit Parameters readouts lie on one).
+bool isGroupBox(const QFrame* f) {
+    return f->frameShape() == QFrame::Box;
+}
+
 } // namespace
 
 ScaledLayout::ScaledLayout(QWidget* window, QWidget* menuBar, QWidget* client, QSize designSize)
@@ -83,9 +88,9 @@ void ScaledLayout::install(std::initializer_list<QWidget*> movedByProgram) {
     if (menuBar_)
         for (QMenu* menu : menuBar_->findChildren<QMenu*>())
             menuFonts_.emplace_back(menu, menu->font());
-    auto record = [&](QWidget* w, bool nested) {
+    auto record = [&](QWidget* w, bool nested, QPoint inClient = {}) {
         Control c{w,
-                  w->geometry(),
+                  w->geometry().translated(inClient),
                   nested,
                   w->minimumSize() == w->maximumSize(),
                   std::find(movedByProgram.begin(), movedByProgram.end(), w) !=
@@ -104,6 +109,12 @@ void ScaledLayout::install(std::initializer_list<QWidget*> movedByProgram) {
             pictures_.push_back(picture);
             for (QWidget* inner : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 record(inner, true);
+        } else if (auto* group = qobject_cast<QFrame*>(w); group && isGroupBox(group)) {
+            const int at = static_cast<int>(controls_.size()) - 1;
+            for (QWidget* inner : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                record(inner, false, group->pos());
+                controls_.back().group = at;
+            }
         }
     }
     client_->installEventFilter(this);
@@ -131,7 +142,10 @@ bool ScaledLayout::layOut(QSize clientSize) {
 
     if (changed && clientFont_) client_->setFont(scaledFont(*clientFont_, s));
     for (const Control& c : controls_) {
-        const QRect r = scaledRect(c.design, s, c.nested ? QPoint() : offset);
+        QRect r = scaledRect(c.design, s, c.nested ? QPoint() : offset);
+        if (c.group >= 0)
+            r.translate(-scaledRect(controls_[static_cast<std::size_t>(c.group)].design, s, offset)
+                             .topLeft());
         if (changed && c.font) c.widget->setFont(scaledFont(*c.font, s));
         if (c.iconSize.isValid())
             static_cast<QAbstractButton*>(c.widget)->setIconSize(
@@ -154,16 +168,20 @@ bool ScaledLayout::layOut(QSize clientSize) {
     // box, a sibling drawn under them) would paint over the box's border line where rounding at
     // a scale below 1 pushes its edge a pixel too far: keep it inside the line.
     for (const Control& c : controls_) {
-        if (!c.widget->testAttribute(Qt::WA_OpaquePaintEvent) || !c.widget->parentWidget())
-            continue;
+        QWidget* parent = c.widget->parentWidget();
+        if (!c.widget->testAttribute(Qt::WA_OpaquePaintEvent) || !parent) continue;
         const QRect r = c.widget->geometry();
-        for (const QFrame* box : c.widget->parentWidget()->findChildren<QFrame*>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
-            if (box == c.widget || box->frameShape() != QFrame::Box ||
-                !box->geometry().contains(r.topLeft()))
-                continue;
+        // The box is the control's parent, or a sibling under it.
+        std::vector<std::pair<const QFrame*, QRect>> boxes;
+        if (auto* group = qobject_cast<QFrame*>(parent); group && isGroupBox(group))
+            boxes.emplace_back(group, group->rect());
+        for (const QFrame* box :
+             parent->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            if (box != c.widget && isGroupBox(box)) boxes.emplace_back(box, box->geometry());
+        for (const auto& [box, area] : boxes) {
+            if (!area.contains(r.topLeft())) continue;
             const int line = box->lineWidth();
-            const QRect inside = box->geometry().adjusted(line, line, -line, -line);
+            const QRect inside = area.adjusted(line, line, -line, -line);
             if (inside.contains(r)) break;
             const QRect kept = r.intersected(inside);
             if (c.fixedSize || c.keepPlace) {

@@ -79,6 +79,10 @@ private:
         bool keepPlace; // the program moves it itself (the satellite marker): size only
         std::optional<QFont> font;
         QSize iconSize; // buttons with icons
+        // A control inside a framed group (the readouts in the Orbit Parameters box): `design`
+        // is its rectangle in the client, placed as a direct child would be, then given in the
+        // group's coordinates, so that it lands on the same pixels. The group's entry, or -1.
+        int group = -1;
     };
     QWidget* window_;
     QWidget* menuBar_;

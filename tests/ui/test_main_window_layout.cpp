@@ -223,7 +223,8 @@ private slots:
         QVERIFY(l);
         QCOMPARE(l, w.lblOutput[index]);
         QCOMPARE(l->text(), caption);
-        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->mapTo(w.centralWidget(), QPoint()), topLeft); // its place on the window
+        QCOMPARE(l->parentWidget()->objectName(), QStringLiteral("shpOrbitParameters"));
         QCOMPARE(l->toolTip(), tip);
         QCOMPARE(l->palette().color(QPalette::WindowText),
                  index == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));

@@ -210,11 +210,13 @@ private slots:
             const QRect inside = box->geometry().adjusted(1, 1, -1, -1);
             int readouts = 0;
             for (QLabel* l : w->findChildren<QLabel*>()) {
+                // Where the label lies on the window's client area, like the box.
+                const QRect r(l->mapTo(box->parentWidget(), QPoint()), l->size());
                 if (!l->testAttribute(Qt::WA_OpaquePaintEvent) ||
-                    !box->geometry().contains(l->geometry().topLeft()))
+                    !box->geometry().contains(r.topLeft()))
                     continue;
                 ++readouts;
-                QVERIFY2(inside.contains(l->geometry()),
+                QVERIFY2(inside.contains(r),
                          qPrintable(l->objectName() + QStringLiteral(" at scale ") +
                                     QString::number(scale)));
             }
