@@ -451,13 +451,8 @@ void DrawingSurface::Print(const QString& text) {
         const QImage& cov = run.coverage;
         int minX = w, minY = h, maxX = -1, maxY = -1;
         // The clip in device pixels.
-        int cx0 = 0, cy0 = 0, cx1 = w - 1, cy1 = h - 1;
-        if (clipped_) {
-            cx0 = std::max(cx0, clipDev_.left());
-            cy0 = std::max(cy0, clipDev_.top());
-            cx1 = std::min(cx1, clipDev_.right());
-            cy1 = std::min(cy1, clipDev_.bottom());
-        }
+        int cx0, cy0, cx1, cy1;
+        writableDeviceBounds(cx0, cy0, cx1, cy1);
         for (int y = 0; y < cov.height(); ++y) {
             const int iy = oy + y;
             if (iy < cy0 || iy > cy1) continue;
@@ -684,13 +679,8 @@ void DrawingSurface::replay(const Compiled& ops) {
     beginWrite();
     const bool wasRecording = recording_;
     recording_ = false;
-    int x0 = 0, y0 = 0, x1 = deviceW_ - 1, y1 = deviceH_ - 1;
-    if (clipped_) {
-        x0 = std::max(x0, clipDev_.left());
-        y0 = std::max(y0, clipDev_.top());
-        x1 = std::min(x1, clipDev_.right());
-        y1 = std::min(y1, clipDev_.bottom());
-    }
+    int x0, y0, x1, y1;
+    writableDeviceBounds(x0, y0, x1, y1);
     for (const Compiled::Step& step : ops.steps) {
         const auto& px = step.pixels;
         auto it = std::lower_bound(px.begin(), px.end(), y0,
@@ -731,13 +721,8 @@ void DrawingSurface::PSetMany(const double* x, const double* y, std::size_t n) {
     // At a ratio of 1 or 2 a point is one pixel or a 2 × 2 square at even device coordinates,
     // which never straddles a tile: written here directly when it lies inside the clip.
     const int n2 = wholeRatio_ && dprInt_ <= 2 && !capture_ ? dprInt_ : 0;
-    int cx0 = 0, cy0 = 0, cx1 = deviceW_ - 1, cy1 = deviceH_ - 1;
-    if (clipped_) {
-        cx0 = std::max(cx0, clipDev_.left());
-        cy0 = std::max(cy0, clipDev_.top());
-        cx1 = std::min(cx1, clipDev_.right());
-        cy1 = std::min(cy1, clipDev_.bottom());
-    }
+    int cx0, cy0, cx1, cy1;
+    writableDeviceBounds(cx0, cy0, cx1, cy1);
     for (std::size_t k = 0; k < n; ++k) {
         const double px = toPixelX(x[k]), py = toPixelY(y[k]);
         if (!(px >= 0 && py >= 0 && px < w && py < h)) continue;

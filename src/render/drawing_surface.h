@@ -216,6 +216,11 @@ private:
         }
         return dx0 <= dx1 && dy0 <= dy1;
     }
+    // The device pixels drawing may write (inclusive): the image, within the clip when set.
+    void writableDeviceBounds(int& x0, int& y0, int& x1, int& y1) const {
+        x0 = 0, y0 = 0, x1 = deviceW_ - 1, y1 = deviceH_ - 1;
+        clipToDevice(x0, y0, x1, y1);
+    }
     // Device pixels dx0..dx1 × dy0..dy1 (inclusive, inside the image) in `rgb`, within the clip.
     void fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
     // A run of logical pixels x0..x1 (inclusive, clipped here) on logical row iy.
