@@ -67,6 +67,7 @@ bool holdsLatin(QStringView s) {
 
 // A piece of up to three characters as a number, with the script it is shaped in.
 quint64 pieceKey(QStringView s, bool inLatin) {
+    Q_ASSERT(s.size() <= 3);
     quint64 key = quint64(inLatin) | (quint64(s.size()) << 1);
     for (qsizetype i = 0; i < s.size(); ++i)
         key |= quint64(s[i].unicode()) << (3 + 16 * i);
@@ -226,6 +227,8 @@ qint32 GlyphLayout::shapePair(char16_t a, char16_t b, bool latinLine) {
 }
 
 qint32 GlyphLayout::join(QStringView a, QStringView b, bool latinLine) {
+    // A piece is at most three characters (a longer joined run is left to the shaper).
+    if (a.size() > 3 || b.size() > 3) return kNoPair;
     QString both = a.toString();
     both.append(b);
     const bool inLatin = latinLine && !holdsLatin(both);
