@@ -91,6 +91,7 @@ private slots:
                               "Reference Frames", "Time Standards"})
             QTest::newRow(m) << QString::fromLatin1(m) << 1.0;
         QTest::newRow("orbit, window at 1.5") << QStringLiteral("orbit") << 1.5;
+        QTest::newRow("orbit, window at 2") << QStringLiteral("orbit") << 2.0;
         QTest::newRow("orbit, window at 0.75") << QStringLiteral("orbit") << 0.75;
         // View > Markers: the marks kept with the orbit, the velocity arrow drawn over the
         // layers at every step.
