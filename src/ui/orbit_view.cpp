@@ -82,12 +82,13 @@ void MainWindow::RotatingPlanet() {
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
     bool recorded = false;
-    if (retain) layers_.front = orbits.stopRecording(recorded);
+    std::vector<DrawingSurface::Op> front;
+    if (retain) front = orbits.stopRecording(recorded);
     // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
     layers_.arrowBox = drawMovingArrow();
     if (retain) {
         layers_.valid = recorded;
-        if (recorded) layers_.frontPixels = orbits.compile(layers_.front);
+        if (recorded) layers_.frontPixels = orbits.compile(front);
         layers_.key = orbitViewKey();
         const double r = st_.PlanetDrawRadius;
         layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,

@@ -21,17 +21,16 @@ struct OrbitViewKey {
 
 // The retained drawing of the orbit view in "ES1", "Geo" and "Moly": the picture up to the
 // globe's equator (everything that lies under the turning meridians), the operations drawn
-// after the meridians (the ring and the near-side pole markers), and the state a full frame
-// leaves behind.
+// after the meridians (the ring and the near-side pole markers) compiled to the pixels they
+// write, and the state a full frame leaves behind.
 struct OrbitViewLayers {
     bool valid = false;
     OrbitViewKey key;
     QImage base;
-    std::vector<DrawingSurface::Op> front;
-    DrawingSurface::Compiled frontPixels; // the same, as the pixels it writes
-    QRect globeBox;                       // logical pixels: the disc and a margin
-    quint64 writes = 0;                   // the surface's write count after the frame
-    SimulationState after;                // the state at the end of the last full frame
+    DrawingSurface::Compiled frontPixels;
+    QRect globeBox;        // logical pixels: the disc and a margin
+    quint64 writes = 0;    // the surface's write count after the frame
+    SimulationState after; // the state at the end of the last full frame
     Colour foreColor = 0;
     double currentX = 0, currentY = 0;
     QRect arrowBox; // logical pixels: the velocity arrow drawn over the layers (View > Markers)
