@@ -7,52 +7,65 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <string>
 
 namespace {
 
-// A finite, non-negative value as decimal digits d0 d1 ... with value 0.d0d1... × 10^point.
-struct Decimal {
-    std::string digits; // no leading zeros unless the value is 0
-    int point = 0;
+// A finite, non-negative value as decimal digits d[0] ... d[n - 1] with value
+// 0.d0d1... × 10^point: no trailing zeros, one "0" for zero. A place is kept in front of the
+// digits for a carry that rounding brings.
+struct Digits {
+    char room[41];
+    int at = 1; // where d[0] is in room
+    int n = 0;
+    int point = 1;
+    char* d() { return room + at; }
+    const char* d() const { return room + at; }
 };
 
-Decimal fromScientific(const char* text) {
-    // text: "d.ddde[+-]xx" or "de[+-]xx"
-    Decimal d;
+// From a printed scientific form, "d.ddde[+-]xx" or "de[+-]xx".
+Digits fromScientific(const char* text) {
+    Digits g;
     const char* p = text;
-    while (*p && *p != 'e') {
-        if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
-        ++p;
-    }
-    int exponent = 0;
-    if (*p == 'e') exponent = std::atoi(p + 1);
-    d.point = exponent + 1;
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits == "0") d.point = 1;
-    return d;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && g.n < 40) g.d()[g.n++] = *p;
+    g.point = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+    while (g.n > 1 && g.d()[g.n - 1] == '0')
+        --g.n;
+    if (g.n == 1 && g.d()[0] == '0') g.point = 1;
+    return g;
 }
 
-// Writes the digits in fixed notation with exactly `decimals` places and at least `minInt`
-// digits before the point.
-std::string toFixed(const Decimal& d, int decimals, int minInt) {
-    std::string intPart, fracPart;
-    for (int i = 0; i < d.point; ++i)
-        intPart.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0');
-    for (int i = 0; i < decimals; ++i) {
-        const int idx = d.point + i;
-        fracPart.push_back(idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[idx]
-                                                                               : '0');
+// Writes the digits in fixed notation into out (room for kNumberTextRoom characters): the
+// integer digits without leading zeros, padded to minInt, then exactly `decimals` places, with
+// a minus in front when negative and a digit written is not zero. Returns the length.
+int writeFixed(char* out, const Digits& g, int decimals, int minInt, bool negative) {
+    auto digitAt = [&](int i) { return i >= 0 && i < g.n ? g.d()[i] : '0'; };
+    int first = 0;
+    while (first < g.point && digitAt(first) == '0')
+        ++first;
+    const int intDigits = std::max(0, g.point - first);
+    char* o = out;
+    bool nonZero = false;
+    *o++ = '-'; // dropped below when not wanted
+    for (int i = intDigits; i < minInt; ++i)
+        *o++ = '0';
+    for (int i = first; i < g.point; ++i) {
+        const char c = digitAt(i);
+        nonZero = nonZero || c != '0';
+        *o++ = c;
     }
-    const size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
-    while (static_cast<int>(intPart.size()) < minInt)
-        intPart.insert(intPart.begin(), '0');
-    if (intPart.empty())
-        intPart.push_back(
-            '0'); // not `= "0"`: GCC 12 warns falsely (-Wrestrict) on that inlined assignment
-    return decimals > 0 ? intPart + "." + fracPart : intPart;
+    if (decimals > 0) {
+        *o++ = '.';
+        for (int i = 0; i < decimals; ++i) {
+            const char c = digitAt(g.point + i);
+            nonZero = nonZero || c != '0';
+            *o++ = c;
+        }
+    }
+    const int length = static_cast<int>(o - out);
+    if (negative && nonZero) return length;
+    std::memmove(out, out + 1, static_cast<std::size_t>(length - 1));
+    return length - 1;
 }
 
 } // namespace
@@ -60,13 +73,12 @@ std::string toFixed(const Decimal& d, int decimals, int minInt) {
 QString plainText(double value) {
     if (!std::isfinite(value)) return QStringLiteral("N/A");
     if (value == 0) return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    const Decimal d = fromScientific(buf);
-    const int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.point);
-    std::string text = toFixed(d, decimals, 1);
-    if (value < 0) text.insert(text.begin(), '-');
-    return QString::fromLatin1(text.c_str());
+    char sci[64];
+    std::snprintf(sci, sizeof sci, "%.14e", std::fabs(value));
+    const Digits g = fromScientific(sci);
+    // Every digit of the 15 significant ones kept: at most 338 places, for the smallest double.
+    char text[kNumberTextRoom];
+    return QString::fromLatin1(text, writeFixed(text, g, std::max(0, g.n - g.point), 1, value < 0));
 }
 
 int writeNumber(char* out, double value, const char* pattern) {
@@ -85,31 +97,20 @@ int writeNumber(char* out, double value, const char* pattern) {
     // The patterns in use have a few zeros; more than 40 on either side are not kept.
     minInt = std::clamp(minInt, 1, 40);
     decimals = std::min(decimals, 40);
-    // The shortest decimal form: digits d0 d1 ... dn-1 with value 0.d0d1... × 10^point, no
-    // trailing zeros, one "0" for zero.
+    // The shortest decimal form.
     char sci[64];
     const auto res =
         std::to_chars(sci, sci + sizeof sci - 1, std::fabs(value), std::chars_format::scientific);
     *res.ptr = '\0';
-    char digits[40];
-    int n = 0;
-    const char* p = sci;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[n++] = *p;
-    int point = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
-    while (n > 1 && digits[n - 1] == '0')
-        --n;
-    if (n == 1 && digits[0] == '0') point = 1;
-    // Round half away from zero at `decimals` places, on that form. A leading carry has a
-    // place kept in front of the digits.
-    char* d = digits + 1;
-    std::memmove(d, digits, static_cast<std::size_t>(n));
-    const int keep = point + decimals;
+    Digits g = fromScientific(sci);
+    // Round half away from zero at `decimals` places, on that form.
+    char* d = g.d();
+    const int keep = g.point + decimals;
     if (keep < 0) {
-        d[0] = '0', n = 1, point = 1;
-    } else if (keep < n) {
+        d[0] = '0', g.n = 1, g.point = 1;
+    } else if (keep < g.n) {
         const bool up = d[keep] >= '5';
-        n = keep;
+        g.n = keep;
         if (up) {
             int i = keep - 1;
             while (i >= 0 && d[i] == '9')
@@ -117,43 +118,15 @@ int writeNumber(char* out, double value, const char* pattern) {
             if (i >= 0) {
                 d[i]++;
             } else {
-                --d;
-                d[0] = '1';
-                ++n;
-                ++point;
+                g.at = 0; // the place kept in front
+                g.d()[0] = '1';
+                ++g.n;
+                ++g.point;
             }
         }
-        if (n == 0) d[0] = '0', n = 1, point = 1;
+        if (g.n == 0) g.d()[0] = '0', g.n = 1, g.point = 1;
     }
-    // Fixed notation: the integer digits without leading zeros, padded to minInt, then exactly
-    // `decimals` places.
-    auto digitAt = [&](int i) { return i >= 0 && i < n ? d[i] : '0'; };
-    int first = 0;
-    while (first < point && digitAt(first) == '0')
-        ++first;
-    const int intDigits = std::max(0, point - first);
-    char* o = out;
-    bool nonZero = false;
-    *o++ = '-'; // dropped below when the value is not negative or all its digits are zero
-    for (int i = intDigits; i < minInt; ++i)
-        *o++ = '0';
-    for (int i = first; i < point; ++i) {
-        const char c = digitAt(i);
-        nonZero = nonZero || c != '0';
-        *o++ = c;
-    }
-    if (decimals > 0) {
-        *o++ = '.';
-        for (int i = 0; i < decimals; ++i) {
-            const char c = digitAt(point + i);
-            nonZero = nonZero || c != '0';
-            *o++ = c;
-        }
-    }
-    const int length = static_cast<int>(o - out);
-    if (value < 0 && nonZero) return length;
-    std::memmove(out, out + 1, static_cast<std::size_t>(length - 1));
-    return length - 1;
+    return writeFixed(out, g, decimals, minInt, value < 0);
 }
 
 QString formatNumber(double value, const char* pattern) {
