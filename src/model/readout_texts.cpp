@@ -4,7 +4,6 @@
 #include "model/sky_position.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -13,15 +12,14 @@ const QString kNA = QStringLiteral("N/A");
 // caption F(value, pattern) unit, or caption "N/A" when the value is not finite.
 QString formatted(const char* caption, double value, const char* pattern, const char* unit) {
     if (!std::isfinite(value)) return QLatin1String(caption) + kNA;
-    // Composed in one buffer: a readout is written at every satellite step.
-    const std::size_t head = std::strlen(caption), tail = std::strlen(unit);
-    if (head + tail > 200)
-        return QLatin1String(caption) + formatNumber(value, pattern) + QLatin1String(unit);
-    char text[kNumberTextRoom + 200];
-    std::memcpy(text, caption, head);
-    const int n = writeNumber(text + head, value, pattern);
-    std::memcpy(text + head + n, unit, tail);
-    return QString::fromLatin1(text, static_cast<qsizetype>(head + n + tail));
+    // One allocation: a readout is written at every satellite step.
+    char number[kNumberTextRoom];
+    const int n = writeNumber(number, value, pattern);
+    const QLatin1String head(caption), tail(unit);
+    QString text;
+    text.reserve(head.size() + n + tail.size());
+    text.append(head).append(QLatin1String(number, n)).append(tail);
+    return text;
 }
 
 // An angle of 0 … 360 that would round to 360 in whole degrees reads 0: a full turn.
