@@ -35,6 +35,8 @@ class ScaledLayout;
 // controls, satellite playback, planet selection, demonstrations, tutorials, help windows).
 class MainWindow : public QMainWindow {
     Q_OBJECT
+    // Why the last file the window wrote was not saved; empty after a success.
+    Q_PROPERTY(QString lastFileError READ lastFileError)
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -176,6 +178,9 @@ public slots:
     // --- Keyboard, assistive technology, typed values and the File menu ---
     // (keyboard_access.cpp, typed_value_boxes.cpp, file_menu.cpp)
     void mnSaveViewAs_Click();
+    // Saves the orbit view as shown, without a dialog, in the format of the name
+    // (ui/view_file.h); false with the reason in lastFileError when nothing was saved.
+    bool saveView(const QString& fileName);
     void mnCopyView_Click();
     void mnQuit_Click();
     void lblOrbitalEnergy1_Click();
@@ -195,7 +200,8 @@ public:
     // shown, at the window's pixel density.
     enum class SavedView { Orbits, Diagram };
     QImage viewImage(SavedView view) const;
-    // Writes the view as a PNG file; false (with the reason in *error) when it cannot.
+    // Writes the view through the safe-save helper, in the format of its name; false (with
+    // the reason in *error and lastFileError) when nothing was saved.
     bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
 
     // Play and Pause share one place: the one shown keeps the keyboard focus.
@@ -207,6 +213,8 @@ public:
     // The GMT offset the clock uses for the slider's value: the machine's exact offset when the
     // slider stands at its whole-hour rounding, else the slider's value.
     double clockGmtOffset(double sliderHours) const;
+
+    QString lastFileError() const { return lastFileError_; }
 
     QAction* mnSaveViewAs = nullptr;
     QAction* mnCopyView = nullptr;
@@ -222,6 +230,7 @@ private:
     void zoomTo(double factor);
     void redrawFrameDiagram();
     TypedValues* typed_ = nullptr;
+    QString lastFileError_;
     // --- end of the keyboard and typed-values block ---
 
 protected:
