@@ -24,11 +24,18 @@ QByteArray LongDocument(const QByteArray& title) {
     return rtf + "}";
 }
 
-// Runs a test from a scratch folder and comes back to the folder it started in.
+// Runs a test from a scratch folder, chosen as the documents' folder, and comes back to the
+// folder it started in.
 class ScratchFolder {
 public:
-    ScratchFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~ScratchFolder() { QDir::setCurrent(previous_); }
+    ScratchFolder() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(dir_.path());
+        qputenv("VANTOR_HELP_DIR", dir_.path().toUtf8());
+    }
+    ~ScratchFolder() {
+        QDir::setCurrent(previous_);
+        qunsetenv("VANTOR_HELP_DIR");
+    }
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
 private:
@@ -42,7 +49,7 @@ class RtfPaneTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void loadsBareNameFromCurrentFolder() {
+    void loadsBareNameFromTheChosenFolder() {
         ScratchFolder folder;
         WriteFile(folder.Path(QStringLiteral("Topic(1).rtf")), "{\\rtf1 First {\\b topic}.\\par}");
         RichTextPane pane;
