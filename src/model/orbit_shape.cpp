@@ -2,6 +2,7 @@
 #include "model/display_mode.h"
 
 #include "model/readout_texts.h"
+#include "model/shape_entry_checks.h"
 
 #include <cmath>
 
@@ -11,9 +12,10 @@ constexpr double kTwoPi = 6.283185307179586476925286766559;
 
 // Marks the shape invalid when it is not an ellipse and blanks the values derived from the
 // entries (kept: the ones listed by the caller as read directly).
-OrbitShape finish(OrbitShape sh, bool keepA, bool keepB, bool keepE, bool keepPeri, bool keepApo) {
-    sh.valid = describesEllipse(sh.a, sh.b, sh.e, sh.periodSec) && std::isfinite(sh.c) &&
-               std::isfinite(sh.periAlt) && std::isfinite(sh.apoAlt);
+OrbitShape finish(OrbitShape sh, bool keepA, bool keepB, bool keepE, bool keepPeri, bool keepApo,
+                  const QString& entryProblem) {
+    sh.valid = entryProblem.isEmpty() && describesEllipse(sh.a, sh.b, sh.e, sh.periodSec) &&
+               std::isfinite(sh.c) && std::isfinite(sh.periAlt) && std::isfinite(sh.apoAlt);
     if (sh.valid) return sh;
     if (!keepA) sh.a = kNotAvailable;
     if (!keepB) sh.b = kNotAvailable;
@@ -49,7 +51,7 @@ OrbitShape shapeFromApsides(double periAlt, double apoAlt, int planetRadius, dou
     sh.b = std::sqrt(sh.a * sh.a - sh.c * sh.c);
     sh.e = sh.c / sh.a;
     sh.periodSec = orbitalPeriodSec(sh.a, mu);
-    return finish(sh, false, false, false, true, true);
+    return finish(sh, false, false, false, true, true, apsisEntryProblem(periAlt, apoAlt));
 }
 
 OrbitShape shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, double mu) {
@@ -61,7 +63,7 @@ OrbitShape shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, do
     sh.c = sh.a * e;
     sh.apoAlt = sh.a + sh.c - planetRadius;
     sh.periodSec = orbitalPeriodSec(sh.a, mu);
-    return finish(sh, false, false, true, true, false);
+    return finish(sh, false, false, true, true, false, eccentricityEntryProblem(e));
 }
 
 OrbitShape shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, double mu) {
@@ -73,7 +75,7 @@ OrbitShape shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, d
     sh.periAlt = sh.a - sh.c - planetRadius;
     sh.apoAlt = 2 * sh.a - 2 * planetRadius - sh.periAlt;
     sh.periodSec = orbitalPeriodSec(sh.a, mu);
-    return finish(sh, true, true, false, false, false);
+    return finish(sh, true, true, false, false, false, axisEntryProblem(semiMajor, semiMinor));
 }
 
 bool applyOrbitShape(SimulationState& s, const ShapeEntries& in) {

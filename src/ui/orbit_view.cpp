@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
+#include "ui/shape_entry_marks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -45,6 +46,7 @@ void MainWindow::DrawOrbit() {
     in.view = typedValue(txtView);
     in.argp = typedValue(txtARGP);
     drawOrbit(st_, orbitsSurface(), in);
+    markShapeEntries(*this, in.shape);
     // The marks belong to the orbit's picture: drawn with it, after it.
     if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
         drawOrbitMarkers(st_, orbitsSurface(), in.view);

@@ -448,10 +448,15 @@ void OrbitDrawingTest::nonEllipseDrawsNoRing() {
     QVERIFY(dotsOf(d).isEmpty());
     QCOMPARE(s.SatAngleDeg, 361.0);
     QVERIFY(!std::isfinite(s.EclipseSec));
-    in.shape.e = -0.2; // negative eccentricities are ellipses
+    in.shape.e = -0.2; // no orbit either
+    QVERIFY(!drawOrbit(s, d, in));
+    QVERIFY(dotsOf(d).isEmpty());
+    // An orbit that dips below the surface is drawn, a crash course as it is.
+    in.shape.periE = -3000;
+    in.shape.e = 0.3;
     QVERIFY(drawOrbit(s, d, in));
     QVERIFY(!dotsOf(d).isEmpty());
-    QVERIFY(s.ApoapsisAlt < s.PeriapsisAlt);
+    QVERIFY(s.PeriapsisAlt < 0);
 }
 
 QTEST_MAIN(OrbitDrawingTest)

@@ -156,12 +156,12 @@ private slots:
             QCOMPARE(w->lblOutput[i]->text(), bySlider->lblOutput[i]->text());
         QCOMPARE(w->lblOutput[8]->text(), QStringLiteral("ARGP = 100 Degrees"));
 
-        // The axis row keeps minor <= major, and both sliders follow.
-        typeInto(w->txtSMinAxis, QStringLiteral("15000"));
+        // The axis row: both sliders follow what was typed.
+        typeInto(w->txtSMinAxis, QStringLiteral("11000"));
         typeInto(w->txtSMajAxis, QStringLiteral("12000"));
         w->btnAxisCalculate->click();
-        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("12000"));
-        QCOMPARE(w->sclSMinAxis->value(), 120);
+        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("11000"));
+        QCOMPARE(w->sclSMinAxis->value(), 110);
         QCOMPARE(w->sclSMajAxis->value(), 120);
 
         // Typing into the Zoom box and pressing Enter zooms (and centres the view).
