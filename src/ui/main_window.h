@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/orbit.h"
 #include "model/simulation_state.h"
 #include "model/step_pacing.h"
 #include "ui/orbit_view_layers.h"
@@ -41,6 +42,19 @@ public:
 
     SimulationState& state() { return st_; }
 
+    // The orbit as applied (the boxes' applied values and the shape last computed), with the
+    // planet it goes round; not an ellipse while the typed shape is not one.
+    Orbit currentOrbit() const;
+    // The satellite's true anomaly on currentOrbit(), degrees.
+    double satelliteTrueAnomalyDeg() const;
+
+signals:
+    // Something the windows beside the main window show has changed: the orbit, the planet,
+    // the view or the satellite's place. Emitted once per turn of the event loop however many
+    // changes it held; listeners compare what they show with currentOrbit() and the satellite.
+    void simulationUpdated();
+
+public:
     // --- Routines (no arguments, no result; they talk through the state and the controls) ---
     // Orbit view (ui/orbit_view.cpp).
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
