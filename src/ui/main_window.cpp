@@ -64,7 +64,8 @@ const OutputLabel kOutputLabels[17] = {
      "The satellite's own angle measured east along the celestial equator from the vernal "
      "equinox."},
     {"Dec", 11610, 10500, 1650,
-     "The angle going north, between the equator and the current position of the satellite."},
+     "Declination: the angle of the satellite north or south of the planet's equator, as seen "
+     "from the planet's centre."},
     {"GMT", 16560, 10500, 1770, " The time at the prime meridian, running through Greenwich, UK."},
     {"Lon", 13260, 10500, 1650,
      "The angle going east, between the prime meridian and the current position of the satellite."},
@@ -312,8 +313,8 @@ void MainWindow::buildControls() {
     txtARGP = text(client, "txtARGP", twipRect(9000, 11280, 615, 285), "270");
     lblARGP =
         label(client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
-              "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
-              "ascending node to perigee, in the direction of motion.",
+              "Argument of the Periapsis.  The angle (measured at the center of the planet) from the "
+              "ascending node to periapsis, in the direction of motion.",
               centred);
 
     // Orbit Parameters group (readouts).
