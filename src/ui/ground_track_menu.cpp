@@ -53,13 +53,14 @@ void MainWindow::mnGroundTrack_Click() {
 void MainWindow::groundTrackChanged() {
     // Drawings leave SatAngleDeg swept and restore it afterwards, so the window reads the state
     // once the handler that drew has returned; many changes in one handler give one update.
-    if (!frmGroundTrack || groundTrackPending_) return;
+    if (groundTrackPending_) return;
     groundTrackPending_ = true;
     QMetaObject::invokeMethod(this, &MainWindow::updateGroundTrack, Qt::QueuedConnection);
 }
 
 void MainWindow::updateGroundTrack() {
     groundTrackPending_ = false;
+    emit simulationUpdated();
     auto* window = qobject_cast<GroundTrackWindow*>(frmGroundTrack.data());
     if (!window) return;
     const SimulationState& s = st_;
