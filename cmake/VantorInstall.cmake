@@ -30,6 +30,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${VANTOR_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The lesson files' type, so that the file manager opens a .vantor file with Vantor.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${VANTOR_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${VANTOR_APP_ID}.xml)
 install(FILES ${PROJECT_BINARY_DIR}/${VANTOR_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${VANTOR_APP_ID}.svg
