@@ -312,14 +312,14 @@ void LessonController::showNotes(const Lesson& l) {
 }
 
 bool LessonController::eventFilter(QObject* watched, QEvent* event) {
-    // Ctrl+Z in a box first undoes the typing that waits there; in a box with nothing waiting it
-    // undoes the last change of the set-up.
+    // Ctrl+Z in a box first undoes the typing that waits there, as the box itself does; once
+    // nothing typed is left to take back it undoes the last change of the set-up.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* b = qobject_cast<QLineEdit*>(watched);
         if (b && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
                   (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Y))) {
-            if (!w_->typedValues().isPending(b)) {
+            if (!w_->typedValues().isPending(b) || !b->isUndoAvailable()) {
                 event->ignore();
                 return true;
             }

@@ -159,6 +159,28 @@ private slots:
         QCOMPARE(boxTexts(*w), after.last().mid(0, 11));
     }
 
+    void ctrlZInABoxUndoesTypingFirst() {
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        LessonController& l = *w->lessons();
+        l.noteChanges();
+        type(*w, "txtIncl", QStringLiteral("30"));
+        l.noteChanges();
+        auto* incl = w->findChild<QLineEdit*>(QStringLiteral("txtIncl"));
+        incl->setFocus();
+        QTest::keyClicks(incl, QStringLiteral("5")); // "305", not applied
+        QTest::keyClick(incl, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(incl->text() != QStringLiteral("305")); // the box's own undo of the typing
+        QCOMPARE(w->typedValue(incl), 30.0);
+        while (incl->isUndoAvailable())
+            QTest::keyClick(incl, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->typedValue(incl), 30.0);
+        QTest::keyClick(incl, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->typedValue(incl), 60.0); // the set-up's undo
+        QCOMPARE(incl->text(), QStringLiteral("60"));
+    }
+
     void heldKeyIsOneStep() {
         auto w = startedWindow();
         LessonController& l = *w->lessons();
