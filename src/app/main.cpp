@@ -1,3 +1,4 @@
+#include "ui/lesson_controller.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "ui/window_scale.h"
@@ -48,5 +49,11 @@ int main(int argc, char* argv[]) {
     if (line.scale) windowScale::setRequestedStart(*line.scale);
     MainWindow window;
     window.show();
+    if (!line.files.isEmpty()) {
+        // A lesson given by the file manager's Open: over the start-up work, which runs first.
+        window.Form_Activate();
+        if (!window.lessons()->openLesson(line.files.first()))
+            std::fprintf(stderr, "vantor: %s\n", qPrintable(window.lessons()->lastError()));
+    }
     return app->exec();
 }

@@ -9,6 +9,7 @@
 #include "model/sky_position.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
+#include "ui/secondary_window.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ void MainWindow::mnGroundTrack_Click() {
     updateGroundTrack();
     if (frmGroundTrack->isMinimized())
         frmGroundTrack->setWindowState(frmGroundTrack->windowState() & ~Qt::WindowMinimized);
+    if (!frmGroundTrack->isVisible()) secondaryWindow::fitOnScreen(frmGroundTrack);
     frmGroundTrack->show();
     frmGroundTrack->raise();
     frmGroundTrack->activateWindow();
@@ -51,13 +53,14 @@ void MainWindow::mnGroundTrack_Click() {
 void MainWindow::groundTrackChanged() {
     // Drawings leave SatAngleDeg swept and restore it afterwards, so the window reads the state
     // once the handler that drew has returned; many changes in one handler give one update.
-    if (!frmGroundTrack || groundTrackPending_) return;
+    if (groundTrackPending_) return;
     groundTrackPending_ = true;
     QMetaObject::invokeMethod(this, &MainWindow::updateGroundTrack, Qt::QueuedConnection);
 }
 
 void MainWindow::updateGroundTrack() {
     groundTrackPending_ = false;
+    emit simulationUpdated();
     auto* window = qobject_cast<GroundTrackWindow*>(frmGroundTrack.data());
     if (!window) return;
     const SimulationState& s = st_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/orbit.h"
 #include "model/simulation_state.h"
 #include "model/step_pacing.h"
 #include "ui/orbit_view_layers.h"
@@ -25,6 +26,8 @@ class DrawingSurface;
 class TypedValues;
 class QImage;
 class ScaledLayout;
+class OrbitOverlay;
+class LessonController;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -43,6 +46,24 @@ public:
 
     SimulationState& state() { return st_; }
 
+    // The orbit as applied (the boxes' applied values and the shape last computed), with the
+    // planet it goes round; not an ellipse while the typed shape is not one.
+    Orbit currentOrbit() const;
+    // The satellite's true anomaly on currentOrbit(), degrees.
+    double satelliteTrueAnomalyDeg() const;
+    // What features draw over the orbit view (made at the first call; its mapping follows the
+    // view at every simulationUpdated).
+    OrbitOverlay* orbitOverlay();
+    // Lesson files and the undo history of the set-up (ui/lesson_controller.h).
+    LessonController* lessons() { return lessons_; }
+
+signals:
+    // Something the windows beside the main window show has changed: the orbit, the planet,
+    // the view or the satellite's place. Emitted once per turn of the event loop however many
+    // changes it held; listeners compare what they show with currentOrbit() and the satellite.
+    void simulationUpdated();
+
+public:
     // --- Routines (no arguments, no result; they talk through the state and the controls) ---
     // Orbit view (ui/orbit_view.cpp).
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
@@ -399,6 +420,8 @@ private:
     QRect drawMovingArrow();
 
     SimulationState st_;
+    OrbitOverlay* overlay_ = nullptr;
+    LessonController* lessons_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;
     bool retainedDrawing_ = true;

@@ -87,12 +87,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         result.outcome = CommandLine::ShowText;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        result.outcome = CommandLine::Refuse;
-        result.error = QStringLiteral("Vantor opens no files: \"%1\" was not opened.")
-                           .arg(parser.positionalArguments().first());
-        return result;
-    }
+    result.files = parser.positionalArguments();
     if (parser.isSet(scale)) {
         bool ok = false;
         const double s = parser.value(scale).toDouble(&ok); // C locale: a point only

@@ -15,12 +15,13 @@ struct CommandLine {
     enum Outcome { Run, ShowText, Refuse };
     Outcome outcome = Run;
     std::optional<double> scale; // --scale S
+    QStringList files;           // the other arguments, and all after "--": lesson files
     QString error;               // Refuse: the message, without the "vantor: " prefix
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform, -display,
-// -style, …) are let through for QApplication; everything after "--" is a file name, and the
-// program opens no files. Numbers are read and written with a point, whatever the locale.
+// -style, …) are let through for QApplication; everything after "--" is a file name, as is any
+// argument that is no option. Numbers are read and written with a point, whatever the locale.
 // ShowText: --help or --version, answered by QCommandLineParser once an application exists.
 CommandLine readCommandLine(const QStringList& arguments);
 

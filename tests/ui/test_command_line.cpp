@@ -33,9 +33,10 @@ private slots:
             << "vantor: --scale takes a number from 0.55 to 4, not \"1,5\"." << 2;
         QTest::newRow("an unknown option")
             << QStringList{"--bogus"} << noDisplay << "vantor: Unknown option 'bogus'." << 2;
+        // A file name, not the option: the program goes on to need its display.
         QTest::newRow("-- then --help is a file")
             << QStringList{"--", "--help"} << noDisplay
-            << "vantor: Vantor opens no files: \"--help\" was not opened." << 2;
+            << "Vantor needs a graphical display: DISPLAY is not set." << 2;
         QTest::newRow("--help without a display")
             << QStringList{"--help"} << noDisplay << "Usage: vantor [options]" << 0;
         QTest::newRow("--version") << QStringList{"--version"} << noDisplay << "Vantor 1.0.0" << 0;
@@ -77,6 +78,9 @@ private slots:
         QCOMPARE(startUp::readCommandLine({"vantor", "-platform", "xcb", "-reverse"}).outcome,
                  CommandLine::Run);
         QCOMPARE(startUp::readCommandLine({"vantor", "-h"}).outcome, CommandLine::ShowText);
+        const CommandLine files = startUp::readCommandLine({"vantor", "a.vantor", "--", "--help"});
+        QCOMPARE(files.outcome, CommandLine::Run);
+        QCOMPARE(files.files, (QStringList{"a.vantor", "--help"}));
         QCOMPARE(startUp::readCommandLine({"vantor", "--scale", "0.5"}).outcome,
                  CommandLine::Refuse);
     }
