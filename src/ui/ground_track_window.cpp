@@ -101,7 +101,7 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
         text = f.orbitValid
                    ? longitudeText(wrapDegrees(sat.lonDeg)) + QStringLiteral("    ") +
                          latitudeText(sat.latDeg)
-                   : longitudeNotAvailable() + QStringLiteral("    ") + latitudeNotAvailable();
+                   : longitudeText(kNotAvailable) + QStringLiteral("    ") + latitudeText(kNotAvailable);
     } else {
         text = QStringLiteral("No ground track in this scene");
     }
