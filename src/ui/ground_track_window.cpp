@@ -58,8 +58,8 @@ bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
     // exact time by at most about half a degree's worth; a whole revolution later, or a step
     // back, the globe is a revolution's turn away.
     const Orbit& o = f.orbit;
-    const double dt = forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.e,
-                                          o.argpDeg + 90, o.periodSec());
+    const double dt =
+        forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.e, o.argpDeg + 90, o.periodSec());
     if (!std::isfinite(dt)) return false;
     const double expected = anchor_.planetRotDeg + planetTurnDeg(dt, f.planetDayHours);
     const double ae = o.e;
@@ -98,10 +98,10 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
             m.satellite = sat;
             m.satelliteColour = f.satelliteInShadow ? QColor(127, 127, 127) : QColor(255, 255, 255);
         }
-        text = f.orbitValid
-                   ? longitudeText(wrapDegrees(sat.lonDeg)) + QStringLiteral("    ") +
-                         latitudeText(sat.latDeg)
-                   : longitudeText(kNotAvailable) + QStringLiteral("    ") + latitudeText(kNotAvailable);
+        text = f.orbitValid ? longitudeText(wrapDegrees(sat.lonDeg)) + QStringLiteral("    ") +
+                                  latitudeText(sat.latDeg)
+                            : longitudeText(kNotAvailable) + QStringLiteral("    ") +
+                                  latitudeText(kNotAvailable);
     } else {
         text = QStringLiteral("No ground track in this scene");
     }
