@@ -13,8 +13,8 @@ namespace {
 
 // The orbit view's orbit from periapsis and apoapsis altitudes (km) around Earth.
 Orbit earthOrbit(double periAlt, double apoAlt, double inclDeg, double raanDeg, double argpDeg) {
-    const OrbitShape shape = shapeFromApsides(periAlt, apoAlt, int(Earth::radiusKm), Earth::mu);
-    return {shape.a, shape.e, inclDeg, raanDeg, argpDeg, Earth::mu, Earth::radiusKm};
+    const ShapeResult shape = shapeFromApsides(periAlt, apoAlt, int(Earth::radiusKm), Earth::mu);
+    return {shape.orbit.a, shape.orbit.e, inclDeg, raanDeg, argpDeg, Earth::mu, Earth::radiusKm};
 }
 
 std::vector<GroundPoint> earthTrack(const Orbit& o, double satAngleDeg, double planetRotDeg) {

@@ -167,11 +167,11 @@ private slots:
         QFETCH(double, incl);
         QFETCH(double, raan);
         QFETCH(double, argp);
-        const OrbitShape shape = shapeFromApsides(peri, apo, Earth::radiusKm, Earth::mu);
+        const ShapeResult shape = shapeFromApsides(peri, apo, Earth::radiusKm, Earth::mu);
         QVERIFY(shape.valid);
-        const ::Orbit o{shape.a, shape.e, incl, raan, argp, Earth::mu, Earth::radiusKm};
-        const double exact = keplerShadowSec(shape.a, shape.e, shape.periodSec, {incl, raan, argp},
-                                             Earth::tiltDeg, Earth::radiusKm);
+        const ::Orbit o{shape.orbit.a, shape.orbit.e, incl, raan, argp, Earth::mu, Earth::radiusKm};
+        const double exact = keplerShadowSec(shape.orbit.a, shape.orbit.e, shape.periodSec,
+                                             {incl, raan, argp}, Earth::tiltDeg, Earth::radiusKm);
         const double sum = eclipseSeconds(o, Earth::tiltDeg, 0);
         qInfo("%s: %.2f min (exact %.2f min)", QTest::currentDataTag(), sum / 60, exact / 60);
         QVERIFY_NEAR(sum, exact, 60);
