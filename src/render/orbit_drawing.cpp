@@ -51,12 +51,12 @@ DrawnOrbit drawOrbit(const SimulationState& s, DrawingSurface& orbits, const Orb
     const double e = orbit.e, semiMajorDraw = s.KmScale * orbit.a;
     const double psi = (orbit.argpDeg + 90) * s.Pi / 180;
     const ShadowCylinder shadow(sunward, r.PlanetDrawRadius);
-    const OrbitPlane plane(in.incl, node, s.PlanetTilt);
+    const SkyCircle plane(in.incl, node, s.PlanetTilt);
     double radius = 0;
     for (int deg = 0; deg <= 360; ++deg) {
         const double angle = deg * s.Pi / 180;
         radius = semiMajorDraw * (1 - e * e) / (1 - e * std::cos(angle - psi));
-        const Vector3 v = plane.viewPoint(deg + 90, radius);
+        const Vector3 v = plane.viewPointAtDegree(deg + 90, radius);
         const ProjectedPoint p = projectViewPoint(v, in.view);
         orbits.ForeColor = shadow.contains(v) ? kShadowDot : kSunlitDot;
         if (p.ProjScreenDist > r.PlanetDrawRadius || p.ProjDepth > 0)

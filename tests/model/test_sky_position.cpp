@@ -184,7 +184,7 @@ private slots:
             for (double raan : {0.0, 17.3, 90.0, 271.83, -44.4})
                 for (double tilt : {0.0, 2.6, 23.45, 177.36}) {
                     const SkyCircle circle(incl, raan, tilt);
-                    for (int deg = 0; deg <= 360; ++deg) {
+                    for (int deg = 0; deg <= SkyCircle::kLastDegree; ++deg) {
                         const Vector3 a = circle.viewPointAtDegree(deg, 50);
                         const Vector3 b = skyPosition(deg, incl, raan, tilt, 50).view;
                         QVERIFY2(a.x == b.x && a.y == b.y && a.z == b.z,
