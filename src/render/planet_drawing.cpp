@@ -232,11 +232,11 @@ void drawFixedGrid(const SimulationState& s, DrawingSurface& d, double viewValue
     const double t = s.PlanetTilt;
     d.ForeColor = kFixedGrid;
     // Equator.
-    orbitFrameCircle(s, d, -t * s.Pi / 180, 0.0 * s.Pi / 180, viewValue);
+    orbitFrameCircle(s, d, -t * s.Pi / 180, 0, viewValue);
     // Meridian through the poles and the frame's ±Y axis.
-    orbitFrameCircle(s, d, (90 - t) * s.Pi / 180, 0.0 * s.Pi / 180, viewValue);
+    orbitFrameCircle(s, d, (90 - t) * s.Pi / 180, 0, viewValue);
     // Meridian through the poles and the frame's ±X axis.
-    const double raan = 0.0 * s.Pi / 180 + s.Pi / 2;
+    const double raan = s.Pi / 2;
     orbitFrameCircle(s, d, (90 - t * std::cos(raan)) * s.Pi / 180, raan, viewValue);
     d.ForeColor = kAfterMarker;
 }
