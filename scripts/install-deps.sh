@@ -2,7 +2,7 @@
 # Installs what building and testing Vantor needs on Debian 12, with apt-get (as root, or
 # through sudo). Does nothing when everything is already there.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev fonts-crosextra-carlito libgl-dev clang-format python3
+packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev fonts-crosextra-carlito libgl-dev clang-format python3
   desktop-file-utils appstream dpkg-dev file) # file: cpack finds the shared-library dependencies with it
 missing=()
 for p in "${packages[@]}"; do
