@@ -99,9 +99,8 @@ QByteArray orbitSamplesCsv(const Orbit& orbit) {
     QByteArray out(kOrbitCsvHeader);
     out += '\n';
     for (const OrbitSample& s : samplesByTrueAnomaly(orbit)) {
-        const double values[] = {s.timeSec,      s.nuDeg,      s.rKm,
-                                 s.altitudeKm,   s.vKmS,       s.kineticMJkg,
-                                 s.potentialMJkg, s.totalMJkg};
+        const double values[] = {s.timeSec, s.nuDeg,       s.rKm,           s.altitudeKm,
+                                 s.vKmS,    s.kineticMJkg, s.potentialMJkg, s.totalMJkg};
         bool first = true;
         for (double v : values) {
             if (!first) out += ',';

@@ -14,11 +14,11 @@
 // One of N sectors from the planet's centre, each swept in period / N. The first starts at the
 // periapsis (the ARGP direction for a circle).
 struct SweptSector {
-    double fromNuDeg = 0;  // true anomaly where the sector starts
-    double toNuDeg = 0;    // where it ends (may read 360 for the last)
-    double startSec = 0;   // time since periapsis at its start
+    double fromNuDeg = 0;   // true anomaly where the sector starts
+    double toNuDeg = 0;     // where it ends (may read 360 for the last)
+    double startSec = 0;    // time since periapsis at its start
     double durationSec = 0; // the Kepler time from fromNuDeg to toNuDeg
-    double areaKm2 = 0;    // ½ ∫ r² dν over the sector, by the geometry of the ellipse
+    double areaKm2 = 0;     // ½ ∫ r² dν over the sector, by the geometry of the ellipse
 };
 
 inline constexpr int kMinSectors = 2;

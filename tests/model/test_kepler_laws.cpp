@@ -29,7 +29,8 @@ Orbit molniya() {
 
 // E − e sin E = M by bisection on [0, 2π], then r = a (1 − e cos E).
 double radiusByKeplerEquation(const Orbit& o, double t) {
-    const double m = std::fmod(2 * kPi * t / (2 * kPi * std::sqrt(o.a * o.a * o.a / o.mu)), 2 * kPi);
+    const double m =
+        std::fmod(2 * kPi * t / (2 * kPi * std::sqrt(o.a * o.a * o.a / o.mu)), 2 * kPi);
     double lo = 0, hi = 2 * kPi;
     for (int k = 0; k < 200; ++k) {
         const double mid = (lo + hi) / 2;
@@ -114,8 +115,9 @@ private slots:
         for (int k = 0; k < 12; ++k) {
             const OrbitSample& s = rows[k * 30 + 7];
             const double r = radiusByKeplerEquation(orbit, s.timeSec);
-            QVERIFY2(withinRelative(s.rKm, r, 1e-4),
-                     qPrintable(QStringLiteral("t = %1: %2 vs %3").arg(s.timeSec).arg(s.rKm).arg(r)));
+            QVERIFY2(
+                withinRelative(s.rKm, r, 1e-4),
+                qPrintable(QStringLiteral("t = %1: %2 vs %3").arg(s.timeSec).arg(s.rKm).arg(r)));
             QVERIFY(withinRelative(s.vKmS, std::sqrt(kMu * (2 / r - 1 / orbit.a)), 1e-4));
             QVERIFY_NEAR(s.altitudeKm, s.rKm - kR, 1e-9);
         }
