@@ -35,13 +35,13 @@ KeplerViews::KeplerViews(MainWindow* window) : QObject(window), window_(window) 
         return a;
     };
     mnEqualAreas =
-        item("mnEqualAreas", QStringLiteral("&Equal Areas"), &KeplerViews::mnEqualAreas_Click);
+        item("mnEqualAreas", QStringLiteral("Equal Areas"), &KeplerViews::mnEqualAreas_Click);
     mnEqualAreas->setCheckable(true);
-    mnPlots = item("mnPlots", QStringLiteral("P&lots"), &KeplerViews::mnPlots_Click);
-    mnPinOrbit = item("mnPinOrbit", QStringLiteral("&Pin Orbit"), &KeplerViews::mnPinOrbit_Click);
+    mnPlots = item("mnPlots", QStringLiteral("Plots"), &KeplerViews::mnPlots_Click);
+    mnPinOrbit = item("mnPinOrbit", QStringLiteral("Pin Orbit"), &KeplerViews::mnPinOrbit_Click);
     mnPinOrbit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnClearPins = item("mnClearPins", QStringLiteral("&Clear Pinned Orbits"),
-                       &KeplerViews::mnClearPins_Click);
+    mnClearPins =
+        item("mnClearPins", QStringLiteral("Clear Pinned Orbits"), &KeplerViews::mnClearPins_Click);
     mnClearPins->setEnabled(false);
     connect(window, &MainWindow::simulationUpdated, this, &KeplerViews::refresh);
     window->installEventFilter(this);

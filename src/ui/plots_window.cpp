@@ -210,14 +210,15 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
     chartBars = newView(bars, charts_, "chartBars",
                         QStringLiteral("Bars of the kinetic, potential and total specific "
                                        "energy at the satellite's place now."));
-    chartBars->setMinimumWidth(180);
+    chartBars->setMinimumWidth(200);
+    bars->legend()->setFont(chartFont(9));
 
     // Kepler's third law for the pins.
     thirdLaw_ = newChart(QStringLiteral("Kepler's third law: T\u00b2 against a\u00b3"));
     axisCubed_ = newAxis(thirdLaw_, QStringLiteral("a\u00b3 (10\u00b9\u00b2 km\u00b3)"),
                          Qt::AlignBottom, QStringLiteral("%.3g"));
     periodSquared_ = newAxis(thirdLaw_, QStringLiteral("T\u00b2 (10\u2076 s\u00b2)"), Qt::AlignLeft,
-                             QStringLiteral("%.3g"));
+                             QStringLiteral("%.4g"));
     chartThirdLaw = newView(thirdLaw_, charts_, "chartThirdLaw",
                             QStringLiteral("The square of the period against the cube of the "
                                            "semi-major axis for each pinned orbit, with the "
@@ -229,7 +230,7 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
     chartGrid->addWidget(chartThirdLaw, 1, 0);
     chartGrid->setColumnStretch(0, 5);
     chartGrid->setColumnStretch(1, 5);
-    chartGrid->setColumnStretch(2, 2);
+    chartGrid->setColumnStretch(2, 3);
 
     // The sector table and its count.
     auto* sectorsBox = new QWidget(charts_);
@@ -358,16 +359,18 @@ void PlotsWindow::layOutCurves(const std::vector<SweptSector>& sectors) {
     pe_->replace(pe);
     total_->replace(total);
     if (!rows.empty()) {
+        // Round tick values, so that the scales read at a glance.
         const double period = rows.back().timeSec;
-        timeMotion_->setRange(0, period);
-        timeEnergy_->setRange(0, period);
         const auto [r0, r1] = padded(rMin, rMax);
-        rAxis_->setRange(r0, r1);
         const auto [v0, v1] = padded(vMin, vMax);
-        vAxis_->setRange(v0, v1);
         const auto [e0, e1] = padded(std::min(eMin, 0.0), std::max(eMax, 0.0));
-        energyAxis_->setRange(e0, e1);
-        barAxis_->setRange(e0, e1);
+        const std::pair<QValueAxis*, std::pair<double, double>> ranges[] = {
+            {timeMotion_, {0, period}}, {timeEnergy_, {0, period}}, {rAxis_, {r0, r1}},
+            {vAxis_, {v0, v1}},         {energyAxis_, {e0, e1}},    {barAxis_, {e0, e1}}};
+        for (const auto& [axis, range] : ranges) {
+            axis->setRange(range.first, range.second);
+            axis->applyNiceNumbers();
+        }
     }
     fillSectorTable(sectors);
 }
@@ -472,7 +475,9 @@ void PlotsWindow::layOutPins(const std::vector<PinnedOrbit>& pins) {
         point->attachAxis(periodSquared_);
     }
     axisCubed_->setRange(0, xMax);
+    axisCubed_->applyNiceNumbers();
     periodSquared_->setRange(0, yMax);
+    periodSquared_->applyNiceNumbers();
 }
 
 void PlotsWindow::moveCursors(double nuDeg) {

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <cmath>
 #include <memory>
@@ -334,8 +335,11 @@ private slots:
         QVERIFY(w->frmUserGuide);
         auto* pane = w->frmUserGuide->findChild<RichTextPane*>(QStringLiteral("txtHelp"));
         QVERIFY(pane);
-        QVERIFY2(pane->toPlainText().contains(QStringLiteral("Kepler")),
+        QVERIFY2(pane->toPlainText().contains(QStringLiteral("Equal areas in equal times")),
                  qPrintable(pane->toPlainText().left(200)));
+        // The user guide links to it.
+        QVERIFY(pane->LoadFile(QStringLiteral("Introduction.rtf")));
+        QVERIFY(pane->document()->toHtml().contains(QStringLiteral("href=\"KeplersLaws.rtf\"")));
         w->Form_Unload();
     }
 };
