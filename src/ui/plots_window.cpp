@@ -1,6 +1,7 @@
 #include "ui/plots_window.h"
 
 #include "render/kepler_overlay_drawing.h"
+#include "ui/chart_still.h"
 #include "ui/icons.h"
 #include "ui/plot_files.h"
 
@@ -89,14 +90,6 @@ QLineSeries* newLine(QChart* chart, const QString& name, const QColor& colour, Q
     return series;
 }
 
-QLineSeries* newCursor(QChart* chart, QValueAxis* x, QValueAxis* y) {
-    QLineSeries* cursor = newLine(chart, QStringLiteral("Now"), kCursor, x, y, Qt::DashLine);
-    cursor->setPen(QPen(kCursor, 1.5, Qt::DashLine));
-    for (QLegendMarker* m : chart->legend()->markers(cursor))
-        m->setVisible(false);
-    return cursor;
-}
-
 QChartView* newView(QChart* chart, QWidget* parent, const char* name, const QString& description) {
     auto* view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
@@ -114,6 +107,14 @@ std::pair<double, double> padded(double lo, double hi) {
                            ? span * 0.08
                            : std::max(1.0, std::fabs(hi) * 0.05);
     return {lo - pad, hi + pad};
+}
+
+// The round step (1, 2 or 5 times a power of ten) nearest above `raw`.
+double roundStep(double raw) {
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw) return m * power;
+    return 10 * power;
 }
 
 QStandardItem* number(const QString& text, double value) {
@@ -166,7 +167,6 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
     r_ = newLine(motion, QStringLiteral("Distance r"), kBlue, timeMotion_, rAxis_);
     v_ = newLine(motion, QStringLiteral("Speed v"), kVermillion, timeMotion_, vAxis_,
                  Qt::DashDotLine);
-    motionCursor_ = newCursor(motion, timeMotion_, rAxis_);
     chartMotion = newView(motion, charts_, "chartMotion",
                           QStringLiteral("Distance from the planet's centre and speed against "
                                          "time since periapsis; a dashed line marks now."));
@@ -181,21 +181,21 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
         newLine(energy, QStringLiteral("Potential"), kBlue, timeEnergy_, energyAxis_, Qt::DashLine);
     total_ =
         newLine(energy, QStringLiteral("Total"), kGreen, timeEnergy_, energyAxis_, Qt::DashDotLine);
-    energyCursor_ = newCursor(energy, timeEnergy_, energyAxis_);
     chartEnergy = newView(energy, charts_, "chartEnergy",
                           QStringLiteral("Kinetic, potential and total specific energy against "
                                          "time since periapsis; the total is a flat line."));
 
     QChart* bars = newChart(QStringLiteral("Energies now"));
+    // The bars' series gives the legend and the axis; the bars themselves are painted live
+    // over the kept picture (paintBars), through the chart's own mapping.
     auto* barSeries = new QBarSeries;
-    keBar_ = new QBarSet(QStringLiteral("Kinetic"));
-    peBar_ = new QBarSet(QStringLiteral("Potential"));
-    totalBar_ = new QBarSet(QStringLiteral("Total"));
-    const std::pair<QBarSet*, QColor> sets[] = {
-        {keBar_, kOrange}, {peBar_, kBlue}, {totalBar_, kGreen}};
-    for (const auto& [set, colour] : sets) {
+    bars_ = barSeries;
+    const std::pair<const char*, QColor> sets[] = {
+        {"Kinetic", kOrange}, {"Potential", kBlue}, {"Total", kGreen}};
+    for (const auto& [name, colour] : sets) {
+        auto* set = new QBarSet(QString::fromLatin1(name));
         set->setColor(colour);
-        set->setBorderColor(colour.darker(130));
+        set->setPen(Qt::NoPen);
         set->append(0);
         barSeries->append(set);
     }
@@ -313,7 +313,67 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
         auto* close = new QShortcut(key, this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
     }
+    motionStill_ =
+        new ChartStill(chartMotion, [this](QPainter& p) { paintCursor(p, chartMotion, r_); });
+    energyStill_ =
+        new ChartStill(chartEnergy, [this](QPainter& p) { paintCursor(p, chartEnergy, ke_); });
+    barsStill_ = new ChartStill(chartBars, [this](QPainter& p) { paintBars(p); });
     resize(1280, 720);
+}
+
+int PlotsWindow::picturesMade() const {
+    return motionStill_->picturesMade() + energyStill_->picturesMade() + barsStill_->picturesMade();
+}
+
+void PlotsWindow::invalidatePictures() {
+    for (ChartStill* still : {motionStill_, energyStill_, barsStill_})
+        still->invalidate();
+}
+
+QRect PlotsWindow::cursorRect(QChartView* view, QLineSeries* series) const {
+    if (!cursorShown_) return {};
+    QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    const double x = chart->mapToPosition(QPointF(now_.timeSec, 0), series).x();
+    const QPointF top = view->mapFromScene(chart->mapToScene(QPointF(x, plot.top())));
+    const QPointF bottom = view->mapFromScene(chart->mapToScene(QPointF(x, plot.bottom())));
+    return QRectF(top, bottom).normalized().toAlignedRect().adjusted(-3, -2, 3, 2);
+}
+
+void PlotsWindow::paintCursor(QPainter& p, QChartView* view, QLineSeries* series) const {
+    const QRect r = cursorRect(view, series);
+    if (r.isEmpty()) return;
+    p.setPen(QPen(kCursor, 1.5, Qt::DashLine));
+    const double x = r.center().x() + 0.5;
+    p.drawLine(QPointF(x, r.top() + 2), QPointF(x, r.bottom() - 2));
+}
+
+QRect PlotsWindow::barsRect() const {
+    QChart* chart = chartBars->chart();
+    const QRectF plot = chart->plotArea();
+    return QRectF(chartBars->mapFromScene(chart->mapToScene(plot.topLeft())),
+                  chartBars->mapFromScene(chart->mapToScene(plot.bottomRight())))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+void PlotsWindow::paintBars(QPainter& p) const {
+    if (!cursorShown_) return;
+    QChart* chart = chartBars->chart();
+    const QRectF plot = chart->plotArea();
+    const double values[] = {now_.kineticMJkg, now_.potentialMJkg, now_.totalMJkg};
+    const QColor colours[] = {kOrange, kBlue, kGreen};
+    const double zero = chart->mapToPosition(QPointF(0, 0), bars_).y();
+    const double slot = plot.width() / 3;
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 3; ++k) {
+        const double y = chart->mapToPosition(QPointF(0, values[k]), bars_).y();
+        const QRectF bar(plot.left() + slot * (k + 0.15), std::min(y, zero), slot * 0.7,
+                         std::fabs(y - zero));
+        p.setBrush(colours[k]);
+        p.drawRect(QRectF(chartBars->mapFromScene(chart->mapToScene(bar.topLeft())),
+                          chartBars->mapFromScene(chart->mapToScene(bar.bottomRight()))));
+    }
 }
 
 void PlotsWindow::showFrame(const Orbit& orbit, const QString& planet, double nuDeg,
@@ -365,14 +425,21 @@ void PlotsWindow::layOutCurves(const std::vector<SweptSector>& sectors) {
         const auto [v0, v1] = padded(vMin, vMax);
         const auto [e0, e1] = padded(std::min(eMin, 0.0), std::max(eMax, 0.0));
         const std::pair<QValueAxis*, std::pair<double, double>> ranges[] = {
-            {timeMotion_, {0, period}}, {timeEnergy_, {0, period}}, {rAxis_, {r0, r1}},
-            {vAxis_, {v0, v1}},         {energyAxis_, {e0, e1}},    {barAxis_, {e0, e1}}};
+            {rAxis_, {r0, r1}}, {vAxis_, {v0, v1}}, {energyAxis_, {e0, e1}}, {barAxis_, {e0, e1}}};
         for (const auto& [axis, range] : ranges) {
             axis->setRange(range.first, range.second);
             axis->applyNiceNumbers();
         }
+        // The time axes end at the period, with ticks at round times from periapsis.
+        for (QValueAxis* axis : {timeMotion_, timeEnergy_}) {
+            axis->setRange(0, period);
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(0);
+            axis->setTickInterval(roundStep(period / 5));
+        }
     }
     fillSectorTable(sectors);
+    invalidatePictures();
 }
 
 void PlotsWindow::fillSectorTable(const std::vector<SweptSector>& sectors) {
@@ -483,29 +550,14 @@ void PlotsWindow::layOutPins(const std::vector<PinnedOrbit>& pins) {
 void PlotsWindow::moveCursors(double nuDeg) {
     ++cursorMoves_;
     cursorNuDeg_ = nuDeg;
-    if (!orbit_.isEllipse()) {
-        motionCursor_->clear();
-        energyCursor_->clear();
-        for (QBarSet* set : {keBar_, peBar_, totalBar_})
-            set->replace(0, 0);
-        return;
-    }
-    const OrbitSample s = sampleAtTrueAnomaly(orbit_, wrapTrueAnomaly(nuDeg));
-    // Two points moved in place: a step allocates nothing here.
-    const std::pair<QLineSeries*, QValueAxis*> cursors[] = {{motionCursor_, rAxis_},
-                                                            {energyCursor_, energyAxis_}};
-    for (const auto& [cursor, axis] : cursors) {
-        const QPointF low(s.timeSec, axis->min()), high(s.timeSec, axis->max());
-        if (cursor->count() != 2) {
-            cursor->replace(QList<QPointF>{low, high});
-        } else {
-            cursor->replace(0, low);
-            cursor->replace(1, high);
-        }
-    }
-    keBar_->replace(0, s.kineticMJkg);
-    peBar_->replace(0, s.potentialMJkg);
-    totalBar_->replace(0, s.totalMJkg);
+    // The old marks' places and the new ones are repainted from the kept pictures.
+    const QRect oldMotion = cursorRect(chartMotion, r_);
+    const QRect oldEnergy = cursorRect(chartEnergy, ke_);
+    cursorShown_ = orbit_.isEllipse();
+    if (cursorShown_) now_ = sampleAtTrueAnomaly(orbit_, wrapTrueAnomaly(nuDeg));
+    motionStill_->updateMarks(oldMotion | cursorRect(chartMotion, r_));
+    energyStill_->updateMarks(oldEnergy | cursorRect(chartEnergy, ke_));
+    barsStill_->updateMarks(barsRect());
 }
 
 QList<QWidget*> PlotsWindow::chartViews() const {

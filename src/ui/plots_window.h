@@ -9,7 +9,8 @@
 
 #include <vector>
 
-class QBarSet;
+class ChartStill;
+class QBarSeries;
 class QChart;
 class QChartView;
 class QLabel;
@@ -41,6 +42,8 @@ public:
     // How often the curves (and the sector table) were laid out; how often the cursors moved.
     int curveLayouts() const { return curveLayouts_; }
     int cursorMoves() const { return cursorMoves_; }
+    // How often the charts' pictures were made again from the charts.
+    int picturesMade() const;
 
     // The views of the four charts (distance and speed, energies, bars, third law).
     QList<QWidget*> chartViews() const;
@@ -78,6 +81,12 @@ private:
     void layOutCurves(const std::vector<SweptSector>& sectors);
     void layOutPins(const std::vector<PinnedOrbit>& pins);
     void moveCursors(double nuDeg);
+    void invalidatePictures();
+    // Where the marks are drawn, in the viewport pixels of their chart views.
+    QRect cursorRect(QChartView* view, QLineSeries* series) const;
+    QRect barsRect() const;
+    void paintCursor(QPainter& p, QChartView* view, QLineSeries* series) const;
+    void paintBars(QPainter& p) const;
     void fillSectorTable(const std::vector<SweptSector>& sectors);
     bool samePins(const std::vector<PinnedOrbit>& pins) const;
 
@@ -88,8 +97,6 @@ private:
     QLineSeries* ke_ = nullptr;
     QLineSeries* pe_ = nullptr;
     QLineSeries* total_ = nullptr;
-    QLineSeries* motionCursor_ = nullptr;
-    QLineSeries* energyCursor_ = nullptr;
     QValueAxis* timeMotion_ = nullptr;
     QValueAxis* timeEnergy_ = nullptr;
     QValueAxis* rAxis_ = nullptr;
@@ -98,9 +105,11 @@ private:
     QValueAxis* barAxis_ = nullptr;
     QValueAxis* axisCubed_ = nullptr;
     QValueAxis* periodSquared_ = nullptr;
-    QBarSet* keBar_ = nullptr;
-    QBarSet* peBar_ = nullptr;
-    QBarSet* totalBar_ = nullptr;
+    QBarSeries* bars_ = nullptr;
+    // The charts as kept pictures with the cursors and the live bars over them.
+    ChartStill* motionStill_ = nullptr;
+    ChartStill* energyStill_ = nullptr;
+    ChartStill* barsStill_ = nullptr;
     QStandardItemModel* sectorModel_ = nullptr;
     QStandardItemModel* pinModel_ = nullptr;
 
@@ -111,6 +120,8 @@ private:
     std::vector<PinnedOrbit> pins_;
     bool pinsLaidOut_ = false;
     double cursorNuDeg_ = -1;
+    bool cursorShown_ = false;
+    OrbitSample now_; // the satellite's state the marks show
     int curveLayouts_ = 0;
     int cursorMoves_ = 0;
     QString lastFileError_;

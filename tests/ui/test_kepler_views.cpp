@@ -188,14 +188,19 @@ private slots:
     void curvesOnlyWhenTheOrbitChanges() {
         auto w = startedWindow();
         PlotsWindow* plots = openPlots(*w);
+        QVERIFY(QTest::qWaitForWindowExposed(plots));
+        settle();
         const int layouts = plots->curveLayouts();
         const int moves = plots->cursorMoves();
+        const int pictures = plots->picturesMade();
+        QVERIFY(pictures >= 3);
         for (int k = 0; k < 20; ++k) {
             w->tmrSat_Timer();
             settle();
         }
         QCOMPARE(plots->curveLayouts(), layouts);
         QVERIFY(plots->cursorMoves() >= moves + 20);
+        QCOMPARE(plots->picturesMade(), pictures); // the charts are not drawn again
         w->sclApo->setValue(w->sclApo->value() + 10);
         settle();
         QCOMPARE(plots->curveLayouts(), layouts + 1);
