@@ -159,24 +159,14 @@ void KeplerViews::refresh() {
         if (sectorsChanged) {
             overlay->updateLayer(sectorLayer_);
             overlay->updateLayer(sweepLayer_);
-            sweptBox_ = {};
-        } else if (nu != nuDeg_ || sweeping != sweeping_) {
-            // Within one sector only the wedge between the two places changes; into another
-            // sector, the old swept part goes as well.
-            const ViewMapping& m = overlay->mapping();
-            QRectF box;
-            if (sweeping == sweeping_) {
-                box = sweepBox(m, sectorOrbit_, std::min(nu, nuDeg_), std::max(nu, nuDeg_));
-            } else {
-                box = sweptBox_;
-                if (sweeping >= 0)
-                    box = box.united(sweepBox(m, sectorOrbit_, sectors_[sweeping].fromNuDeg, nu));
-            }
-            overlay->updateLive(box);
+        } else if (sweeping != sweeping_) {
+            // Into another sector (N times a revolution): the old swept part goes as well.
+            overlay->updateLayer(sweepLayer_);
+        } else if (nu != nuDeg_) {
+            // Within one sector only the wedge between the two places changes.
+            overlay->updateLive(sweepBox(overlay->mapping(), sectorOrbit_, std::min(nu, nuDeg_),
+                                         std::max(nu, nuDeg_)));
         }
-        if (sweeping >= 0)
-            sweptBox_ = sweepBox(overlay->mapping(), sectorOrbit_, sectors_[sweeping].fromNuDeg,
-                                 std::max(nu, sectors_[sweeping].fromNuDeg));
     }
     if (overlay && planetChanged) overlay->updateLayer(pinLayer_);
     sweeping_ = sweeping;

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRectF>
 
 #include <vector>
 
@@ -61,7 +60,6 @@ private:
     QString planet_;
     double nuDeg_ = 0;
     int sweeping_ = -1; // the sector the satellite sweeps
-    QRectF sweptBox_;   // what the swept part covers now, logical pixels
     int sectorLayer_ = -1, sweepLayer_ = -1, pinLayer_ = -1;
     QPointer<PlotsWindow> plots_;
 };

@@ -32,6 +32,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -163,7 +164,7 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
     timeMotion_ = newAxis(motion, QStringLiteral("Time since periapsis (s)"), Qt::AlignBottom);
     rAxis_ = newAxis(motion, QStringLiteral("Distance r (km)"), Qt::AlignLeft);
     vAxis_ =
-        newAxis(motion, QStringLiteral("Speed v (km/s)"), Qt::AlignRight, QStringLiteral("%.2f"));
+        newAxis(motion, QStringLiteral("Speed v (km/s)"), Qt::AlignRight, QStringLiteral("%.1f"));
     r_ = newLine(motion, QStringLiteral("Distance r"), kBlue, timeMotion_, rAxis_);
     v_ = newLine(motion, QStringLiteral("Speed v"), kVermillion, timeMotion_, vAxis_,
                  Qt::DashDotLine);
@@ -348,31 +349,40 @@ void PlotsWindow::paintCursor(QPainter& p, QChartView* view, QLineSeries* series
     p.drawLine(QPointF(x, r.top() + 2), QPointF(x, r.bottom() - 2));
 }
 
-QRect PlotsWindow::barsRect() const {
-    QChart* chart = chartBars->chart();
-    const QRectF plot = chart->plotArea();
-    return QRectF(chartBars->mapFromScene(chart->mapToScene(plot.topLeft())),
-                  chartBars->mapFromScene(chart->mapToScene(plot.bottomRight())))
-        .toAlignedRect()
-        .adjusted(-1, -1, 1, 1);
-}
-
-void PlotsWindow::paintBars(QPainter& p) const {
-    if (!cursorShown_) return;
+std::array<QRectF, 3> PlotsWindow::barRects() const {
+    // Kinetic, potential and total, each in a third of the plot area, from 0 to its value.
+    std::array<QRectF, 3> bars{};
+    if (!cursorShown_) return bars;
     QChart* chart = chartBars->chart();
     const QRectF plot = chart->plotArea();
     const double values[] = {now_.kineticMJkg, now_.potentialMJkg, now_.totalMJkg};
-    const QColor colours[] = {kOrange, kBlue, kGreen};
     const double zero = chart->mapToPosition(QPointF(0, 0), bars_).y();
     const double slot = plot.width() / 3;
-    p.setPen(Qt::NoPen);
     for (int k = 0; k < 3; ++k) {
         const double y = chart->mapToPosition(QPointF(0, values[k]), bars_).y();
         const QRectF bar(plot.left() + slot * (k + 0.15), std::min(y, zero), slot * 0.7,
                          std::fabs(y - zero));
+        bars[static_cast<std::size_t>(k)] =
+            QRectF(chartBars->mapFromScene(chart->mapToScene(bar.topLeft())),
+                   chartBars->mapFromScene(chart->mapToScene(bar.bottomRight())));
+    }
+    return bars;
+}
+
+QRect PlotsWindow::barsRect() const {
+    QRectF all;
+    for (const QRectF& bar : barRects())
+        all = all.united(bar);
+    return all.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void PlotsWindow::paintBars(QPainter& p) const {
+    const QColor colours[] = {kOrange, kBlue, kGreen};
+    const std::array<QRectF, 3> bars = barRects();
+    p.setPen(Qt::NoPen);
+    for (std::size_t k = 0; k < bars.size(); ++k) {
         p.setBrush(colours[k]);
-        p.drawRect(QRectF(chartBars->mapFromScene(chart->mapToScene(bar.topLeft())),
-                          chartBars->mapFromScene(chart->mapToScene(bar.bottomRight()))));
+        p.drawRect(bars[k]);
     }
 }
 
@@ -553,11 +563,12 @@ void PlotsWindow::moveCursors(double nuDeg) {
     // The old marks' places and the new ones are repainted from the kept pictures.
     const QRect oldMotion = cursorRect(chartMotion, r_);
     const QRect oldEnergy = cursorRect(chartEnergy, ke_);
+    const QRect oldBars = barsRect();
     cursorShown_ = orbit_.isEllipse();
     if (cursorShown_) now_ = sampleAtTrueAnomaly(orbit_, wrapTrueAnomaly(nuDeg));
     motionStill_->updateMarks(oldMotion | cursorRect(chartMotion, r_));
     energyStill_->updateMarks(oldEnergy | cursorRect(chartEnergy, ke_));
-    barsStill_->updateMarks(barsRect());
+    barsStill_->updateMarks(oldBars | barsRect());
 }
 
 QList<QWidget*> PlotsWindow::chartViews() const {

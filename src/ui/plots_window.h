@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class ChartStill;
@@ -84,6 +86,7 @@ private:
     void invalidatePictures();
     // Where the marks are drawn, in the viewport pixels of their chart views.
     QRect cursorRect(QChartView* view, QLineSeries* series) const;
+    std::array<QRectF, 3> barRects() const;
     QRect barsRect() const;
     void paintCursor(QPainter& p, QChartView* view, QLineSeries* series) const;
     void paintBars(QPainter& p) const;
