@@ -5,6 +5,7 @@
 #include "ui/orbit_overlay.h"
 #include "ui/plots_window.h"
 #include "ui/rich_text_pane.h"
+#include "ui/secondary_window.h"
 #include "ui/user_guide_window.h"
 
 #include <QAction>
@@ -100,6 +101,7 @@ void KeplerViews::mnPlots_Click() {
     }
     refresh();
     if (plots_->isMinimized()) plots_->setWindowState(plots_->windowState() & ~Qt::WindowMinimized);
+    if (!plots_->isVisible()) secondaryWindow::fitOnScreen(plots_);
     plots_->show();
     plots_->raise();
     plots_->activateWindow();

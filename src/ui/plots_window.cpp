@@ -4,6 +4,7 @@
 #include "ui/chart_still.h"
 #include "ui/icons.h"
 #include "ui/plot_files.h"
+#include "ui/secondary_window.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -309,11 +310,7 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
     connect(btnPlotPng, &QPushButton::clicked, this, &PlotsWindow::btnPlotPng_Click);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &PlotsWindow::helpAsked);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-        auto* close = new QShortcut(key, this);
-        connect(close, &QShortcut::activated, this, &QWidget::close);
-    }
+    secondaryWindow::addCloseKeys(this);
     motionStill_ =
         new ChartStill(chartMotion, [this](QPainter& p) { paintCursor(p, chartMotion, r_); });
     energyStill_ =
