@@ -161,15 +161,21 @@ void paintSweepingSector(QPainter& p, const ViewMapping& m, const Orbit& orbit,
 
 QRectF sweepBox(const ViewMapping& m, const Orbit& orbit, double fromNuDeg, double toNuDeg) {
     if (!m.valid() || !orbit.isEllipse()) return {};
-    QRectF box(m.planetCentre(), QSizeF(0, 0));
+    // The extremes of the centre and the arc's samples (QRectF::united would skip the empty
+    // rectangles of single points).
+    const QPointF c = m.planetCentre();
+    double left = c.x(), right = c.x(), top = c.y(), bottom = c.y();
     const double span = std::max(0.0, toNuDeg - fromNuDeg);
     const int steps = std::max(1, static_cast<int>(std::ceil(span / kArcStepDeg)));
     for (int k = 0; k <= steps; ++k) {
         const QPointF q = m.toPixels(orbit.positionAt(fromNuDeg + span * k / steps));
-        box = box.united(QRectF(q, QSizeF(0, 0)));
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
     }
     // The arc between two samples bulges past its chord by less than a pixel at these steps.
-    return box.adjusted(-2, -2, 2, 2);
+    return QRectF(left, top, right - left, bottom - top).adjusted(-2, -2, 2, 2);
 }
 
 QColor pinColour(int number) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -76,6 +78,27 @@ QList<int> tableNumbers(QTableView* table) {
 
 double cell(QTableView* table, int row, int column) {
     return table->model()->index(row, column).data().toString().toDouble();
+}
+
+// Pixels of `rect` of the window where what the screen holds differs from the window painted
+// afresh.
+int staleOnScreen(QWidget* window, const QRect& rect) {
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .copy(rect)
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grab().toImage().copy(rect).convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != fresh.size()) return rect.width() * rect.height();
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = fresh.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                             std::abs(a.blue() - b.blue()) >
+                         24;
+        }
+    return differing;
 }
 
 // Pixels of a colour other than the image's most common one.
@@ -148,6 +171,27 @@ private slots:
         QVERIFY(w->orbitOverlay()->isHidden());
     }
 
+    // What the steps leave on the screen, repainting only the swept wedge and, into a new
+    // sector, the swept layer, is the picture painted afresh.
+    void sweptSectorOnScreenAsPaintedAfresh() {
+        auto w = startedWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->mnMoly_Click();
+        action(*w, "mnEqualAreas")->trigger();
+        settle();
+        const int startSector = sectorAt(kepler(*w)->sectors(), w->satelliteTrueAnomalyDeg());
+        for (int k = 0; k < 60; ++k) {
+            w->tmrSat_Timer();
+            settle();
+        }
+        QVERIFY(sectorAt(kepler(*w)->sectors(), w->satelliteTrueAnomalyDeg()) != startSector);
+        w->tmrSat->stop();
+        const QRect view(w->picOrbits->mapTo(w.get(), QPoint()), w->picOrbits->size());
+        const int differing = staleOnScreen(w.get(), view);
+        QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
+    }
+
     // The sector table: N rows of period / N and πab / N, and a row of their sums.
     void sectorTable_data() {
         QTest::addColumn<bool>("molniya");
@@ -201,6 +245,8 @@ private slots:
         QCOMPARE(plots->curveLayouts(), layouts);
         QVERIFY(plots->cursorMoves() >= moves + 20);
         QCOMPARE(plots->picturesMade(), pictures); // the charts are not drawn again
+        const int stale = staleOnScreen(plots, plots->rect());
+        QVERIFY2(stale < 100, qPrintable(QString::number(stale))); // no cursor left behind
         w->sclApo->setValue(w->sclApo->value() + 10);
         settle();
         QCOMPARE(plots->curveLayouts(), layouts + 1);
