@@ -164,3 +164,12 @@ PlaneChange planeChangeAt(const Orbit& o, double nuDeg, double angleDeg) {
     b.impact = !b.after.escape && b.after.orbit.periapsisRadius() < o.planetRadius;
     return p;
 }
+
+double surfaceHitAnomaly(const Orbit& o, double nuDeg) {
+    if (!o.isEllipse() || o.e <= 0 || !(o.periapsisRadius() < o.planetRadius)) return std::nan("");
+    const double c = (o.semiLatusRectum() / o.planetRadius - 1) / o.e;
+    if (!(c >= -1 && c <= 1)) return std::nan("");
+    const double hit = 360 - std::acos(c) / kDegree;
+    const double nu = wrapDegrees(nuDeg);
+    return nu <= hit && o.radiusAt(nu) >= o.planetRadius - 1e-6 ? hit : std::nan("");
+}

@@ -100,3 +100,8 @@ struct PlaneChange {
     BurnDv dv; // in the directions of the orbit left
 };
 PlaneChange planeChangeAt(const Orbit& o, double nuDeg, double angleDeg);
+
+// Where an orbit whose periapsis lies inside the planet meets the surface after ν, coming down:
+// r(ν) = R at ν = 360 − acos((p/R − 1)/e), in the revolution of ν wrapped into 0…360. NaN when
+// the orbit does not meet the surface or ν lies below it.
+double surfaceHitAnomaly(const Orbit& o, double nuDeg);

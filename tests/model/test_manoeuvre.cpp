@@ -244,6 +244,11 @@ private slots:
         const BurnResult down = burnAt(c, 0, {-0.5, 0, 0});
         QVERIFY(down.impact && !down.after.escape);
         QCOMPARE(burnReadoutTexts(down, "Earth").at(0), QStringLiteral("Impact"));
+        // Coming down from the burn point, the arc ends on the surface.
+        const double hit = surfaceHitAnomaly(down.after.orbit, down.after.trueAnomalyDeg);
+        QVERIFY(hit > down.after.trueAnomalyDeg && hit < 360);
+        QVERIFY_NEAR(down.after.orbit.radiusAt(hit), kR, 1e-6);
+        QVERIFY(std::isnan(surfaceHitAnomaly(c, 0)));
         QVERIFY(!burnAt(c, 0, {-0.1, 0, 0}).impact);
     }
 
