@@ -96,6 +96,6 @@ private:
     std::optional<BurnResult> preview_;
     std::optional<HohmannTransfer> transfer_;
     std::optional<Planned> planned_;
-    bool placed_ = false;  // placed beside the main window once
+    bool placed_ = false; // placed beside the main window once
     double lastFlightSeconds_ = 0;
 };
