@@ -8,7 +8,9 @@
 #include "ui/main_window.h"
 #include "ui/manoeuvre_window.h"
 #include "ui/orbit_overlay.h"
+#include "ui/rich_text_pane.h"
 #include "ui/typed_values.h"
+#include "ui/user_guide_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cmath>
@@ -87,6 +91,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.m));
         QTest::keyClick(f.m->txtDvPrograde, Qt::Key_Escape);
         QVERIFY(!f.m->isVisible());
+    }
+
+    // F1 opens the window's document in the user guide, whose Introduction links to it.
+    void helpDocument() {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.m));
+        QTest::keyClick(f.m, Qt::Key_F1);
+        auto* guide = qobject_cast<UserGuideWindow*>(f.w->frmUserGuide.data());
+        QVERIFY(guide);
+        const QString text = guide->txtHelp->document()->toPlainText();
+        QVERIFY2(text.startsWith("Manoeuvres"), qPrintable(text.left(80)));
+        QVERIFY(text.contains("3.781 km/s") && text.contains("1.831 km/s"));
+        guide->lblIntroduction_Click();
+        QStringList links;
+        for (QTextBlock b = guide->txtHelp->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    links << it.fragment().charFormat().anchorHref();
+        QVERIFY2(links.contains("Manoeuvres.rtf"), qPrintable(links.join(", ")));
+        delete guide; // a top-level window of its own
     }
 
     // 600 km circle, +0.1 km/s prograde: the readouts of the new orbit, the preview ring over
