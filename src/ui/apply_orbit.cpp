@@ -12,11 +12,13 @@
 
 void MainWindow::applyOrbit(const Orbit& o, double trueAnomalyDeg) {
     if (!o.isEllipse() || !std::isfinite(trueAnomalyDeg)) return;
-    // A box written by the program is applied at once; its text holds the value to 15
-    // significant digits, off the slider's steps, and the slider goes to the nearest step
-    // without running its handler.
+    // A box written by the program is applied at once. Its text holds the value to 13
+    // significant digits, off the slider's steps (a transfer's 599.999999999999 km of rounding
+    // reads 600), shown from its start; the slider goes to the nearest step without running its
+    // handler.
     auto put = [this](QLineEdit* box, double value) {
-        box->setText(plainText(value));
+        box->setText(plainText(QString::number(value, 'g', 13).toDouble()));
+        box->setCursorPosition(0);
         moveSliderToBox(box);
     };
     const QString& mode = st_.ShapeInputMode;

@@ -48,6 +48,7 @@ QLabel* readout(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true); // the longer sentences wrap rather than widen the window
     return l;
 }
 
@@ -105,7 +106,6 @@ ManoeuvreWindow::ManoeuvreWindow(MainWindow* main) : QWidget(main), main_(main) 
     planeGrid->addWidget(txtPlaneChange, 0, 1);
     for (int i = 0; i < 2; ++i) {
         lblPlaneChange[i] = readout(plane, QStringLiteral("lblPlaneChange(%1)").arg(i));
-        lblPlaneChange[i]->setWordWrap(true);
         planeGrid->addWidget(lblPlaneChange[i], 1 + i, 0, 1, 2);
     }
     btnPlaneChange = new QPushButton(QStringLiteral("&Change Plane"), plane);
@@ -174,8 +174,9 @@ void ManoeuvreWindow::addBurnRow(QGridLayout* grid, int row, const QString& capt
 
 void ManoeuvreWindow::open() {
     if (!placed_) {
-        // Beside the main window, on its right where there is room, else on its left; wholly
-        // on the screen's available area.
+        // Beside the main window, on its right where there is room, else on its left, else at
+        // the screen's right edge over the main window's right side (away from the orbit
+        // view); wholly on the screen's available area.
         adjustSize();
         const QRect mainFrame = main_->frameGeometry();
         const QScreen* screen = main_->screen();
@@ -183,6 +184,7 @@ void ManoeuvreWindow::open() {
         const QSize frame = size() + QSize(16, 39); // the frame, before the window has one
         int x = mainFrame.right() + 1;
         if (x + frame.width() > area.right() + 1) x = mainFrame.left() - frame.width();
+        if (x < area.left()) x = area.right() + 1 - frame.width();
         x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
         const int y = std::clamp(mainFrame.top(), area.top(),
                                  std::max(area.top(), area.bottom() + 1 - frame.height()));
@@ -230,7 +232,13 @@ void ManoeuvreWindow::refresh() {
         for (int i = 0; i < 7; ++i)
             setCaption(lblBurn[i], burnTexts.at(i));
 
-        if (o.e > kCircularStart) {
+        if (busy && planned_->transfer) {
+            // The transfer being flown, as planned.
+            const QStringList texts = hohmannTexts(*planned_->transfer, s.PlanetRadius);
+            for (int i = 0; i < 5; ++i)
+                setCaption(lblHohmann[i], texts.at(i));
+            transfer_ = planned_->transfer;
+        } else if (o.e > kCircularStart) {
             setCaption(lblHohmann[0], hohmannNeedsCircleText(o.e));
             for (int i = 1; i < 5; ++i)
                 setCaption(lblHohmann[i], QString());
@@ -344,6 +352,8 @@ void ManoeuvreWindow::btnFlyTransfer_Click() {
             return s;
         },
         target);
+    if (planned_) planned_->transfer = t;
+    refresh();
     if (flying() && !main_->tmrSat->isActive()) main_->btnPlay_Click();
 }
 

@@ -79,7 +79,8 @@ private:
         double startRotDeg = 0;
         // The orbit after the burn at targetNu, and the satellite's anomaly on it there.
         std::function<StateOrbit(const Orbit&, double nuDeg)> burn;
-        Orbit drawnAfter; // the orbit the burn leads to, drawn while flying
+        Orbit drawnAfter;                        // the orbit the burn leads to, drawn while flying
+        std::optional<HohmannTransfer> transfer; // the transfer flown, for its readouts
     };
     void addBurnRow(class QGridLayout* grid, int row, const QString& caption, const char* name,
                     QScrollBar** slider, QLineEdit** box);

@@ -150,7 +150,7 @@ private slots:
         const Orbit o = f.w->currentOrbit();
         QVERIFY_NEAR(o.apoapsisAltitude(), 981.3, 0.05);
         QVERIFY_NEAR(o.specificEnergy(), after.specificEnergy(), 1e-9);
-        QCOMPARE(f.w->txtApo->text(), plainText(after.apoapsisAltitude()));
+        QVERIFY_NEAR(readNumber(f.w->txtApo->text()), after.apoapsisAltitude(), 1e-9);
         QCOMPARE(f.w->sclApo->value(), 10); // the nearest step of 981.3 km
         QVERIFY_NEAR(angleGap(f.w->satelliteTrueAnomalyDeg(), 0), 0, 1e-9);
         QCOMPARE(f.w->state().PlanetRotDeg, rot);
@@ -251,6 +251,7 @@ private slots:
         const Orbit coast = f.w->currentOrbit();
         QVERIFY_NEAR(coast.a, t.a, 1e-6);
         QVERIFY_NEAR(coast.e, t.e, 1e-9);
+        QCOMPARE(f.w->txtPeri->text(), plainText(std::min(from, to))); // not 599.999999999999
         // The whole transfer is in view.
         const SimulationState& s = f.w->state();
         QVERIFY(std::max(kR + from, kR + to) * s.KmScale * s.ZoomFactor <= 0.45 * 600);
