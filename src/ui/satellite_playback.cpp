@@ -34,8 +34,7 @@ void setMarkerColour(QLabel* marker, Colour c) {
 
 void MainWindow::SatControl() {
     SimulationState& s = st_;
-    const SatelliteStep step =
-        computeSatelliteStep(currentOrbit(), s.SatAngleDeg, s.PlanetDayHours);
+    const SatelliteStep step = computeSatelliteStep(currentOrbit(), s.SatAngleDeg, s.PlanetDayHours);
 
     DrawingSurface& view = orbitsSurface();
     if (!step.valid) {
