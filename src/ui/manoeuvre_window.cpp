@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/orbit_overlay.h"
 #include "ui/rich_text_pane.h"
+#include "ui/secondary_window.h"
 #include "ui/typed_values.h"
 #include "ui/user_guide_window.h"
 
@@ -121,10 +122,7 @@ ManoeuvreWindow::ManoeuvreWindow(MainWindow* main) : QWidget(main), main_(main) 
     connect(btnPlaneChange, &QPushButton::clicked, this, &ManoeuvreWindow::btnPlaneChange_Click);
 
     // Escape and Ctrl+W close the window; F1 opens its help document in the user guide.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    secondaryWindow::addCloseKeys(this);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] {
         main_->mnUserGuide_Click();
@@ -181,14 +179,12 @@ void ManoeuvreWindow::open() {
         const QRect mainFrame = main_->frameGeometry();
         const QScreen* screen = main_->screen();
         const QRect area = screen ? screen->availableGeometry() : QRect(mainFrame);
-        const QSize frame = size() + QSize(16, 39); // the frame, before the window has one
+        const QSize frame = size() + secondaryWindow::kFrameAllowance;
         int x = mainFrame.right() + 1;
         if (x + frame.width() > area.right() + 1) x = mainFrame.left() - frame.width();
         if (x < area.left()) x = area.right() + 1 - frame.width();
-        x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-        const int y = std::clamp(mainFrame.top(), area.top(),
-                                 std::max(area.top(), area.bottom() + 1 - frame.height()));
-        move(x, y);
+        move(x, mainFrame.top());
+        secondaryWindow::fitOnScreen(this);
         placed_ = true;
     }
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

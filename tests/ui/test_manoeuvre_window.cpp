@@ -91,6 +91,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.m));
         QTest::keyClick(f.m->txtDvPrograde, Qt::Key_Escape);
         QVERIFY(!f.m->isVisible());
+        f.w->mnManoeuvre->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(f.m));
+        QTest::keySequence(f.m->txtTargetAlt, QKeySequence(Qt::CTRL | Qt::Key_W));
+        QVERIFY(!f.m->isVisible());
     }
 
     // F1 opens the window's document in the user guide, whose Introduction links to it.
@@ -150,7 +154,7 @@ private slots:
         const Orbit o = f.w->currentOrbit();
         QVERIFY_NEAR(o.apoapsisAltitude(), 981.3, 0.05);
         QVERIFY_NEAR(o.specificEnergy(), after.specificEnergy(), 1e-9);
-        QVERIFY_NEAR(readNumber(f.w->txtApo->text()), after.apoapsisAltitude(), 1e-9);
+        QVERIFY_NEAR(f.w->txtApo->text().toDouble(), after.apoapsisAltitude(), 1e-9);
         QCOMPARE(f.w->sclApo->value(), 10); // the nearest step of 981.3 km
         QVERIFY_NEAR(angleGap(f.w->satelliteTrueAnomalyDeg(), 0), 0, 1e-9);
         QCOMPARE(f.w->state().PlanetRotDeg, rot);
