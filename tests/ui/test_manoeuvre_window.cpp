@@ -5,6 +5,7 @@
 #include "model/manoeuvre.h"
 #include "model/number_text.h"
 #include "support/window.h"
+#include "ui/lesson_controller.h"
 #include "ui/main_window.h"
 #include "ui/manoeuvre_window.h"
 #include "ui/orbit_overlay.h"
@@ -149,6 +150,7 @@ private slots:
         QVERIFY(coloured > 0);
 
         const double rot = f.w->state().PlanetRotDeg;
+        f.w->lessons()->noteChanges(); // the set-up before the burn
         QVERIFY(f.m->btnBurn->isEnabled());
         f.m->btnBurn->click();
         const Orbit o = f.w->currentOrbit();
@@ -161,6 +163,11 @@ private slots:
         // The burn is made: the boxes are back at no burn, the ring is gone.
         QCOMPARE(f.m->txtDvPrograde->text(), QStringLiteral("0"));
         QVERIFY(overlay->isHidden());
+        // Undo takes the burn back: one step for all the boxes the burn wrote.
+        f.w->lessons()->noteChanges();
+        QVERIFY(f.w->lessons()->canUndo());
+        f.w->lessons()->undo();
+        QVERIFY_NEAR(f.w->currentOrbit().apoapsisAltitude(), 600, 1e-9);
     }
 
     void escapeAndImpact() {
