@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
 
 using namespace support;
 
@@ -148,6 +149,23 @@ private slots:
             for (int dx = -3; dx <= 3; ++dx)
                 coloured += qAlpha(img.pixel(int(apo.x()) + dx, int(apo.y()) + dy)) > 0;
         QVERIFY(coloured > 0);
+        // Where the planet's disc hides the ring, away from its visible part, nothing is painted.
+        const ViewMapping& map = overlay->mapping();
+        std::vector<QPointF> visible, hidden;
+        for (int nu = 0; nu < 360; ++nu)
+            (map.hiddenByPlanet(after.positionAt(nu)) ? hidden : visible)
+                .push_back(map.toPixels(after.positionAt(nu)));
+        QVERIFY(hidden.size() > 30);
+        int checked = 0;
+        for (const QPointF& h : hidden) {
+            bool nearVisible = false;
+            for (const QPointF& v : visible)
+                nearVisible = nearVisible || QLineF(h, v).length() < 5;
+            if (nearVisible) continue;
+            ++checked;
+            QCOMPARE(qAlpha(img.pixel(h.toPoint())), 0);
+        }
+        QVERIFY(checked > 20);
 
         const double rot = f.w->state().PlanetRotDeg;
         f.w->lessons()->noteChanges(); // the set-up before the burn
