@@ -50,9 +50,10 @@ public:
     // The satellite's true anomaly on currentOrbit(), degrees.
     double satelliteTrueAnomalyDeg() const;
     // Takes orbit o with the satellite at true anomaly ν (ui/apply_orbit.cpp): the boxes of the
-    // current shape row, inclination, node and ARGP get o's exact values (their sliders follow
-    // quietly), the satellite stands at ν, and the view is drawn again; the clock and the globe
-    // stay. An orbit that is not an ellipse changes nothing.
+    // current shape row, inclination, node and ARGP get o's values to 13 significant digits
+    // (the axis row then counts whole km, as always), their sliders follow quietly, the
+    // satellite stands at ν, and the view is drawn again; the clock and the globe stay. An
+    // orbit that is not an ellipse changes nothing.
     void applyOrbit(const Orbit& o, double trueAnomalyDeg);
     // Orbit > Manoeuvre… (ui/manoeuvre_menu.cpp): the manoeuvre window, created on demand.
     QMenu* mnOrbit = nullptr;
