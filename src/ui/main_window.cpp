@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     setUpTypedValues();
     buildMenus();
+    buildOrbitMenu();
     buildFileMenu();
     setUpKeyboardAccess();
     connectHandlers();

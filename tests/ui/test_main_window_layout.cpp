@@ -350,8 +350,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles,
-                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Orbit", "Demos", "Tutorials",
+                                      "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
