@@ -27,11 +27,11 @@ bool holdsEveryDocument(const QString& folder) {
 
 const std::vector<const char*>& programDocuments() {
     static const std::vector<const char*> names = {
-        "EarthSun.rtf",        "Energy.rtf",        "GeoOrbit.rtf",    "Help(20).rtf",
-        "Help(21).rtf",        "Help(22).rtf",      "Help(23).rtf",    "Help(31).rtf",
-        "Help(32).rtf",        "Introduction.rtf",  "MainDisplay.rtf", "Molniya.rtf",
-        "OrbitParameters.rtf", "OrbitPosition.rtf", "OrbitShape.rtf",  "SunSynch.rtf",
-        "Terminology.rtf"};
+        "EarthSun.rtf",   "Energy.rtf",       "GeoOrbit.rtf",        "Help(20).rtf",
+        "Help(21).rtf",   "Help(22).rtf",     "Help(23).rtf",        "Help(31).rtf",
+        "Help(32).rtf",   "Introduction.rtf", "KeplersLaws.rtf",     "MainDisplay.rtf",
+        "Manoeuvres.rtf", "Molniya.rtf",      "OrbitParameters.rtf", "OrbitPosition.rtf",
+        "OrbitShape.rtf", "SunSynch.rtf",     "Terminology.rtf"};
     return names;
 }
 

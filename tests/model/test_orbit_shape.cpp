@@ -33,27 +33,27 @@ private slots:
 void OrbitShapeTest::defaultApsides() {
     // Hand-worked: a = 6371 + 600 + 1300 = 8271, c = 1300, b = sqrt(8271² − 1300²) = 8168.2,
     // e = 0.15717, T = 2π·sqrt(8271³/398600) = 7486 s.
-    const OrbitShape sh = shapeFromApsides(600, 3200, kR, kMu);
+    const ShapeResult sh = shapeFromApsides(600, 3200, kR, kMu);
     QVERIFY(sh.valid);
-    QCOMPARE(sh.a, 8271.0);
+    QCOMPARE(sh.orbit.a, 8271.0);
     QCOMPARE(sh.c, 1300.0);
     QVERIFY_NEAR(sh.b, 8168.2, 0.1);
-    QVERIFY_NEAR(sh.e, 0.15717, 1e-5);
+    QVERIFY_NEAR(sh.orbit.e, 0.15717, 1e-5);
     QVERIFY_NEAR(sh.periodSec, 7486.0, 1.0);
     // Geostationary check of the period formula: a = 42164 km gives 1436 minutes.
     QVERIFY_NEAR(orbitalPeriodSec(42164, kMu) / 60, 1436.1, 0.1);
 }
 
 void OrbitShapeTest::threeGroupsAgree() {
-    const OrbitShape apsis = shapeFromApsides(600, 3200, kR, kMu);
-    const OrbitShape e = shapeFromPeriapsisAndE(600, apsis.e, kR, kMu);
+    const ShapeResult apsis = shapeFromApsides(600, 3200, kR, kMu);
+    const ShapeResult e = shapeFromPeriapsisAndE(600, apsis.orbit.e, kR, kMu);
     QVERIFY(e.valid);
-    QVERIFY(near(e.a, apsis.a, 1e-6) && near(e.b, apsis.b, 1e-6));
+    QVERIFY(near(e.orbit.a, apsis.orbit.a, 1e-6) && near(e.b, apsis.b, 1e-6));
     QVERIFY_NEAR(e.apoAlt, 3200, 1e-6);
     // Axis mode truncates each axis to a whole km.
-    const OrbitShape axis = shapeFromAxes(8271.9, 8168.7, kR, kMu);
+    const ShapeResult axis = shapeFromAxes(8271.9, 8168.7, kR, kMu);
     QVERIFY(axis.valid);
-    QCOMPARE(axis.a, 8271.0);
+    QCOMPARE(axis.orbit.a, 8271.0);
     QCOMPARE(axis.b, 8168.0);
     QVERIFY(near(axis.periAlt, 600, 1.5) && near(axis.apoAlt, 3200, 1.5));
 }
@@ -61,27 +61,27 @@ void OrbitShapeTest::threeGroupsAgree() {
 // Entries each in range that together are no orbit: the values typed are kept, everything
 // derived from them is N/A. An orbit through the planet is still one.
 void OrbitShapeTest::entriesThatAreNoOrbit() {
-    const OrbitShape e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
+    const ShapeResult e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
     QVERIFY(!e.valid);
-    QCOMPARE(e.e, -0.2);
+    QCOMPARE(e.orbit.e, -0.2);
     QCOMPARE(e.periAlt, 800.0);
-    QVERIFY(std::isnan(e.apoAlt) && std::isnan(e.a) && std::isnan(e.periodSec));
-    const OrbitShape ap = shapeFromApsides(5000, 300, kR, kMu); // apoapsis below periapsis
+    QVERIFY(std::isnan(e.apoAlt) && std::isnan(e.orbit.a) && std::isnan(e.periodSec));
+    const ShapeResult ap = shapeFromApsides(5000, 300, kR, kMu); // apoapsis below periapsis
     QVERIFY(!ap.valid);
     QCOMPARE(ap.periAlt, 5000.0);
     QCOMPARE(ap.apoAlt, 300.0);
-    QVERIFY(std::isnan(ap.e) && std::isnan(ap.a) && std::isnan(ap.periodSec));
-    const OrbitShape axes = shapeFromAxes(3000, 50000, kR, kMu); // minor above major
+    QVERIFY(std::isnan(ap.orbit.e) && std::isnan(ap.orbit.a) && std::isnan(ap.periodSec));
+    const ShapeResult axes = shapeFromAxes(3000, 50000, kR, kMu); // minor above major
     QVERIFY(!axes.valid);
-    QVERIFY(std::isnan(axes.periAlt) && std::isnan(axes.e));
+    QVERIFY(std::isnan(axes.periAlt) && std::isnan(axes.orbit.e));
     QVERIFY(!shapeFromAxes(12000, 12000.5, kR, kMu).valid);
 
-    QVERIFY(shapeFromApsides(300, 300, kR, kMu).valid);             // a circle
-    QVERIFY(shapeFromPeriapsisAndE(300, 0, kR, kMu).valid);         // a circle
-    QVERIFY(shapeFromAxes(9000, 9000, kR, kMu).valid);              // a circle
-    const OrbitShape crash = shapeFromApsides(-3000, 600, kR, kMu); // through the planet
+    QVERIFY(shapeFromApsides(300, 300, kR, kMu).valid);              // a circle
+    QVERIFY(shapeFromPeriapsisAndE(300, 0, kR, kMu).valid);          // a circle
+    QVERIFY(shapeFromAxes(9000, 9000, kR, kMu).valid);               // a circle
+    const ShapeResult crash = shapeFromApsides(-3000, 600, kR, kMu); // through the planet
     QVERIFY(crash.valid);
-    QVERIFY_NEAR(crash.a, kR - 1200, 1e-9);
+    QVERIFY_NEAR(crash.orbit.a, kR - 1200, 1e-9);
     QVERIFY(shapeFromPeriapsisAndE(-3000, 0.3, kR, kMu).valid);
 }
 

@@ -350,8 +350,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles,
-                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Orbit", "Demos", "Tutorials",
+                                      "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -367,11 +367,13 @@ private slots:
                               QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                               "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
-        QCOMPARE(entries("mnView"),
-                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
-                              "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",
-                              "mnGoToMenu=Go To", "mnMarkers=Markers",
-                              "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+        QCOMPARE(
+            entries("mnView"),
+            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
+                         "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
+                         "mnMarkers=Markers", "-", "mnEqualAreas=Equal Areas", "mnPlots=Plots",
+                         "mnPinOrbit=Pin Orbit", "mnClearPins=Clear Pinned Orbits",
+                         "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),
