@@ -54,6 +54,11 @@ void MainWindow::tmrTime_Timer() {
 
 void MainWindow::sclRange_Change() {
     txtRange->setText(plainText(sclRange->value()));
+    applyRange();
+}
+
+// The range box's value: the clock's GMT offset, or the solar days of the solar-day page.
+void MainWindow::applyRange() {
     if (st_.DemoName == demoPage::Demo32) {
         // The next clock tick shows the new offset.
         st_.GmtOffset = clampGmtOffset(clockGmtOffset(typedValue(txtRange)));

@@ -193,19 +193,8 @@ void MainWindow::setUpKeyboardAccess() {
     Command1->setFocusPolicy(Qt::StrongFocus);
 
     // Names, descriptions and buddies.
-    nameByCaption(lblPeriapsis, sclPeri, txtPeri);
-    nameByCaption(lblApoapsis, sclApo, txtApo);
-    nameByCaption(lblPeriE, sclPeriE, txtPeriE);
-    nameByCaption(lblE, sclE, txtE);
-    nameByCaption(lblSMin, sclSMinAxis, txtSMinAxis);
-    nameByCaption(lblSMaj, sclSMajAxis, txtSMajAxis);
-    nameByCaption(lblIncl, sclIncl, txtIncl);
-    nameByCaption(lblRot, sclRot, txtRot);
-    nameByCaption(lblARGP, sclARGP, txtARGP);
-    nameByCaption(lblView, sclView, txtView);
-    nameByCaption(lblZoom, sclZoom, txtZoom);
-    nameByCaption(lblViewD, sclViewD, txtViewD);
-    nameByCaption(lblRange, sclRange, txtRange);
+    for (const ValueRow& r : valueRows())
+        nameByCaption(this->*r.caption, this->*r.bar, this->*r.box);
     name(sclLR, QStringLiteral("Pan left or right slider"),
          QStringLiteral("Moves the orbit view left or right."));
     name(sclUD, QStringLiteral("Pan up or down slider"),

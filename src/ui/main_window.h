@@ -3,6 +3,8 @@
 #include "model/orbit.h"
 #include "model/simulation_state.h"
 #include "model/step_pacing.h"
+#include "ui/main_window_controls.h"
+#include "ui/value_rows.h"
 #include "ui/orbit_view_layers.h"
 
 #include <QAccessible>
@@ -34,7 +36,7 @@ class ScaledLayout;
 //
 // The handlers and routines are spread over the files of their subsystems (orbit view, orbit
 // controls, satellite playback, planet selection, demonstrations, tutorials, help windows).
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainWindowControls {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -222,17 +224,22 @@ public:
     // slider stands at its whole-hour rounding, else the slider's value.
     double clockGmtOffset(double sliderHours) const;
 
-    QAction* mnSaveViewAs = nullptr;
-    QAction* mnCopyView = nullptr;
-    QAction* mnQuit = nullptr;
-
 private:
     void buildFileMenu();
     void setUpTypedValues();
     void setUpKeyboardAccess();
     void completeMenuMnemonics();         // for entries added after setUpKeyboardAccess
     void moveSliderToBox(QLineEdit* box); // its handler does not run
+    // What applying a typed value does in the rows that do more than follow with the slider
+    // (value_rows.h); the orientation and view rows keep the satellite's place.
+    void applyIncl();
+    void applyRot();
+    void applyARGP();
+    void applyView();
+    void applyZoom();
+    void applyRange();
     void redrawKeepingSatellite();
+    friend const std::array<ValueRow, kValueRowCount>& valueRows();
     void zoomTo(double factor);
     void redrawFrameDiagram();
     TypedValues* typed_ = nullptr;
@@ -243,122 +250,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-public:
-    // --- Controls (owned by the window through the object tree) ---
-    PictureBox* picOrbits = nullptr;
-    PictureBox* picDemo = nullptr;
-    RichTextPane* txtHelp = nullptr;
-    QLabel* lblPlanet = nullptr;
-    QLabel* lblSat = nullptr;
-
-    QLabel* lblView = nullptr;
-    QScrollBar* sclView = nullptr;
-    QLineEdit* txtView = nullptr;
-    QToolButton* btnReverse = nullptr;
-    QToolButton* btnPause = nullptr;
-    QToolButton* btnPlay = nullptr;
-    QToolButton* btnAdvance = nullptr;
-    QLabel* lblZoom = nullptr;
-    QScrollBar* sclZoom = nullptr;
-    QLineEdit* txtZoom = nullptr;
-    QScrollBar* sclUD = nullptr;
-    QScrollBar* sclLR = nullptr;
-    QPushButton* Command1 = nullptr;
-
-    QLabel* lblOrbitShape = nullptr;
-    QScrollBar* sclPeri = nullptr;
-    QLineEdit* txtPeri = nullptr;
-    QLabel* lblPeriapsis = nullptr;
-    QScrollBar* sclApo = nullptr;
-    QLineEdit* txtApo = nullptr;
-    QLabel* lblApoapsis = nullptr;
-    QScrollBar* sclPeriE = nullptr;
-    QLineEdit* txtPeriE = nullptr;
-    QLabel* lblPeriE = nullptr;
-    QScrollBar* sclE = nullptr;
-    QLineEdit* txtE = nullptr;
-    QLabel* lblE = nullptr;
-    QScrollBar* sclSMinAxis = nullptr;
-    QLineEdit* txtSMinAxis = nullptr;
-    QLabel* lblSMin = nullptr;
-    QScrollBar* sclSMajAxis = nullptr;
-    QLineEdit* txtSMajAxis = nullptr;
-    QLabel* lblSMaj = nullptr;
-    QPushButton* btnApsisCalculate = nullptr;
-    QPushButton* btnECalculate = nullptr;
-    QPushButton* btnAxisCalculate = nullptr;
-
-    QLabel* lblOrbitPosition = nullptr;
-    QScrollBar* sclIncl = nullptr;
-    QLineEdit* txtIncl = nullptr;
-    QLabel* lblIncl = nullptr;
-    QScrollBar* sclRot = nullptr;
-    QLineEdit* txtRot = nullptr;
-    QLabel* lblRot = nullptr;
-    QScrollBar* sclARGP = nullptr;
-    QLineEdit* txtARGP = nullptr;
-    QLabel* lblARGP = nullptr;
-
-    QLabel* Label2 = nullptr;
-    QLabel* lblOrbitalEnergy1 = nullptr;
-    QLabel* lblPE = nullptr;
-    QLabel* lblKE = nullptr;
-    QLabel* lblTE = nullptr;
-    QLabel* lblOutput[17] = {};
-
-    QScrollBar* sclViewD = nullptr;
-    QLineEdit* txtViewD = nullptr;
-    QLabel* lblViewD = nullptr;
-    QToolButton* btnBack2 = nullptr;
-    QToolButton* btnNext2 = nullptr;
-    QScrollBar* sclRange = nullptr;
-    QLineEdit* txtRange = nullptr;
-    QLabel* lblRange = nullptr;
-    LinkLabel* lblReturnToTutorial = nullptr;
-
-    QTimer* tmrSat = nullptr;
-    QTimer* tmrES2 = nullptr;
-    QTimer* tmrSunSynch = nullptr;
-    QTimer* tmrTime = nullptr;
-
-    QMenu* mnFile = nullptr;
-    QMenu* mnView = nullptr;
-    QMenu* mnMovies = nullptr;
-    QMenu* mnTutorials = nullptr;
-    QMenu* mnPlanet = nullptr;
-    QMenu* mnHelp = nullptr;
-    QAction* mnViewSatellite = nullptr;
-    QAction* mnOrbitalEnergy = nullptr;
-    QAction* mnGroundTrack = nullptr;
-    QMenu* mnGoTo = nullptr;
-    QAction* mnGoPeriapsis = nullptr;
-    QAction* mnGoApoapsis = nullptr;
-    QAction* mnGoNode = nullptr;
-    QAction* mnMarkers = nullptr;
-
-    QMenu* mnSpeed = nullptr;
-    QAction* mnSpeedSlower = nullptr;
-    QAction* mnSpeedFaster = nullptr;
-    QAction* mnES2 = nullptr;
-    QAction* mnSunSynch = nullptr;
-    QAction* mnGeo = nullptr;
-    QAction* mnMoly = nullptr;
-    QAction* mnSatelliteTracking = nullptr;
-    QAction* mnTimeStandards = nullptr;
-    QAction* mnMercury = nullptr;
-    QAction* mnVenus = nullptr;
-    QAction* mnEarth = nullptr;
-    QAction* mnMars = nullptr;
-    QAction* mnJupiter = nullptr;
-    QAction* mnUserGuide = nullptr;
-    QAction* mnSeparator = nullptr;
-    QAction* mnAbout = nullptr;
-
-    // The user-guide window and the About box, created on demand and closed with this window.
-    QPointer<QWidget> frmUserGuide;
-    QPointer<QWidget> frmAbout;
-    QPointer<QWidget> frmGroundTrack; // created on demand, closed with this window
-
     // --- Window scaling (window_scale.cpp): the whole window at one scale s, 1 as designed ---
 public:
     double windowScale() const;
@@ -367,9 +258,6 @@ public:
     // The scale the window opens at: --scale when given, 1 where the designed window fits the
     // screen (and on the offscreen platform), else the largest that fits.
     double startWindowScale() const;
-    QMenu* mnWindowSize = nullptr; // View > Window Size: 75 % … 200 %, Fit to Screen
-    QAction* mnFitToScreen = nullptr;
-    QAction* mnFullScreen = nullptr; // F11
 public slots:
     void mnFitToScreen_Click();
     void mnFullScreen_Click();

@@ -104,10 +104,9 @@ void MainWindow::RotatingPlanet() {
 
 OrbitViewKey MainWindow::orbitViewKey() const {
     OrbitViewKey k;
-    const QLineEdit* boxes[] = {txtPeri,     txtApo,  txtPeriE, txtE,    txtSMajAxis,
-                                txtSMinAxis, txtIncl, txtRot,   txtView, txtARGP};
-    for (std::size_t i = 0; i < k.entries.size(); ++i)
-        k.entries[i] = typedText(boxes[i]); // the values applied, which the drawing reads
+    std::size_t entry = 0;
+    for (const ValueRow& r : valueRows())
+        if (r.keysOrbitView) k.entries.at(entry++) = typedText(this->*r.box); // as applied
     const SimulationState& s = st_;
     k.mode = s.DisplayMode;
     k.shapeInput = s.ShapeInputMode;
