@@ -1,5 +1,7 @@
 #include "model/orbit_shape.h"
 #include "ui/main_window.h"
+#include "ui/orbit_overlay.h"
+#include "ui/picture_box.h"
 #include "ui/typed_values.h"
 
 #include <QLineEdit>
@@ -29,4 +31,16 @@ Orbit MainWindow::currentOrbit() const {
 
 double MainWindow::satelliteTrueAnomalyDeg() const {
     return wrapTrueAnomaly(currentOrbit().trueAnomalyFromInPlane(st_.SatAngleDeg));
+}
+
+OrbitOverlay* MainWindow::orbitOverlay() {
+    if (!overlay_) {
+        overlay_ = new OrbitOverlay(picOrbits);
+        auto follow = [this] {
+            overlay_->setMapping(ViewMapping(st_, orbitsSurface(), typedValue(txtView)));
+        };
+        connect(this, &MainWindow::simulationUpdated, overlay_, follow);
+        follow();
+    }
+    return overlay_;
 }

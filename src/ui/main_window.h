@@ -28,6 +28,7 @@ class DrawingSurface;
 class TypedValues;
 class QImage;
 class ScaledLayout;
+class OrbitOverlay;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -49,6 +50,9 @@ public:
     Orbit currentOrbit() const;
     // The satellite's true anomaly on currentOrbit(), degrees.
     double satelliteTrueAnomalyDeg() const;
+    // What features draw over the orbit view (made at the first call; its mapping follows the
+    // view at every simulationUpdated).
+    OrbitOverlay* orbitOverlay();
 
 signals:
     // Something the windows beside the main window show has changed: the orbit, the planet,
@@ -292,6 +296,7 @@ private:
     QRect drawMovingArrow();
 
     SimulationState st_;
+    OrbitOverlay* overlay_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;
     bool retainedDrawing_ = true;
