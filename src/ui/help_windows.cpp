@@ -22,3 +22,9 @@ void MainWindow::mnAbout_Click() {
     frmAbout->raise();
     frmAbout->activateWindow();
 }
+
+QWidget* MainWindow::openWindow(const char* objectName) const {
+    for (QWidget* w : {frmUserGuide.data(), frmAbout.data(), frmGroundTrack.data()})
+        if (w && w->objectName() == QLatin1String(objectName)) return w;
+    return nullptr;
+}

@@ -90,7 +90,8 @@ private:
 // the focused button.
 class ClassroomKeys : public QObject {
 public:
-    explicit ClassroomKeys(MainWindow* window) : QObject(window), w_(window) {
+    ClassroomKeys(MainWindow* window, const MainWindowControls& controls)
+        : QObject(window), w_(window), c_(controls) {
         qApp->installEventFilter(this);
     }
 
@@ -112,20 +113,20 @@ protected:
         switch (key->key()) {
         case Qt::Key_Space:
             if (box || button || pane || qobject_cast<LinkLabel*>(widget)) return false;
-            (w_->btnPlay->isHidden() ? w_->btnPause : w_->btnPlay)->click();
+            (c_.btnPlay->isHidden() ? c_.btnPause : c_.btnPlay)->click();
             return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (box || slider || pane || !paused()) return false;
-            (key->key() == Qt::Key_Left ? w_->btnReverse : w_->btnAdvance)->click();
+            (key->key() == Qt::Key_Left ? c_.btnReverse : c_.btnAdvance)->click();
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
         case Qt::Key_Minus:
             if (box) return false;
-            w_->sclZoom->triggerAction(key->key() == Qt::Key_Minus
-                                           ? QAbstractSlider::SliderSingleStepSub
-                                           : QAbstractSlider::SliderSingleStepAdd);
+            c_.sclZoom->triggerAction(key->key() == Qt::Key_Minus
+                                          ? QAbstractSlider::SliderSingleStepSub
+                                          : QAbstractSlider::SliderSingleStepAdd);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -133,7 +134,7 @@ protected:
             button->click();
             return true;
         case Qt::Key_F10:
-            w_->menuBar()->setActiveAction(w_->mnFile->menuAction());
+            w_->menuBar()->setActiveAction(c_.mnFile->menuAction());
             return true;
         default:
             return false;
@@ -142,9 +143,10 @@ protected:
 
 private:
     bool paused() const {
-        return !w_->tmrSat->isActive() && !w_->tmrES2->isActive() && !w_->tmrSunSynch->isActive();
+        return !c_.tmrSat->isActive() && !c_.tmrES2->isActive() && !c_.tmrSunSynch->isActive();
     }
     MainWindow* w_;
+    const MainWindowControls& c_;
 };
 
 void name(QWidget* w, const QString& name, const QString& description = QString()) {
@@ -179,7 +181,7 @@ void MainWindow::setUpKeyboardAccess() {
     describer_.window = this;
     describer_.listening = QAccessible::isActive();
     QAccessible::installActivationObserver(&describer_);
-    new ClassroomKeys(this);
+    new ClassroomKeys(this, *this);
     new FocusFrame(this, centralWidget());
 
     // Sliders take the focus (arrows: small step, Page Up/Down: large step, Home/End: the

@@ -1,4 +1,6 @@
 #include "ui/main_window.h"
+#include "demos/demos.h"
+#include "tutorial/tutorials.h"
 #include "ui/design_units.h"
 
 #include "ui/icons.h"
@@ -84,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setUpTypedValues();
     buildMenus();
     buildFileMenu();
+    setUpControllers();
     setUpKeyboardAccess();
     connectHandlers();
     setUpWindowScaling();

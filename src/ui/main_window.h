@@ -4,14 +4,15 @@
 #include "model/simulation_state.h"
 #include "model/step_pacing.h"
 #include "ui/main_window_controls.h"
-#include "ui/value_rows.h"
 #include "ui/orbit_view_layers.h"
+#include "ui/value_rows.h"
 
 #include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -29,6 +30,8 @@ class TypedValues;
 class QImage;
 class ScaledLayout;
 class OrbitOverlay;
+class Demos;
+class Tutorials;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -37,7 +40,7 @@ class OrbitOverlay;
 //
 // The handlers and routines are spread over the files of their subsystems (orbit view, orbit
 // controls, satellite playback, planet selection, demonstrations, tutorials, help windows).
-class MainWindow : public QMainWindow, public MainWindowControls {
+class MainWindow : public QMainWindow, private MainWindowControls {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -53,6 +56,9 @@ public:
     // What features draw over the orbit view (made at the first call; its mapping follows the
     // view at every simulationUpdated).
     OrbitOverlay* orbitOverlay();
+    // A window opened from the menus and still open ("frmUserGuide", "frmAbout",
+    // "frmGroundTrack"), else nullptr. The controls themselves are found by their objectName.
+    QWidget* openWindow(const char* objectName) const;
 
 signals:
     // Something the windows beside the main window show has changed: the orbit, the planet,
@@ -78,20 +84,13 @@ public:
     void SatControl();
     void ResetOrbit();
     void SelectPlanet(int row); // the Planet menu's shared click behaviour for a catalogue row
-    // Demonstrations (demos/earth_sun_demo.cpp).
-    void PlanetPosition();
-    void PlanetStep(int direction); // Advance (+1) and Reverse (-1) in "ES2" and "SunSynch"
-    // Tutorials (tutorial/diagram_primitives.cpp, reference_frames.cpp, time_standards.cpp).
+    // Tutorials (the Tutorials controller, tutorial/tutorials.h).
     void HideTutorialControls();
     void Demo0();
     void Demo1();
     void Demo2();
     void Demo31();
     void Demo32();
-    // The range slider of page 31 (0…365 solar days, at 60) and of page 32 (the clock's GMT
-    // offset, −24…24 hours), with its box.
-    void showSolarDayRange();
-    void showTimeZoneRange();
 
     // The ground-track window: the main window hands it the orbit and the satellite after
     // every drawing and step (once per turn of the event loop); updateGroundTrack does it now.
@@ -163,8 +162,7 @@ public slots:
     void mnSpeedSlower_Click();
     void mnSpeedFaster_Click();
 
-    // Demos menu and their timers (demos/earth_sun_demo.cpp, sun_synch_demo.cpp,
-    // orbit_presets.cpp).
+    // Demos menu and their timers (the Demos controller, demos/demos.h).
     void mnES2_Click();
     void mnSunSynch_Click();
     void mnGeo_Click();
@@ -172,7 +170,7 @@ public slots:
     void tmrES2_Timer();
     void tmrSunSynch_Timer();
 
-    // Tutorials (tutorial/reference_frames.cpp, time_standards.cpp, tutorial_navigator.cpp).
+    // Tutorials (the Tutorials controller).
     void mnSatelliteTracking_Click();
     void mnTimeStandards_Click();
     void sclViewD_Change();
@@ -222,14 +220,10 @@ public:
     void swapPlaybackButton(QToolButton* hidden, QToolButton* shown);
     // The names and descriptions of the orbit view and the diagram, for assistive technology.
     void describeViews();
-    // The tutorial's range box and slider take their name and checks from its caption.
-    void nameRangeControls();
-    // The GMT offset the clock uses for the slider's value: the machine's exact offset when the
-    // slider stands at its whole-hour rounding, else the slider's value.
-    double clockGmtOffset(double sliderHours) const;
 
 private:
     void buildFileMenu();
+    void setUpControllers(); // the Demos and Tutorials controllers (ui/controllers.cpp)
     void setUpTypedValues();
     void setUpKeyboardAccess();
     void completeMenuMnemonics();         // for entries added after setUpKeyboardAccess
@@ -296,6 +290,8 @@ private:
     QRect drawMovingArrow();
 
     SimulationState st_;
+    std::unique_ptr<Demos> demos_;
+    std::unique_ptr<Tutorials> tutorials_;
     OrbitOverlay* overlay_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;

@@ -1,6 +1,7 @@
 // Satellite motion and playback: one step of the satellite per tick of tmrSat, and the four
 // playback buttons.
 
+#include "demos/demos.h"
 #include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
@@ -137,7 +138,7 @@ void MainWindow::btnAdvance_Click() {
         if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
         SatControl();
     } else if (isSunCentredMode(st_.DisplayMode)) {
-        PlanetStep(+1);
+        demos_->PlanetStep(+1);
     }
 }
 
@@ -149,7 +150,7 @@ void MainWindow::btnReverse_Click() {
         if (st_.SatAngleDeg <= -360) st_.SatAngleDeg = 0;
         SatControl();
     } else if (isSunCentredMode(st_.DisplayMode)) {
-        PlanetStep(-1);
+        demos_->PlanetStep(-1);
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "model/display_mode.h"
 #include "model/number_text.h"
-#include "render/clock.h"
 #include "ui/main_window.h"
 #include "ui/typed_values.h"
 
@@ -14,13 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The range box holds solar days on the solar-day page.
-constexpr ValueRange kSolarDays{0, 365, false, "days"};
-
-} // namespace
 
 double MainWindow::typedValue(const QLineEdit* box) const {
     return typed_->value(box);
@@ -47,20 +39,6 @@ void MainWindow::moveSliderToBox(QLineEdit* box) {
         const QSignalBlocker block(slider);
         slider->setValue(static_cast<int>(clamped));
     }
-}
-
-double MainWindow::clockGmtOffset(double sliderHours) const {
-    const double exact = tutorialClock().utcOffsetHours();
-    return sliderHours == gmtOffsetSliderValue(exact) ? exact : sliderHours;
-}
-
-void MainWindow::nameRangeControls() {
-    const QString caption = lblRange->text();
-    sclRange->setAccessibleName(caption + QStringLiteral(" slider"));
-    txtRange->setAccessibleName(caption);
-    typed_->setRange(txtRange, st_.DemoName == demoPage::Demo31
-                                   ? kSolarDays
-                                   : valueRow(ValueRowId::Range).range);
 }
 
 void MainWindow::setUpTypedValues() {

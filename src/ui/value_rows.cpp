@@ -1,4 +1,5 @@
 #include "ui/value_rows.h"
+#include "tutorial/tutorials.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -11,8 +12,6 @@ constexpr ValueRange kInclination{-180, 180, false, "degrees"};
 constexpr ValueRange kAngle{-360, 360, false, "degrees"};
 constexpr ValueRange kZoom{0.1, 2, false, ""};
 constexpr ValueRange kDiagramView{0, 90, false, "degrees"};
-// The tutorial's range box holds the GMT offset, or the solar days on the solar-day page.
-constexpr ValueRange kGmtOffset{-24, 24, false, "hours"};
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
@@ -311,7 +310,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          -4,
          "-4",
          1,
-         kGmtOffset,
+         Tutorials::kGmtOffsetRange,
          false,
          &W::sclRange_Change,
          &W::applyRange},

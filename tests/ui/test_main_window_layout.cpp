@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -221,7 +222,7 @@ private slots:
         MainWindow w;
         auto* l = w.findChild<QLabel*>(QStringLiteral("lblOutput(%1)").arg(index));
         QVERIFY(l);
-        QCOMPARE(l, w.lblOutput[index]);
+        QCOMPARE(l, outputLabel(w, index));
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->mapTo(w.centralWidget(), QPoint()), topLeft); // its place on the window
         QCOMPARE(l->parentWidget()->objectName(), QStringLiteral("shpOrbitParameters"));
@@ -276,8 +277,8 @@ private slots:
             QCOMPARE(b->geometry(), rect);
             QVERIFY(!b->icon().isNull());
         }
-        QVERIFY(w.btnPlay->isHidden());
-        QVERIFY(!w.btnPause->isHidden());
+        QVERIFY(control<QToolButton>(w, "btnPlay")->isHidden());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
         for (const char* name : {"btnApsisCalculate", "btnECalculate", "btnAxisCalculate"}) {
             auto* b = w.findChild<QPushButton*>(name);
             QVERIFY(b);
@@ -294,14 +295,16 @@ private slots:
     void panBarsStayOverTheView() {
         MainWindow w;
         w.Form_Activate();
-        w.tmrSat->stop();
+        control<QTimer>(w, "tmrSat")->stop();
         w.show();
         auto flush = [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             QCoreApplication::processEvents();
         };
         const std::pair<QWidget*, QPoint> spots[] = {
-            {w.sclUD, QPoint(8, 40)}, {w.sclLR, QPoint(40, 8)}, {w.Command1, QPoint(8, 8)}};
+            {control<QScrollBar>(w, "sclUD"), QPoint(8, 40)},
+            {control<QScrollBar>(w, "sclLR"), QPoint(40, 8)},
+            {control<QPushButton>(w, "Command1"), QPoint(8, 8)}};
         auto colours = [&] {
             const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
             QStringList list;
@@ -340,7 +343,7 @@ private slots:
             QCOMPARE(t->interval(), interval);
             QVERIFY(!t->isActive());
         }
-        QCOMPARE(w.tmrSat->timerType(), Qt::PreciseTimer);
+        QCOMPARE(control<QTimer>(w, "tmrSat")->timerType(), Qt::PreciseTimer);
     }
 
     // The texts as shown; the '&' of each mnemonic is left out.

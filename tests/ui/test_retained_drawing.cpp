@@ -3,6 +3,7 @@
 // and one redrawing everything at every step; after every tick both show the same pixels and
 // the same readouts.
 
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/picture_box.h"
 
@@ -42,18 +43,20 @@ struct Pair {
     }
     // Empty when both show the same.
     QString difference() const {
-        QString d = firstDifference(kept->picOrbits->surface().image(),
-                                    fresh->picOrbits->surface().image());
+        QString d = firstDifference(control<PictureBox>(kept, "picOrbits")->surface().image(),
+                                    control<PictureBox>(fresh, "picOrbits")->surface().image());
         if (!d.isEmpty()) return QStringLiteral("picOrbits ") + d;
-        d = firstDifference(kept->picDemo->surface().image(), fresh->picDemo->surface().image());
+        d = firstDifference(control<PictureBox>(kept, "picDemo")->surface().image(),
+                            control<PictureBox>(fresh, "picDemo")->surface().image());
         if (!d.isEmpty()) return QStringLiteral("picDemo ") + d;
         for (int i = 0; i < 17; ++i)
-            if (kept->lblOutput[i]->text() != fresh->lblOutput[i]->text())
-                return kept->lblOutput[i]->text() + QStringLiteral(" against ") +
-                       fresh->lblOutput[i]->text();
+            if (outputLabel(kept, i)->text() != outputLabel(fresh, i)->text())
+                return outputLabel(kept, i)->text() + QStringLiteral(" against ") +
+                       outputLabel(fresh, i)->text();
         if (kept->state().PlanetRotDeg != fresh->state().PlanetRotDeg)
             return QStringLiteral("globe rotation differs");
-        if (kept->lblSat->pos() != fresh->lblSat->pos()) return QStringLiteral("marker differs");
+        if (control<QLabel>(kept, "lblSat")->pos() != control<QLabel>(fresh, "lblSat")->pos())
+            return QStringLiteral("marker differs");
         return {};
     }
 };
@@ -114,26 +117,73 @@ private slots:
             if (mode == QLatin1String("Time Standards")) w.mnTimeStandards_Click();
         });
         QVERIFY2(p.difference().isEmpty(), qPrintable(p.difference()));
-        QCOMPARE(p.kept->picOrbits->surface().devicePixelRatio(), scale);
+        QCOMPARE(control<PictureBox>(p.kept, "picOrbits")->surface().devicePixelRatio(), scale);
 
         // Between the revolutions' ticks: every control that changes the picture.
         const std::vector<std::pair<int, std::function<void(MainWindow&)>>> changes = {
-            {40, [](MainWindow& w) { w.sclIncl->setValue(w.sclIncl->value() + 5); }},
-            {80, [](MainWindow& w) { w.sclView->setValue(w.sclView->value() + 10); }},
-            {120, [](MainWindow& w) { w.sclZoom->setValue(w.sclZoom->value() - 3); }},
-            {160, [](MainWindow& w) { w.sclLR->setValue(w.sclLR->value() + 40); }},
-            {200, [](MainWindow& w) { w.sclUD->setValue(w.sclUD->value() - 30); }},
-            {240, [](MainWindow& w) { w.sclARGP->setValue(w.sclARGP->value() + 15); }},
-            {280, [](MainWindow& w) { w.sclRot->setValue(w.sclRot->value() + 20); }},
-            {320, [](MainWindow& w) { w.sclApo->setValue(w.sclApo->value() + 30); }},
+            {40,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclIncl")
+                     ->setValue(control<QScrollBar>(w, "sclIncl")->value() + 5);
+             }},
+            {80,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclView")
+                     ->setValue(control<QScrollBar>(w, "sclView")->value() + 10);
+             }},
+            {120,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclZoom")
+                     ->setValue(control<QScrollBar>(w, "sclZoom")->value() - 3);
+             }},
+            {160,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclLR")
+                     ->setValue(control<QScrollBar>(w, "sclLR")->value() + 40);
+             }},
+            {200,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclUD")
+                     ->setValue(control<QScrollBar>(w, "sclUD")->value() - 30);
+             }},
+            {240,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclARGP")
+                     ->setValue(control<QScrollBar>(w, "sclARGP")->value() + 15);
+             }},
+            {280,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclRot")
+                     ->setValue(control<QScrollBar>(w, "sclRot")->value() + 20);
+             }},
+            {320,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclApo")
+                     ->setValue(control<QScrollBar>(w, "sclApo")->value() + 30);
+             }},
             {360, [](MainWindow& w) { w.btnReverse_Click(); }},
             {400, [](MainWindow& w) { w.btnNext2_Click(); }},
-            {440, [](MainWindow& w) { w.sclE->setValue(w.sclE->value() + 20); }},
-            {480, [](MainWindow& w) { w.sclViewD->setValue(w.sclViewD->value() - 20); }},
-            {520, [](MainWindow& w) { w.txtView->setText(QStringLiteral("-75")); }},
+            {440,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclE")->setValue(control<QScrollBar>(w, "sclE")->value() +
+                                                          20);
+             }},
+            {480,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclViewD")
+                     ->setValue(control<QScrollBar>(w, "sclViewD")->value() - 20);
+             }},
+            {520,
+             [](MainWindow& w) {
+                 control<QLineEdit>(w, "txtView")->setText(QStringLiteral("-75"));
+             }},
             {560, [](MainWindow& w) { w.mnMars_Click(); }},
             {600, [](MainWindow& w) { w.btnAdvance_Click(); }},
-            {640, [](MainWindow& w) { w.sclPeri->setValue(w.sclPeri->value() + 10); }},
+            {640,
+             [](MainWindow& w) {
+                 control<QScrollBar>(w, "sclPeri")
+                     ->setValue(control<QScrollBar>(w, "sclPeri")->value() + 10);
+             }},
             {680, [](MainWindow& w) { w.mnViewSatellite_Click(); }},
         };
         std::size_t next = 0;
@@ -163,10 +213,11 @@ private slots:
         w->btnPause_Click();
         w->show();
         PaintCounter counter;
-        for (QWidget* over :
-             {static_cast<QWidget*>(w->sclUD), static_cast<QWidget*>(w->sclLR),
-              static_cast<QWidget*>(w->Command1), static_cast<QWidget*>(w->lblPlanet),
-              static_cast<QWidget*>(w->picOrbits)})
+        for (QWidget* over : {static_cast<QWidget*>(control<QScrollBar>(w, "sclUD")),
+                              static_cast<QWidget*>(control<QScrollBar>(w, "sclLR")),
+                              static_cast<QWidget*>(control<QPushButton>(w, "Command1")),
+                              static_cast<QWidget*>(control<QLabel>(w, "lblPlanet")),
+                              static_cast<QWidget*>(control<PictureBox>(w, "picOrbits"))})
             over->installEventFilter(&counter);
         auto flush = [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
