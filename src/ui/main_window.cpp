@@ -389,6 +389,19 @@ void MainWindow::buildMenus() {
     mnAbout = item(mnHelp, "mnAbout", QStringLiteral("About Vantor ..."), false, false);
 }
 
+QMenu* MainWindow::menu(const char* objectName) const {
+    return menuBar()->findChild<QMenu*>(QString::fromLatin1(objectName));
+}
+
+QMenu* MainWindow::addMenu(const char* objectName, const QString& title) {
+    auto* m = new QMenu(title, menuBar());
+    m->setObjectName(QString::fromLatin1(objectName));
+    m->menuAction()->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Menu"));
+    m->setFont(menuBar()->font());
+    menuBar()->insertMenu(mnHelp->menuAction(), m);
+    return m;
+}
+
 void MainWindow::connectHandlers() {
     // Scroll bars: the handler reads bar->value() itself, so a nested change never leaves it
     // with a stale argument.

@@ -59,6 +59,13 @@ public:
     // A window opened from the menus and still open ("frmUserGuide", "frmAbout",
     // "frmGroundTrack"), else nullptr. The controls themselves are found by their objectName.
     QWidget* openWindow(const char* objectName) const;
+    // A menu of the menu bar or a sub-menu, by objectName ("mnFile", "mnView", "mnMovies",
+    // "mnTutorials", "mnPlanet", "mnHelp", "mnSpeed", "mnGoTo", …), for other windows to add
+    // their entries to; nullptr if there is none.
+    QMenu* menu(const char* objectName) const;
+    // A new top-level menu before Help, its objectName `objectName` and its action's
+    // objectName + "Menu", as the window's own menus are named.
+    QMenu* addMenu(const char* objectName, const QString& title);
 
 signals:
     // Something the windows beside the main window show has changed: the orbit, the planet,

@@ -373,6 +373,21 @@ private slots:
                  (QStringList{"mnUserGuide=User Guide", "-", "mnAbout=About Vantor ..."}));
         QVERIFY(w.findChild<QAction*>("mnSeparator")->isSeparator());
     }
+
+    // Other windows reach the menus by name and add a top-level menu before Help.
+    void menusFromOutside() {
+        MainWindow w;
+        QCOMPARE(w.menu("mnView"), w.findChild<QMenu*>("mnView"));
+        QCOMPARE(w.menu("mnSpeed"), w.findChild<QMenu*>("mnSpeed"));
+        QCOMPARE(w.menu("mnNothing"), nullptr);
+        QMenu* added = w.addMenu("mnPlots", QStringLiteral("&Plots"));
+        QCOMPARE(w.menu("mnPlots"), added);
+        const QList<QAction*> bar = w.menuBar()->actions();
+        QCOMPARE(bar.size(), 7);
+        QCOMPARE(bar.at(5), added->menuAction());
+        QCOMPARE(bar.at(5)->objectName(), QStringLiteral("mnPlotsMenu"));
+        QCOMPARE(bar.at(6), w.menu("mnHelp")->menuAction());
+    }
 };
 
 QTEST_MAIN(MainWindowLayoutTest)
