@@ -3,6 +3,7 @@
 
 #include "demos/demos.h"
 #include "tutorial/tutorials.h"
+#include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/typed_values.h"
 
@@ -54,6 +55,18 @@ void MainWindow::setUpControllers() {
     tutorial.setRange = [this](QLineEdit* box, const ValueRange& r) { typed_->setRange(box, r); };
     tutorial.describeViews = [this] { describeViews(); };
     tutorials_ = std::make_unique<Tutorials>(std::move(tutorial));
+
+    GroundTrackHost track;
+    track.state = &st_;
+    track.window = this;
+    track.mnMarkers = mnMarkers;
+    track.txtIncl = txtIncl;
+    track.txtRot = txtRot;
+    track.typedValue = [this](const QLineEdit* box) { return typedValue(box); };
+    track.SatControl = [this] { SatControl(); };
+    track.RedrawOrbitView = [this] { RedrawOrbitView(); };
+    track.updateNow = [this] { updateGroundTrack(); };
+    groundTrack_ = std::make_unique<GroundTrack>(std::move(track));
 }
 
 void MainWindow::mnES2_Click() {
@@ -122,4 +135,20 @@ void MainWindow::redrawFrameDiagram() {
 }
 void MainWindow::applyRange() {
     tutorials_->applyRange();
+}
+
+void MainWindow::mnGroundTrack_Click() {
+    groundTrack_->mnGroundTrack_Click();
+}
+void MainWindow::mnGoPeriapsis_Click() {
+    groundTrack_->mnGoPeriapsis_Click();
+}
+void MainWindow::mnGoApoapsis_Click() {
+    groundTrack_->mnGoApoapsis_Click();
+}
+void MainWindow::mnGoNode_Click() {
+    groundTrack_->mnGoNode_Click();
+}
+void MainWindow::mnMarkers_Click() {
+    groundTrack_->mnMarkers_Click();
 }

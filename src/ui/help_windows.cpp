@@ -1,4 +1,5 @@
 #include "ui/about_box.h"
+#include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/user_guide_window.h"
 
@@ -24,7 +25,7 @@ void MainWindow::mnAbout_Click() {
 }
 
 QWidget* MainWindow::openWindow(const char* objectName) const {
-    for (QWidget* w : {frmUserGuide.data(), frmAbout.data(), frmGroundTrack.data()})
+    for (QWidget* w : {frmUserGuide.data(), frmAbout.data(), groundTrack_->window()})
         if (w && w->objectName() == QLatin1String(objectName)) return w;
     return nullptr;
 }

@@ -2,6 +2,7 @@
 #include "demos/demos.h"
 #include "tutorial/tutorials.h"
 #include "ui/design_units.h"
+#include "ui/ground_track.h"
 
 #include "ui/icons.h"
 #include "ui/link_label.h"

@@ -32,6 +32,7 @@ class ScaledLayout;
 class OrbitOverlay;
 class Demos;
 class Tutorials;
+class GroundTrack;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -277,7 +278,6 @@ private:
     void buildMenus();
     void connectHandlers();
     void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
-    void goToOrbitAngle(double satAngleDeg);
     void buildSpeedMenu();
     double pacingNowMs() const;
     // Sets tmrSat's interval for the coming step (kInvalidOrbitIntervalMs without an ellipse).
@@ -299,6 +299,7 @@ private:
     SimulationState st_;
     std::unique_ptr<Demos> demos_;
     std::unique_ptr<Tutorials> tutorials_;
+    std::unique_ptr<GroundTrack> groundTrack_;
     OrbitOverlay* overlay_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;

@@ -142,5 +142,4 @@ struct MainWindowControls {
     // The windows opened from the menus, created on demand and closed with the main window.
     QPointer<QWidget> frmUserGuide;
     QPointer<QWidget> frmAbout;
-    QPointer<QWidget> frmGroundTrack;
 };
