@@ -5,6 +5,7 @@
 #include "tutorial/tutorials.h"
 #include "ui/ground_track.h"
 #include "ui/main_window.h"
+#include "ui/playback.h"
 #include "ui/typed_values.h"
 
 void MainWindow::setUpControllers() {
@@ -55,6 +56,22 @@ void MainWindow::setUpControllers() {
     tutorial.setRange = [this](QLineEdit* box, const ValueRange& r) { typed_->setRange(box, r); };
     tutorial.describeViews = [this] { describeViews(); };
     tutorials_ = std::make_unique<Tutorials>(std::move(tutorial));
+
+    PlaybackHost play;
+    play.state = &st_;
+    play.tmrSat = tmrSat;
+    play.tmrES2 = tmrES2;
+    play.tmrSunSynch = tmrSunSynch;
+    play.lblSat = lblSat;
+    play.btnPlay = btnPlay;
+    play.btnPause = btnPause;
+    play.mnSpeed = mnSpeed;
+    play.currentOrbit = [this] { return currentOrbit(); };
+    play.SatControl = [this] { SatControl(); };
+    play.groundTrackChanged = [this] { groundTrackChanged(); };
+    play.PlanetStep = [this](int direction) { demos_->PlanetStep(direction); };
+    play.setWindowTitle = [this](const QString& title) { setWindowTitle(title); };
+    playback_ = std::make_unique<Playback>(std::move(play));
 
     GroundTrackHost track;
     track.state = &st_;
@@ -130,12 +147,6 @@ void MainWindow::Demo31() {
 void MainWindow::Demo32() {
     tutorials_->Demo32();
 }
-void MainWindow::redrawFrameDiagram() {
-    tutorials_->redrawFrameDiagram();
-}
-void MainWindow::applyRange() {
-    tutorials_->applyRange();
-}
 
 void MainWindow::mnGroundTrack_Click() {
     groundTrack_->mnGroundTrack_Click();
@@ -151,4 +162,38 @@ void MainWindow::mnGoNode_Click() {
 }
 void MainWindow::mnMarkers_Click() {
     groundTrack_->mnMarkers_Click();
+}
+
+void MainWindow::tmrSat_Timer() {
+    playback_->tmrSat_Timer();
+}
+void MainWindow::btnPlay_Click() {
+    playback_->btnPlay_Click();
+}
+void MainWindow::btnPause_Click() {
+    playback_->btnPause_Click();
+}
+void MainWindow::btnReverse_Click() {
+    playback_->btnReverse_Click();
+}
+void MainWindow::btnAdvance_Click() {
+    playback_->btnAdvance_Click();
+}
+void MainWindow::setSpeedFactor(double factor) {
+    playback_->setSpeedFactor(factor);
+}
+void MainWindow::mnSpeedSlower_Click() {
+    playback_->mnSpeedSlower_Click();
+}
+void MainWindow::mnSpeedFaster_Click() {
+    playback_->mnSpeedFaster_Click();
+}
+void MainWindow::setPacingClock(std::function<double()> nowMs) {
+    playback_->setPacingClock(std::move(nowMs));
+}
+void MainWindow::startSatTimer() {
+    playback_->startSatTimer();
+}
+int MainWindow::comingStepDegrees() const {
+    return playback_->comingStepDegrees();
 }

@@ -346,13 +346,6 @@ void MainWindow::completeMenuMnemonics() {
         if (m->menu()) completeMnemonics(m->menu());
 }
 
-void MainWindow::swapPlaybackButton(QToolButton* hidden, QToolButton* shown) {
-    const bool focused = hidden->hasFocus();
-    shown->show();
-    if (focused) shown->setFocus(Qt::OtherFocusReason);
-    hidden->hide();
-}
-
 void MainWindow::describeViews() {
     // Joining the readouts at every step is work nobody reads while no client listens.
     if (!describer_.listening && !QAccessible::isActive()) return;

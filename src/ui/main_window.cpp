@@ -3,6 +3,7 @@
 #include "tutorial/tutorials.h"
 #include "ui/design_units.h"
 #include "ui/ground_track.h"
+#include "ui/playback.h"
 
 #include "ui/icons.h"
 #include "ui/link_label.h"

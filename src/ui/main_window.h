@@ -2,45 +2,34 @@
 
 #include "model/orbit.h"
 #include "model/simulation_state.h"
-#include "model/step_pacing.h"
 #include "ui/main_window_controls.h"
 #include "ui/orbit_view_layers.h"
 #include "ui/value_rows.h"
 
 #include <QAccessible>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QScrollBar;
-class QTimer;
-class QToolButton;
-class LinkLabel;
-class PictureBox;
-class RichTextPane;
 class DrawingSurface;
-class TypedValues;
+class Demos;
+class GroundTrack;
+class OrbitOverlay;
+class Playback;
 class QImage;
 class ScaledLayout;
-class OrbitOverlay;
-class Demos;
 class Tutorials;
-class GroundTrack;
+class TypedValues;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
-// "lblOutput(9)", "mnEarth", "tmrSat"), and every event handler is a public slot, so that tests
-// can find controls with findChild and invoke handlers by name.
+// "lblOutput(9)", "mnEarth", "tmrSat"): code outside the window finds it with findChild. Every
+// event handler is a public slot, so that it can be invoked by name.
 //
-// The handlers and routines are spread over the files of their subsystems (orbit view, orbit
-// controls, satellite playback, planet selection, demonstrations, tutorials, help windows).
+// The window draws the orbit view and writes the readouts; the Demos, Tutorials, Playback and
+// GroundTrack controllers run their subsystems, each with the part of the window it may read
+// and call (ui/controllers.cpp), and the window forwards their handlers to them.
 class MainWindow : public QMainWindow, private MainWindowControls {
     Q_OBJECT
 public:
@@ -48,25 +37,31 @@ public:
     ~MainWindow() override;
 
     SimulationState& state() { return st_; }
-
     // The orbit as applied (the boxes' applied values and the shape last computed), with the
     // planet it goes round; not an ellipse while the typed shape is not one.
     Orbit currentOrbit() const;
-    // The satellite's true anomaly on currentOrbit(), degrees.
-    double satelliteTrueAnomalyDeg() const;
+    double satelliteTrueAnomalyDeg() const; // on currentOrbit(), degrees
     // What features draw over the orbit view (made at the first call; its mapping follows the
     // view at every simulationUpdated).
     OrbitOverlay* orbitOverlay();
     // A window opened from the menus and still open ("frmUserGuide", "frmAbout",
-    // "frmGroundTrack"), else nullptr. The controls themselves are found by their objectName.
+    // "frmGroundTrack"), else nullptr.
     QWidget* openWindow(const char* objectName) const;
-    // A menu of the menu bar or a sub-menu, by objectName ("mnFile", "mnView", "mnMovies",
-    // "mnTutorials", "mnPlanet", "mnHelp", "mnSpeed", "mnGoTo", …), for other windows to add
-    // their entries to; nullptr if there is none.
+    // A menu or sub-menu by objectName ("mnFile", "mnView", "mnMovies", "mnTutorials",
+    // "mnPlanet", "mnHelp", "mnSpeed", "mnGoTo", …) for other windows to add entries to;
+    // nullptr if there is none. addMenu puts a new top-level menu before Help, named as the
+    // window's own are (its action objectName + "Menu").
     QMenu* menu(const char* objectName) const;
-    // A new top-level menu before Help, its objectName `objectName` and its action's
-    // objectName + "Menu", as the window's own menus are named.
     QMenu* addMenu(const char* objectName, const QString& title);
+
+    // The value last applied to a box (what the student typed waits for Enter, the box's
+    // Calculate button or the box losing focus); a rejected text leaves the last valid value.
+    double typedValue(const QLineEdit* box) const;
+    QString typedText(const QLineEdit* box) const;
+    TypedValues& typedValues() { return *typed_; }
+    // Applies what waits in the box and moves its slider to the nearest step of the value
+    // applied, without running the slider's handler. Returns whether anything waited.
+    bool applyTypedBox(QLineEdit* box);
 
 signals:
     // Something the windows beside the main window show has changed: the orbit, the planet,
@@ -75,8 +70,7 @@ signals:
     void simulationUpdated();
 
 public:
-    // --- Routines (no arguments, no result; they talk through the state and the controls) ---
-    // Orbit view (ui/orbit_view.cpp).
+    // Routines: no arguments, no result; they talk through the state and the controls.
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
     void DrawOrbit();
     void RotatingPlanet();
@@ -84,15 +78,8 @@ public:
     void BarePlanet();
     void PrintValues();
     void ResetOutputLabels();
-    // The ten motion readouts (velocity … latitude and the three energies) as "N/A": all that
-    // ResetOutputLabels writes but the planet time, which goes on where the orbit is invalid.
-    void showMotionNotAvailable();
-    // Satellite motion (ui/satellite_playback.cpp), reset and planet choice
-    // (ui/planet_selection.cpp).
     void SatControl();
     void ResetOrbit();
-    void SelectPlanet(int row); // the Planet menu's shared click behaviour for a catalogue row
-    // Tutorials (the Tutorials controller, tutorial/tutorials.h).
     void HideTutorialControls();
     void Demo0();
     void Demo1();
@@ -100,45 +87,44 @@ public:
     void Demo31();
     void Demo32();
 
-    // The ground-track window: the main window hands it the orbit and the satellite after
-    // every drawing and step (once per turn of the event loop); updateGroundTrack does it now.
-    void groundTrackChanged();
-    void updateGroundTrack();
-
-    // Satellite pacing. The step timer is scheduled by deadlines on this clock (milliseconds;
-    // the steady clock unless a test sets its own, nullptr restores it).
+    // Satellite pacing (Playback): the step timer's clock (milliseconds; the steady clock
+    // unless a test sets its own, nullptr restores it), tmrSat started from the satellite's
+    // place, and the degrees its next tick moves the satellite (more than 1 only below the
+    // floor of one step per 10 ms).
     void setPacingClock(std::function<double()> nowMs);
-    // Starts tmrSat for the step from the satellite's place, counted from now.
     void startSatTimer();
-    // Degrees the next tick of tmrSat moves the satellite: 1, more only where a degree would
-    // last less than the floor of one step per 10 ms.
-    int comingStepDegrees() const { return comingStepDegrees_; }
-
+    int comingStepDegrees() const;
     // Retained drawing of the orbit view (on by default): a satellite step redraws the globe's
-    // box only while nothing else in the picture changed. Off, every step redraws it all.
+    // box only while nothing else in the picture changed; off, every step redraws it all.
     void setRetainedDrawing(bool on);
-    // Satellite steps drawn over the retained layers so far.
-    int retainedSteps() const { return retainedSteps_; }
-
-    // The drawing surface named by DrawTarget.
-    DrawingSurface& drawTarget();
+    int retainedSteps() const { return retainedSteps_; } // steps drawn over the layers
     DrawingSurface& orbitsSurface();
     DrawingSurface& demoSurface();
 
+    // The views the File menu saves and copies, as shown, at the window's pixel density; a
+    // PNG file written, false (with the reason in *error) when it cannot be.
+    enum class SavedView { Orbits, Diagram };
+    QImage viewImage(SavedView view) const;
+    bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
+    // The names and descriptions of the orbit view and the diagram, for assistive technology.
+    void describeViews();
+
+    // The whole window at one scale s (0.55 … 4, 1 as designed): the scale it opens at is
+    // --scale when given, 1 where the designed window fits the screen, else the largest that
+    // fits.
+    double windowScale() const;
+    void setWindowScale(double s);
+    double startWindowScale() const;
+
 public slots:
-    // Lifecycle (ui/main_window_lifecycle.cpp).
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
-
-    // Satellite motion and playback (ui/satellite_playback.cpp).
     void tmrSat_Timer();
     void btnPlay_Click();
     void btnPause_Click();
     void btnReverse_Click();
     void btnAdvance_Click();
-
-    // Orbit parameter controls (ui/orbit_controls.cpp).
     void sclPeri_Change();
     void sclApo_Change();
     void sclPeriE_Change();
@@ -155,8 +141,6 @@ public slots:
     void btnApsisCalculate_Click();
     void btnECalculate_Click();
     void btnAxisCalculate_Click();
-
-    // View menu (ui/orbit_view.cpp).
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
     void mnGroundTrack_Click();
@@ -164,21 +148,17 @@ public slots:
     void mnGoApoapsis_Click();
     void mnGoNode_Click();
     void mnMarkers_Click();
-
-    // View > Speed: one of 0.25, 0.5, 1, 2, 4, 8, 16 (others are ignored); [ and ] step it.
-    void setSpeedFactor(double factor);
+    void setSpeedFactor(double factor); // 0.25, 0.5, 1, 2, 4, 8 or 16; others are ignored
     void mnSpeedSlower_Click();
     void mnSpeedFaster_Click();
-
-    // Demos menu and their timers (the Demos controller, demos/demos.h).
+    void mnFitToScreen_Click();
+    void mnFullScreen_Click();
     void mnES2_Click();
     void mnSunSynch_Click();
     void mnGeo_Click();
     void mnMoly_Click();
     void tmrES2_Timer();
     void tmrSunSynch_Timer();
-
-    // Tutorials (the Tutorials controller).
     void mnSatelliteTracking_Click();
     void mnTimeStandards_Click();
     void sclViewD_Change();
@@ -187,106 +167,47 @@ public slots:
     void btnNext2_Click();
     void btnBack2_Click();
     void lblReturnToTutorial_Click();
-
-    // Planet menu (ui/planet_selection.cpp).
     void mnMercury_Click();
     void mnVenus_Click();
     void mnEarth_Click();
     void mnMars_Click();
     void mnJupiter_Click();
-
-    // Help menu (ui/help_windows.cpp).
     void mnUserGuide_Click();
     void mnAbout_Click();
-
-    // --- Keyboard, assistive technology, typed values and the File menu ---
-    // (keyboard_access.cpp, typed_value_boxes.cpp, file_menu.cpp)
     void mnSaveViewAs_Click();
     void mnCopyView_Click();
     void mnQuit_Click();
     void lblOrbitalEnergy1_Click();
     void Command1_Click();
 
-public:
-    // The value last applied to a box (what the student typed waits for Enter, the box's
-    // Calculate button or the box losing focus); a rejected text leaves the last valid value.
-    double typedValue(const QLineEdit* box) const;
-    QString typedText(const QLineEdit* box) const;
-    TypedValues& typedValues() { return *typed_; }
-    // Applies what waits in the box and moves its slider to the nearest step of the value
-    // applied, without running the slider's handler. Returns whether anything waited.
-    bool applyTypedBox(QLineEdit* box);
-
-    // The views the File menu saves and copies: the orbit view or the tutorial diagram, as
-    // shown, at the window's pixel density.
-    enum class SavedView { Orbits, Diagram };
-    QImage viewImage(SavedView view) const;
-    // Writes the view as a PNG file; false (with the reason in *error) when it cannot.
-    bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
-
-    // Play and Pause share one place: the one shown keeps the keyboard focus.
-    void swapPlaybackButton(QToolButton* hidden, QToolButton* shown);
-    // The names and descriptions of the orbit view and the diagram, for assistive technology.
-    void describeViews();
-
-private:
-    void buildFileMenu();
-    void setUpControllers(); // the Demos and Tutorials controllers (ui/controllers.cpp)
-    void setUpTypedValues();
-    void setUpKeyboardAccess();
-    void completeMenuMnemonics();         // for entries added after setUpKeyboardAccess
-    void moveSliderToBox(QLineEdit* box); // its handler does not run
-    // What applying a typed value does in the rows that do more than follow with the slider
-    // (value_rows.h); the orientation and view rows keep the satellite's place.
-    void applyIncl();
-    void applyRot();
-    void applyARGP();
-    void applyView();
-    void applyZoom();
-    void applyRange();
-    void redrawKeepingSatellite();
-    friend const std::array<ValueRow, kValueRowCount>& valueRows();
-    void zoomTo(double factor);
-    void redrawFrameDiagram();
-    TypedValues* typed_ = nullptr;
-    // --- end of the keyboard and typed-values block ---
-
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // --- Window scaling (window_scale.cpp): the whole window at one scale s, 1 as designed ---
-public:
-    double windowScale() const;
-    // Resizes the window to its designed size times s (0.55 … 4), out of full screen.
-    void setWindowScale(double s);
-    // The scale the window opens at: --scale when given, 1 where the designed window fits the
-    // screen (and on the offscreen platform), else the largest that fits.
-    double startWindowScale() const;
-public slots:
-    void mnFitToScreen_Click();
-    void mnFullScreen_Click();
-
 private:
-    void setUpWindowScaling();
-    ScaledLayout* scaledLayout_ = nullptr;
-    // --- end of window scaling ---
-
-private:
+    friend const std::array<ValueRow, kValueRowCount>& valueRows();
     void buildControls();
     void buildMenus();
-    void connectHandlers();
-    void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
+    void buildFileMenu();
     void buildSpeedMenu();
-    double pacingNowMs() const;
-    // Sets tmrSat's interval for the coming step (kInvalidOrbitIntervalMs without an ellipse).
-    void scheduleSatStep(bool validOrbit);
-    // The degrees and orbit seconds of a step from the satellite's place at the current speed.
-    ComingStep comingStepFromHere() const;
-    // The globe's turn for the step just made: `oneDegree` for a one-degree step, else the
-    // rotation during all the degrees it covered.
-    double arrivingSpinDeg(double oneDegree) const;
+    void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
+    void setUpControllers();
+    void setUpTypedValues();
+    void setUpKeyboardAccess();
+    void setUpWindowScaling();
+    void completeMenuMnemonics(); // for entries added after setUpKeyboardAccess
+    void connectHandlers();
+    void SelectPlanet(int row); // the Planet menu's shared click behaviour for a catalogue row
+    // The ten motion readouts as "N/A": all that ResetOutputLabels writes but the planet time.
+    void showMotionNotAvailable();
+    DrawingSurface& drawTarget();         // the surface named by DrawTarget
+    void moveSliderToBox(QLineEdit* box); // its handler does not run
+    void redrawKeepingSatellite();
+    void zoomTo(double factor);
+    // The windows beside the main one are told of changes once per turn of the event loop.
+    void groundTrackChanged();
+    void updateGroundTrack();
     // RotatingPlanet for a satellite step: the globe's box over the retained layers when they
     // still hold, else the full RotatingPlanet; then the changed part of the view is updated.
     void stepRotatingPlanet();
@@ -297,19 +218,18 @@ private:
     QRect drawMovingArrow();
 
     SimulationState st_;
+    TypedValues* typed_ = nullptr;
+    ScaledLayout* scaledLayout_ = nullptr;
+    OrbitOverlay* overlay_ = nullptr;
     std::unique_ptr<Demos> demos_;
     std::unique_ptr<Tutorials> tutorials_;
+    std::unique_ptr<Playback> playback_;
     std::unique_ptr<GroundTrack> groundTrack_;
-    OrbitOverlay* overlay_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
-    StepPacer pacer_;
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
     int retainedSteps_ = 0;
-    std::function<double()> pacingClock_;
-    int comingStepDegrees_ = 1;       // degrees of the step tmrSat makes next
-    int arrivingDegrees_ = 1;         // degrees of the step being made
-    bool groundTrackPending_ = false; // an update of the ground-track window is queued
+    bool groundTrackPending_ = false; // an update of the windows beside is queued
     // The views' descriptions are kept up to date while assistive technology listens; when it
     // starts listening they are brought up to date at once.
     struct DescriptionListener : QAccessible::ActivationObserver {

@@ -78,61 +78,33 @@ void MainWindow::sclIncl_Change() {
     txtIncl->setText(plainText(sclIncl->value()));
     if (sclIncl->value() > 180) sclIncl->setValue(180);
     if (sclIncl->value() < -180) sclIncl->setValue(-180);
-    applyIncl();
+    valueRow(ValueRowId::Incl).applied(*this);
 }
 
 void MainWindow::sclRot_Change() {
     txtRot->setText(plainText(sclRot->value()));
     if (sclRot->value() > 360) sclRot->setValue(0);
     if (sclRot->value() < -360) sclRot->setValue(0);
-    applyRot();
+    valueRow(ValueRowId::Rot).applied(*this);
 }
 
 void MainWindow::sclARGP_Change() {
     if (sclARGP->value() > 360) sclARGP->setValue(0);
     if (sclARGP->value() < -360) sclARGP->setValue(0);
     txtARGP->setText(plainText(sclARGP->value()));
-    applyARGP();
+    valueRow(ValueRowId::ARGP).applied(*this);
 }
 
 void MainWindow::sclView_Change() {
     if (sclView->value() >= 360) sclView->setValue(0);
     if (sclView->value() <= -360) sclView->setValue(0);
     txtView->setText(plainText(sclView->value()));
-    applyView();
+    valueRow(ValueRowId::View).applied(*this);
 }
 
 void MainWindow::sclZoom_Change() {
     txtZoom->setText(plainText(sclZoom->value() * 0.1));
-    applyZoom();
-}
-
-void MainWindow::applyIncl() {
-    st_.InclDeg = typedValue(txtIncl);
-    st_.Incl = st_.InclDeg * st_.Pi / 180;
-    redrawKeepingSatellite();
-}
-
-void MainWindow::applyRot() {
-    st_.RaanDeg = typedValue(txtRot);
-    st_.Raan = st_.RaanDeg * st_.Pi / 180;
-    redrawKeepingSatellite();
-}
-
-// The argument of periapsis is read from its box by the drawing.
-void MainWindow::applyARGP() {
-    redrawKeepingSatellite();
-}
-
-void MainWindow::applyView() {
-    st_.ViewAngleDeg = -typedValue(txtView);
-    st_.ViewAngle = st_.ViewAngleDeg * st_.Pi / 180;
-    st_.GlobeViewDeg = st_.ViewAngleDeg;
-    redrawKeepingSatellite();
-}
-
-void MainWindow::applyZoom() {
-    zoomTo(typedValue(txtZoom));
+    valueRow(ValueRowId::Zoom).applied(*this);
 }
 
 // The orbit drawing sweeps SatAngleDeg and leaves it at 361; a change of orientation or view

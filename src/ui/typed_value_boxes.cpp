@@ -50,7 +50,7 @@ void MainWindow::setUpTypedValues() {
         QLineEdit* box = this->*r.box;
         typed_->add(box, r.range, [this, box, applied = r.applied] {
             moveSliderToBox(box);
-            (this->*applied)();
+            applied(*this);
         });
     }
 }

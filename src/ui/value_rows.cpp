@@ -22,6 +22,34 @@ using W = MainWindow;
 } // namespace
 
 const std::array<ValueRow, kValueRowCount>& valueRows() {
+    // A shape box calculates its row, as its Calculate button does; the orientation and view
+    // boxes set what their slider's handler sets, from the applied value, and keep the
+    // satellite's place; the zoom box zooms, the diagram boxes redraw their page.
+    const auto apsisRow = [](W& w) { w.btnApsisCalculate_Click(); };
+    const auto eRow = [](W& w) { w.btnECalculate_Click(); };
+    const auto axisRow = [](W& w) { w.btnAxisCalculate_Click(); };
+    const auto applyIncl = [](W& w) {
+        w.st_.InclDeg = w.typedValue(w.txtIncl);
+        w.st_.Incl = w.st_.InclDeg * w.st_.Pi / 180;
+        w.redrawKeepingSatellite();
+    };
+    const auto applyRot = [](W& w) {
+        w.st_.RaanDeg = w.typedValue(w.txtRot);
+        w.st_.Raan = w.st_.RaanDeg * w.st_.Pi / 180;
+        w.redrawKeepingSatellite();
+    };
+    // The argument of periapsis is read from its box by the drawing.
+    const auto applyARGP = [](W& w) { w.redrawKeepingSatellite(); };
+    const auto applyView = [](W& w) {
+        w.st_.ViewAngleDeg = -w.typedValue(w.txtView);
+        w.st_.ViewAngle = w.st_.ViewAngleDeg * w.st_.Pi / 180;
+        w.st_.GlobeViewDeg = w.st_.ViewAngleDeg;
+        w.redrawKeepingSatellite();
+    };
+    const auto applyZoom = [](W& w) { w.zoomTo(w.typedValue(w.txtZoom)); };
+    const auto applyViewD = [](W& w) { w.tutorials_->redrawFrameDiagram(); };
+    const auto applyRange = [](W& w) { w.tutorials_->applyRange(); };
+
     // The shape bars count in hundreds of km, the eccentricity bar in hundredths, the zoom bar
     // in tenths; the angle bars in degrees.
     static const std::array<ValueRow, kValueRowCount> rows = {{
@@ -46,7 +74,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kLength,
          true,
          &W::sclPeri_Change,
-         &W::btnApsisCalculate_Click},
+         apsisRow},
         {&C::sclApo,
          &C::txtApo,
          &C::lblApoapsis,
@@ -68,7 +96,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kLength,
          true,
          &W::sclApo_Change,
-         &W::btnApsisCalculate_Click},
+         apsisRow},
         {&C::sclPeriE,
          &C::txtPeriE,
          &C::lblPeriE,
@@ -90,7 +118,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kLength,
          true,
          &W::sclPeriE_Change,
-         &W::btnECalculate_Click},
+         eRow},
         {&C::sclE,
          &C::txtE,
          &C::lblE,
@@ -113,7 +141,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kEccentricity,
          true,
          &W::sclE_Change,
-         &W::btnECalculate_Click},
+         eRow},
         {&C::sclSMinAxis,
          &C::txtSMinAxis,
          &C::lblSMin,
@@ -135,7 +163,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kLength,
          true,
          &W::sclSMinAxis_Change,
-         &W::btnAxisCalculate_Click},
+         axisRow},
         {&C::sclSMajAxis,
          &C::txtSMajAxis,
          &C::lblSMaj,
@@ -157,7 +185,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kLength,
          true,
          &W::sclSMajAxis_Change,
-         &W::btnAxisCalculate_Click},
+         axisRow},
         {&C::sclIncl,
          &C::txtIncl,
          &C::lblIncl,
@@ -179,7 +207,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kInclination,
          true,
          &W::sclIncl_Change,
-         &W::applyIncl},
+         applyIncl},
         {&C::sclRot,
          &C::txtRot,
          &C::lblRot,
@@ -202,7 +230,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kAngle,
          true,
          &W::sclRot_Change,
-         &W::applyRot},
+         applyRot},
         {&C::sclARGP,
          &C::txtARGP,
          &C::lblARGP,
@@ -225,7 +253,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kAngle,
          true,
          &W::sclARGP_Change,
-         &W::applyARGP},
+         applyARGP},
         {&C::sclView,
          &C::txtView,
          &C::lblView,
@@ -247,7 +275,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kAngle,
          true,
          &W::sclView_Change,
-         &W::applyView},
+         applyView},
         {&C::sclZoom,
          &C::txtZoom,
          &C::lblZoom,
@@ -269,7 +297,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kZoom,
          false,
          &W::sclZoom_Change,
-         &W::applyZoom},
+         applyZoom},
         {&C::sclViewD,
          &C::txtViewD,
          &C::lblViewD,
@@ -291,7 +319,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          kDiagramView,
          false,
          &W::sclViewD_Change,
-         &W::redrawFrameDiagram},
+         applyViewD},
         {&C::sclRange,
          &C::txtRange,
          &C::lblRange,
@@ -313,7 +341,7 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          Tutorials::kGmtOffsetRange,
          false,
          &W::sclRange_Change,
-         &W::applyRange},
+         applyRange},
     }};
     return rows;
 }

@@ -52,7 +52,7 @@ struct ValueRow {
     ValueRange range;              // what the box accepts
     bool keysOrbitView;            // the orbit view's picture depends on the applied value
     void (MainWindow::*changed)(); // the slider's change handler
-    void (MainWindow::*applied)(); // what applying the box's value does once the slider follows
+    void (*applied)(MainWindow&);  // what applying the box's value does once the slider follows
 };
 
 inline constexpr std::size_t kValueRowCount = 13;
