@@ -166,21 +166,30 @@ void tip(QAbstractButton* b, const QString& name, const QString& toolTip) {
     b->setToolTip(toolTip);
 }
 
+// The views' descriptions are kept up to date while assistive technology listens; when it
+// starts listening they are brought up to date at once.
+class DescriptionListener : public QAccessible::ActivationObserver {
+public:
+    explicit DescriptionListener(MainWindow* window)
+        : window_(window), listening_(QAccessible::isActive()) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~DescriptionListener() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        listening_ = active;
+        if (active) window_->describeViews();
+    }
+    bool listening() const { return listening_; }
+
+private:
+    MainWindow* window_;
+    bool listening_;
+};
+
 } // namespace
 
-void MainWindow::DescriptionListener::accessibilityActiveChanged(bool active) {
-    listening = active;
-    if (active) window->describeViews();
-}
-
-MainWindow::DescriptionListener::~DescriptionListener() {
-    if (window) QAccessible::removeActivationObserver(this);
-}
-
 void MainWindow::setUpKeyboardAccess() {
-    describer_.window = this;
-    describer_.listening = QAccessible::isActive();
-    QAccessible::installActivationObserver(&describer_);
+    describer_ = std::make_unique<DescriptionListener>(this);
     new ClassroomKeys(this, *this);
     new FocusFrame(this, centralWidget());
 
@@ -348,7 +357,9 @@ void MainWindow::completeMenuMnemonics() {
 
 void MainWindow::describeViews() {
     // Joining the readouts at every step is work nobody reads while no client listens.
-    if (!describer_.listening && !QAccessible::isActive()) return;
+    if (!static_cast<const DescriptionListener&>(*describer_).listening() &&
+        !QAccessible::isActive())
+        return;
     // The orbit view: the planet, the orbit's period, the satellite's position readouts.
     QStringList parts{lblPlanet->text(), lblOutput[0]->text()};
     for (int i : {9, 10, 11, 12, 13, 15, 16})

@@ -22,14 +22,10 @@ class ScaledLayout;
 class Tutorials;
 class TypedValues;
 
-// The main window "Vantor". Construction builds every control and runs Form_Load; the first
-// activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
-// "lblOutput(9)", "mnEarth", "tmrSat"): code outside the window finds it with findChild. Every
-// event handler is a public slot, so that it can be invoked by name.
-//
-// The window draws the orbit view and writes the readouts; the Demos, Tutorials, Playback and
-// GroundTrack controllers run their subsystems, each with the part of the window it may read
-// and call (ui/controllers.cpp), and the window forwards their handlers to them.
+// The main window "Vantor": construction runs Form_Load, the first activation Form_Activate.
+// Controls are found by objectName ("sclPeri", "lblOutput(9)"), handlers invoked by name. The
+// window draws the orbit view and the readouts; the Demos, Tutorials, Playback and GroundTrack
+// controllers hold what they may read and call (ui/controllers.cpp); handlers forward to them.
 class MainWindow : public QMainWindow, private MainWindowControls {
     Q_OBJECT
 public:
@@ -37,40 +33,28 @@ public:
     ~MainWindow() override;
 
     SimulationState& state() { return st_; }
-    // The orbit as applied (the boxes' applied values and the shape last computed), with the
-    // planet it goes round; not an ellipse while the typed shape is not one.
+    // The orbit as applied, with its planet; not an ellipse while the typed shape is not one.
     Orbit currentOrbit() const;
     double satelliteTrueAnomalyDeg() const; // on currentOrbit(), degrees
-    // What features draw over the orbit view (made at the first call; its mapping follows the
-    // view at every simulationUpdated).
-    OrbitOverlay* orbitOverlay();
-    // A window opened from the menus and still open ("frmUserGuide", "frmAbout",
-    // "frmGroundTrack"), else nullptr.
-    QWidget* openWindow(const char* objectName) const;
-    // A menu or sub-menu by objectName ("mnFile", "mnView", "mnMovies", "mnTutorials",
-    // "mnPlanet", "mnHelp", "mnSpeed", "mnGoTo", …) for other windows to add entries to;
-    // nullptr if there is none. addMenu puts a new top-level menu before Help, named as the
-    // window's own are (its action objectName + "Menu").
+    OrbitOverlay* orbitOverlay();           // drawn over the orbit view, made at the first call
+    QWidget* openWindow(const char* objectName) const; // "frmAbout", … while open, else nullptr
+    // A menu or sub-menu by objectName ("mnView", "mnHelp", "mnSpeed", …) for other windows
+    // to add entries to, else nullptr; addMenu adds one before Help (its action: name + "Menu").
     QMenu* menu(const char* objectName) const;
     QMenu* addMenu(const char* objectName, const QString& title);
-
-    // The value last applied to a box (what the student typed waits for Enter, the box's
-    // Calculate button or the box losing focus); a rejected text leaves the last valid value.
+    // A box's last valid applied value (typing waits for Enter, Calculate or the focus leaving).
     double typedValue(const QLineEdit* box) const;
     QString typedText(const QLineEdit* box) const;
     TypedValues& typedValues() { return *typed_; }
-    // Applies what waits in the box and moves its slider to the nearest step of the value
-    // applied, without running the slider's handler. Returns whether anything waited.
+    // Applies what waits in the box (whether anything did) and moves its slider, not its handler.
     bool applyTypedBox(QLineEdit* box);
 
 signals:
-    // Something the windows beside the main window show has changed: the orbit, the planet,
-    // the view or the satellite's place. Emitted once per turn of the event loop however many
-    // changes it held; listeners compare what they show with currentOrbit() and the satellite.
+    // The orbit, the planet, the view or the satellite's place changed: once per turn of the
+    // event loop; listeners compare what they show with currentOrbit() and the satellite.
     void simulationUpdated();
 
 public:
-    // Routines: no arguments, no result; they talk through the state and the controls.
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
     void DrawOrbit();
     void RotatingPlanet();
@@ -86,32 +70,21 @@ public:
     void Demo2();
     void Demo31();
     void Demo32();
-
-    // Satellite pacing (Playback): the step timer's clock (milliseconds; the steady clock
-    // unless a test sets its own, nullptr restores it), tmrSat started from the satellite's
-    // place, and the degrees its next tick moves the satellite (more than 1 only below the
-    // floor of one step per 10 ms).
+    // Pacing: the step timer's clock in ms (nullptr: steady), tmrSat started, its next step.
     void setPacingClock(std::function<double()> nowMs);
     void startSatTimer();
     int comingStepDegrees() const;
-    // Retained drawing of the orbit view (on by default): a satellite step redraws the globe's
-    // box only while nothing else in the picture changed; off, every step redraws it all.
+    // Retained drawing (on by default): a step redraws the globe's box while nothing else moved.
     void setRetainedDrawing(bool on);
     int retainedSteps() const { return retainedSteps_; } // steps drawn over the layers
     DrawingSurface& orbitsSurface();
     DrawingSurface& demoSurface();
-
-    // The views the File menu saves and copies, as shown, at the window's pixel density; a
-    // PNG file written, false (with the reason in *error) when it cannot be.
+    // The views File saves and copies, at the window's pixel density (false: why in *error).
     enum class SavedView { Orbits, Diagram };
     QImage viewImage(SavedView view) const;
     bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
-    // The names and descriptions of the orbit view and the diagram, for assistive technology.
-    void describeViews();
-
-    // The whole window at one scale s (0.55 … 4, 1 as designed): the scale it opens at is
-    // --scale when given, 1 where the designed window fits the screen, else the largest that
-    // fits.
+    void describeViews(); // the views' descriptions for assistive technology
+    // The window at one scale (0.55 … 4): --scale, else 1 where the design fits, else the most.
     double windowScale() const;
     void setWindowScale(double s);
     double startWindowScale() const;
@@ -198,25 +171,18 @@ private:
     void setUpWindowScaling();
     void completeMenuMnemonics(); // for entries added after setUpKeyboardAccess
     void connectHandlers();
-    void SelectPlanet(int row); // the Planet menu's shared click behaviour for a catalogue row
-    // The ten motion readouts as "N/A": all that ResetOutputLabels writes but the planet time.
-    void showMotionNotAvailable();
-    DrawingSurface& drawTarget();         // the surface named by DrawTarget
+    void SelectPlanet(int row);    // the Planet menu's shared click behaviour for a catalogue row
+    void showMotionNotAvailable(); // ResetOutputLabels but for the planet time
+    DrawingSurface& drawTarget();  // the surface named by DrawTarget
     void moveSliderToBox(QLineEdit* box); // its handler does not run
     void redrawKeepingSatellite();
     void zoomTo(double factor);
-    // The windows beside the main one are told of changes once per turn of the event loop.
-    void groundTrackChanged();
+    void groundTrackChanged(); // simulationUpdated queued, updateGroundTrack emits it
     void updateGroundTrack();
-    // RotatingPlanet for a satellite step: the globe's box over the retained layers when they
-    // still hold, else the full RotatingPlanet; then the changed part of the view is updated.
-    void stepRotatingPlanet();
+    void stepRotatingPlanet(); // the globe's box over the retained layers while they hold
     OrbitViewKey orbitViewKey() const;
-    // The velocity arrow (View > Markers, orbit modes): its box in logical pixels, empty where
-    // none is drawn; drawMovingArrow draws it and returns that box.
-    QRect movingArrowBox() const;
+    QRect movingArrowBox() const; // View > Markers' velocity arrow, logical pixels
     QRect drawMovingArrow();
-
     SimulationState st_;
     TypedValues* typed_ = nullptr;
     ScaledLayout* scaledLayout_ = nullptr;
@@ -225,17 +191,10 @@ private:
     std::unique_ptr<Tutorials> tutorials_;
     std::unique_ptr<Playback> playback_;
     std::unique_ptr<GroundTrack> groundTrack_;
-    bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
+    bool activated_ = false; // Form_Activate's start-up work runs once
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
     int retainedSteps_ = 0;
     bool groundTrackPending_ = false; // an update of the windows beside is queued
-    // The views' descriptions are kept up to date while assistive technology listens; when it
-    // starts listening they are brought up to date at once.
-    struct DescriptionListener : QAccessible::ActivationObserver {
-        MainWindow* window = nullptr;
-        bool listening = false;
-        void accessibilityActiveChanged(bool active) override;
-        ~DescriptionListener() override;
-    } describer_;
+    std::unique_ptr<QAccessible::ActivationObserver> describer_; // keyboard_access.cpp
 };
