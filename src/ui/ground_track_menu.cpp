@@ -10,6 +10,7 @@
 #include "ui/ground_track.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
+#include "ui/secondary_window.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -58,6 +59,7 @@ void GroundTrack::mnGroundTrack_Click() {
     h_.updateNow();
     if (frmGroundTrack_->isMinimized())
         frmGroundTrack_->setWindowState(frmGroundTrack_->windowState() & ~Qt::WindowMinimized);
+    if (!frmGroundTrack_->isVisible()) secondaryWindow::fitOnScreen(frmGroundTrack_);
     frmGroundTrack_->show();
     frmGroundTrack_->raise();
     frmGroundTrack_->activateWindow();

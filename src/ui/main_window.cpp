@@ -3,6 +3,7 @@
 #include "tutorial/tutorials.h"
 #include "ui/design_units.h"
 #include "ui/ground_track.h"
+#include "ui/lesson_controller.h"
 #include "ui/playback.h"
 
 #include "ui/icons.h"
@@ -11,6 +12,7 @@
 #include "ui/picture_box.h"
 #include "ui/readout_label.h"
 #include "ui/rich_text_pane.h"
+#include "ui/whole_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,7 +72,8 @@ const OutputLabel kOutputLabels[17] = {
      "The satellite's own angle measured east along the celestial equator from the vernal "
      "equinox."},
     {"Dec", 11610, 10500, 1650,
-     "The angle going north, between the equator and the current position of the satellite."},
+     "Declination: the angle of the satellite north or south of the planet's equator, as seen "
+     "from the planet's centre."},
     {"GMT", 16560, 10500, 1770, " The time at the prime meridian, running through Greenwich, UK."},
     {"Lon", 13260, 10500, 1650,
      "The angle going east, between the prime meridian and the current position of the satellite."},
@@ -94,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setUpWindowScaling();
     completeMenuMnemonics();
     Form_Load();
+    lessons_ = new LessonController(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -190,6 +194,7 @@ void MainWindow::buildControls() {
         // over the frame line rather than cut its last letter.
         const int ink = QFontMetrics(l->font()).tightBoundingRect(caption).right() + 1;
         if (ink > r.width()) l->resize(ink, r.height());
+        keepTextWhole(l); // and at every other scale
         return l;
     };
 
@@ -291,6 +296,7 @@ void MainWindow::buildControls() {
     lblOrbitalEnergy1->setToolTip(
         QStringLiteral("Orbital Energies in million joules per kilogram"));
     lblOrbitalEnergy1->setCursor(Qt::PointingHandCursor);
+    keepTextWhole(lblOrbitalEnergy1);
     {
         QFont f = calibri(9);
         f.setUnderline(true);
@@ -329,6 +335,7 @@ void MainWindow::buildControls() {
     lblReturnToTutorial->setObjectName(QStringLiteral("lblReturnToTutorial"));
     lblReturnToTutorial->setGeometry(twipRect(14520, 9180, 1575, 255));
     lblReturnToTutorial->setLinkLook();
+    keepTextWhole(lblReturnToTutorial);
 
     // Timers; none runs before the window is first activated.
     auto timer = [this](const char* name, int interval, Qt::TimerType type) {

@@ -15,6 +15,7 @@
 class DrawingSurface;
 class Demos;
 class GroundTrack;
+class LessonController;
 class OrbitOverlay;
 class Playback;
 class QImage;
@@ -24,8 +25,8 @@ class TypedValues;
 
 // The main window "Vantor": construction runs Form_Load, the first activation Form_Activate.
 // Controls are found by objectName ("sclPeri", "lblOutput(9)"), handlers invoked by name. The
-// window draws the orbit view and the readouts; the Demos, Tutorials, Playback and GroundTrack
-// controllers hold what they may read and call (ui/controllers.cpp); handlers forward to them.
+// Demos, Tutorials, Playback and GroundTrack controllers run their subsystems with what they may
+// read and call (ui/controllers.cpp); the window's handlers forward to them.
 class MainWindow : public QMainWindow, private MainWindowControls {
     Q_OBJECT
 public:
@@ -33,13 +34,12 @@ public:
     ~MainWindow() override;
 
     SimulationState& state() { return st_; }
-    // The orbit as applied, with its planet; not an ellipse while the typed shape is not one.
-    Orbit currentOrbit() const;
+    Orbit currentOrbit() const;             // as applied, with its planet (maybe not an ellipse)
     double satelliteTrueAnomalyDeg() const; // on currentOrbit(), degrees
     OrbitOverlay* orbitOverlay();           // drawn over the orbit view, made at the first call
+    LessonController* lessons() { return lessons_; }   // lesson files and the set-up's undo
     QWidget* openWindow(const char* objectName) const; // "frmAbout", … while open, else nullptr
-    // A menu or sub-menu by objectName ("mnView", "mnHelp", "mnSpeed", …) for other windows
-    // to add entries to, else nullptr; addMenu adds one before Help (its action: name + "Menu").
+    // A menu by objectName ("mnView", "mnSpeed", …), else nullptr; addMenu adds one before Help.
     QMenu* menu(const char* objectName) const;
     QMenu* addMenu(const char* objectName, const QString& title);
     // A box's last valid applied value (typing waits for Enter, Calculate or the focus leaving).
@@ -50,8 +50,7 @@ public:
     bool applyTypedBox(QLineEdit* box);
 
 signals:
-    // The orbit, the planet, the view or the satellite's place changed: once per turn of the
-    // event loop; listeners compare what they show with currentOrbit() and the satellite.
+    // Orbit, planet, view or satellite changed (once per turn of the event loop at most).
     void simulationUpdated();
 
 public:
@@ -187,6 +186,7 @@ private:
     TypedValues* typed_ = nullptr;
     ScaledLayout* scaledLayout_ = nullptr;
     OrbitOverlay* overlay_ = nullptr;
+    LessonController* lessons_ = nullptr;
     std::unique_ptr<Demos> demos_;
     std::unique_ptr<Tutorials> tutorials_;
     std::unique_ptr<Playback> playback_;

@@ -238,8 +238,8 @@ const std::array<ValueRow, kValueRowCount>& valueRows() {
          "txtARGP",
          "lblARGP",
          "ARGP (Deg.)",
-         "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
-         "ascending node to perigee, in the direction of motion.",
+         "Argument of the Periapsis.  The angle (measured at the center of the planet) from the "
+         "ascending node to periapsis, in the direction of motion.",
          {7560, 11280, 1200, 240},
          {9000, 11280, 615, 285},
          {7560, 11520, 2055, 255},

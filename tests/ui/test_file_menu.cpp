@@ -73,6 +73,9 @@ private slots:
         QVERIFY(!w->isVisible());
         QTRY_VERIFY(!w->openWindow("frmUserGuide") || !w->openWindow("frmUserGuide")->isVisible());
         QCOMPARE(control<QAction>(w, "mnQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        // Set by the program, not left to the platform (whose SaveAs is empty on plain X).
+        QCOMPARE(control<QAction>(w, "mnSaveViewAs")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     }
 };
 

@@ -131,8 +131,8 @@ private slots:
             "Right Ascension of the ascending node.   The point where the satellite crosses the "
             "equator going from south to north.");
         row("lblARGP", twips(7560, 11520, 2055, 255), "ARGP (Deg.)",
-            "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
-            "ascending node to perigee, in the direction of motion.");
+            "Argument of the Periapsis.  The angle (measured at the center of the planet) from the "
+            "ascending node to periapsis, in the direction of motion.");
         row("Label2", twips(9960, 9720, 1275, 210), "Orbit Parameters", "", true);
         row("lblOrbitalEnergy1", twips(9960, 10020, 1995, 210),
             "Orbital Energies (MJ/kg):", "Orbital Energies in million joules per kilogram");
@@ -338,7 +338,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles, (QStringList{"File", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -347,8 +348,13 @@ private slots:
                              : a->objectName() + "=" + shown(a) + (a->isChecked() ? "*" : ""));
             return list;
         };
-        QCOMPARE(entries("mnFile"), (QStringList{QStringLiteral("mnSaveViewAs=Save View As\u2026"),
-                                                 "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
+        QCOMPARE(entries("mnFile"),
+                 (QStringList{QStringLiteral("mnOpenLesson=Open Lesson\u2026"),
+                              "mnRecentLessonsMenu=Recent Lessons", "mnSaveLesson=Save Lesson",
+                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"), "-",
+                              QStringLiteral("mnSaveViewAs=Save View As\u2026"),
+                              "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
+        QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
         QCOMPARE(entries("mnView"),
                  (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
                               "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",
@@ -383,10 +389,10 @@ private slots:
         QMenu* added = w.addMenu("mnPlots", QStringLiteral("&Plots"));
         QCOMPARE(w.menu("mnPlots"), added);
         const QList<QAction*> bar = w.menuBar()->actions();
-        QCOMPARE(bar.size(), 7);
-        QCOMPARE(bar.at(5), added->menuAction());
-        QCOMPARE(bar.at(5)->objectName(), QStringLiteral("mnPlotsMenu"));
-        QCOMPARE(bar.at(6), w.menu("mnHelp")->menuAction());
+        const qsizetype at = bar.indexOf(added->menuAction());
+        QCOMPARE(bar.at(at)->objectName(), QStringLiteral("mnPlotsMenu"));
+        QCOMPARE(bar.at(at + 1), w.menu("mnHelp")->menuAction());
+        QCOMPARE(bar.size(), at + 2);
     }
 };
 
