@@ -110,6 +110,30 @@ private slots:
                               << "0.75" << 8;
         QTest::newRow("axis beyond the slider") << "txtSMajAxis"
                                                 << "384400" << 1000;
+        QTest::newRow("apoapsis") << "txtApo"
+                                  << "5049" << 50;
+        QTest::newRow("eccentricity row's periapsis") << "txtPeriE"
+                                                      << "250" << 3;
+        QTest::newRow("semi-minor axis") << "txtSMinAxis"
+                                         << "7000" << 70;
+        QTest::newRow("argp") << "txtARGP"
+                              << "-90" << -90;
+        QTest::newRow("diagram view") << "txtViewD"
+                                      << "30" << 30;
+        QTest::newRow("gmt offset") << "txtRange"
+                                    << "5" << 5;
+    }
+
+    // A slider's value reaches the model through its box: the applied value, not the slider's
+    // steps times their size (13 tenths are 1.3000000000000003).
+    void sliderAppliesThroughItsBox() {
+        auto w = startedWindow();
+        control<QScrollBar>(w, "sclZoom")->setValue(13);
+        QCOMPARE(control<QLineEdit>(w, "txtZoom")->text(), QStringLiteral("1.3"));
+        QVERIFY(w->state().ZoomFactor == 1.3);            // exactly: QCOMPARE of doubles is fuzzy
+        control<QScrollBar>(w, "sclIncl")->setValue(200); // clamped to 180
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("180"));
+        QCOMPARE(w->state().InclDeg, 180.0);
     }
     void sliderFollowsWithoutItsHandler() {
         QFETCH(QString, box);
