@@ -77,9 +77,7 @@ void MainWindow::setUpControllers() {
     track.state = &st_;
     track.window = this;
     track.mnMarkers = mnMarkers;
-    track.txtIncl = txtIncl;
-    track.txtRot = txtRot;
-    track.typedValue = [this](const QLineEdit* box) { return typedValue(box); };
+    track.currentOrbit = [this] { return currentOrbit(); };
     track.SatControl = [this] { SatControl(); };
     track.RedrawOrbitView = [this] { RedrawOrbitView(); };
     track.updateNow = [this] { updateGroundTrack(); };

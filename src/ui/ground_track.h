@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/orbit.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,15 +9,13 @@
 
 struct SimulationState;
 class QAction;
-class QLineEdit;
 
 // What View > Ground Track, Go To and Markers may read and call on the main window.
 struct GroundTrackHost {
     SimulationState* state = nullptr;
     QWidget* window = nullptr; // the main window, parent of the ground-track window
     QAction* mnMarkers = nullptr;
-    QLineEdit *txtIncl = nullptr, *txtRot = nullptr;
-    std::function<double(const QLineEdit*)> typedValue; // the box's applied value
+    std::function<Orbit()> currentOrbit;
     std::function<void()> SatControl, RedrawOrbitView;
     std::function<void()> updateNow; // the windows beside the main one brought up to date
 };

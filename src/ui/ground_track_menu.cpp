@@ -13,7 +13,6 @@
 #include "ui/secondary_window.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -72,22 +71,15 @@ void GroundTrack::showFrame() {
     GroundTrackFrame f;
     f.orbitView = isOrbitMode(s.DisplayMode);
     f.orbitValid = orbitIsEllipse(s);
-    f.orbit.eccentricity = s.Eccentricity;
-    f.orbit.periodSec = s.PeriodSec;
-    f.orbit.apoAngleDeg = s.ApoAngleDeg;
-    // The applied values of the boxes, as the orbit drawing reads them: the state's inclination
-    // and node fields are working fields of the drawing.
-    f.orbit.inclDeg = h_.typedValue(h_.txtIncl);
-    f.orbit.raanDeg = h_.typedValue(h_.txtRot);
-    f.orbit.planetDayHours = s.PlanetDayHours;
+    f.orbit = h_.currentOrbit();
+    f.planetDayHours = s.PlanetDayHours;
     f.satAngleDeg = s.SatAngleDeg;
     f.planetRotDeg = s.PlanetRotDeg;
     f.planetTiltDeg = s.PlanetTilt;
     f.land = s.PlanetName == QLatin1String("Earth");
     f.satelliteShown = s.SatelliteShown == 1;
     if (f.orbitValid) {
-        const double r =
-            orbitRadiusKm(s.SemiMajorAxis, s.Eccentricity, s.SatAngleDeg, s.ApoAngleDeg);
+        const double r = orbitRadiusKm(f.orbit, s.SatAngleDeg);
         // The marker's own test: the shadow cylinder behind the planet, the sun towards -X.
         const SkyPosition sky =
             skyPosition(s.SatAngleDeg + 90, f.orbit.inclDeg, f.orbit.raanDeg, s.PlanetTilt, r);
