@@ -53,16 +53,16 @@ int main(int argc, char** argv) {
     for (Run& r : runs) {
         MainWindow* w = r.window.get();
         // Connected after the window's own handler: the degrees count once the step is made.
-        QObject::connect(w->findChild<QTimer*>(QStringLiteral("tmrSat")), &QTimer::timeout, &app,
-                         [&, w] {
-                             r.degrees += r.coming;
-                             r.coming = w->comingStepDegrees();
-                             if (r.degrees >= 360 && r.endNs < 0) {
-                                 r.endNs = clock.nsecsElapsed();
-                                 w->btnPause_Click();
-                                 if (--running == 0) app.quit();
-                             }
-                         });
+        auto* tmrSat = w->findChild<QTimer*>(QStringLiteral("tmrSat"));
+        QObject::connect(tmrSat, &QTimer::timeout, &app, [&, w] {
+            r.degrees += r.coming;
+            r.coming = w->comingStepDegrees();
+            if (r.degrees >= 360 && r.endNs < 0) {
+                r.endNs = clock.nsecsElapsed();
+                w->btnPause_Click();
+                if (--running == 0) app.quit();
+            }
+        });
     }
     QTimer::singleShot(500, &app, [&] { // let the windows settle first
         clock.start();

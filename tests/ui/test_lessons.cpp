@@ -1,6 +1,5 @@
 // Lessons and undo as a teacher uses them: a set-up saved and opened again reads the same, a bad
 // file changes nothing, and undo walks a mixed series of changes back exactly.
-#include "support/controls.h"
 #include "support/window.h"
 #include "ui/lesson_controller.h"
 #include "ui/main_window.h"

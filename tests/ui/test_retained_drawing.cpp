@@ -33,6 +33,14 @@ QString firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
+// A change of the slider by `steps`, as its arrows or a drag would make it.
+std::function<void(MainWindow&)> nudge(const char* slider, int steps) {
+    return [slider, steps](MainWindow& w) {
+        auto* bar = control<QScrollBar>(w, slider);
+        bar->setValue(bar->value() + steps);
+    };
+}
+
 struct Pair {
     std::unique_ptr<MainWindow> kept = support::startedWindow();
     std::unique_ptr<MainWindow> fresh = support::startedWindow();
@@ -121,69 +129,25 @@ private slots:
 
         // Between the revolutions' ticks: every control that changes the picture.
         const std::vector<std::pair<int, std::function<void(MainWindow&)>>> changes = {
-            {40,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclIncl")
-                     ->setValue(control<QScrollBar>(w, "sclIncl")->value() + 5);
-             }},
-            {80,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclView")
-                     ->setValue(control<QScrollBar>(w, "sclView")->value() + 10);
-             }},
-            {120,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclZoom")
-                     ->setValue(control<QScrollBar>(w, "sclZoom")->value() - 3);
-             }},
-            {160,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclLR")
-                     ->setValue(control<QScrollBar>(w, "sclLR")->value() + 40);
-             }},
-            {200,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclUD")
-                     ->setValue(control<QScrollBar>(w, "sclUD")->value() - 30);
-             }},
-            {240,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclARGP")
-                     ->setValue(control<QScrollBar>(w, "sclARGP")->value() + 15);
-             }},
-            {280,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclRot")
-                     ->setValue(control<QScrollBar>(w, "sclRot")->value() + 20);
-             }},
-            {320,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclApo")
-                     ->setValue(control<QScrollBar>(w, "sclApo")->value() + 30);
-             }},
+            {40, nudge("sclIncl", 5)},
+            {80, nudge("sclView", 10)},
+            {120, nudge("sclZoom", -3)},
+            {160, nudge("sclLR", 40)},
+            {200, nudge("sclUD", -30)},
+            {240, nudge("sclARGP", 15)},
+            {280, nudge("sclRot", 20)},
+            {320, nudge("sclApo", 30)},
             {360, [](MainWindow& w) { w.btnReverse_Click(); }},
             {400, [](MainWindow& w) { w.btnNext2_Click(); }},
-            {440,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclE")->setValue(control<QScrollBar>(w, "sclE")->value() +
-                                                          20);
-             }},
-            {480,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclViewD")
-                     ->setValue(control<QScrollBar>(w, "sclViewD")->value() - 20);
-             }},
+            {440, nudge("sclE", 20)},
+            {480, nudge("sclViewD", -20)},
             {520,
              [](MainWindow& w) {
                  control<QLineEdit>(w, "txtView")->setText(QStringLiteral("-75"));
              }},
             {560, [](MainWindow& w) { w.mnMars_Click(); }},
             {600, [](MainWindow& w) { w.btnAdvance_Click(); }},
-            {640,
-             [](MainWindow& w) {
-                 control<QScrollBar>(w, "sclPeri")
-                     ->setValue(control<QScrollBar>(w, "sclPeri")->value() + 10);
-             }},
+            {640, nudge("sclPeri", 10)},
             {680, [](MainWindow& w) { w.mnViewSatellite_Click(); }},
         };
         std::size_t next = 0;
