@@ -5,16 +5,34 @@
 
 #include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace support {
 
-// The child of `window` named `name`; a missing one ends the test run, naming it.
+inline bool isWithin(const QObject* o, const QObject* window) {
+    for (; o; o = o->parent())
+        if (o == window) return true;
+    return false;
+}
+
+// The child of `window` named `name`; a missing one ends the test run, naming it. A search of
+// the window's object tree costs tens of microseconds, and suites ask for the same controls at
+// every tick: each is looked up once and kept while it lives inside its window.
 template <class T> T* control(const QObject* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    static std::map<std::pair<const QObject*, std::string>, QPointer<QObject>> known;
+    QPointer<QObject>& slot = known[{window, name}];
+    T* found = qobject_cast<T*>(slot.data());
+    if (!found || !isWithin(found, window)) {
+        found = window->findChild<T*>(QString::fromLatin1(name));
+        slot = found;
+    }
     if (!found) qFatal("no control named %s of the expected type", name);
     return found;
 }

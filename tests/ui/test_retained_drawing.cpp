@@ -41,9 +41,24 @@ std::function<void(MainWindow&)> nudge(const char* slider, int steps) {
     };
 }
 
+// What the comparison reads of a window, found once by name.
+struct Shown {
+    explicit Shown(const MainWindow& w)
+        : orbits(control<PictureBox>(w, "picOrbits")), demo(control<PictureBox>(w, "picDemo")),
+          marker(control<QLabel>(w, "lblSat")) {
+        for (int i = 0; i < 17; ++i)
+            readouts[i] = outputLabel(w, i);
+    }
+    PictureBox* orbits;
+    PictureBox* demo;
+    QLabel* marker;
+    QLabel* readouts[17];
+};
+
 struct Pair {
     std::unique_ptr<MainWindow> kept = support::startedWindow();
     std::unique_ptr<MainWindow> fresh = support::startedWindow();
+    Shown keptShows{*kept}, freshShows{*fresh};
     Pair() { fresh->setRetainedDrawing(false); }
     void both(const std::function<void(MainWindow&)>& f) {
         f(*kept);
@@ -51,20 +66,18 @@ struct Pair {
     }
     // Empty when both show the same.
     QString difference() const {
-        QString d = firstDifference(control<PictureBox>(kept, "picOrbits")->surface().image(),
-                                    control<PictureBox>(fresh, "picOrbits")->surface().image());
+        const Shown& k = keptShows;
+        const Shown& f = freshShows;
+        QString d = firstDifference(k.orbits->surface().image(), f.orbits->surface().image());
         if (!d.isEmpty()) return QStringLiteral("picOrbits ") + d;
-        d = firstDifference(control<PictureBox>(kept, "picDemo")->surface().image(),
-                            control<PictureBox>(fresh, "picDemo")->surface().image());
+        d = firstDifference(k.demo->surface().image(), f.demo->surface().image());
         if (!d.isEmpty()) return QStringLiteral("picDemo ") + d;
         for (int i = 0; i < 17; ++i)
-            if (outputLabel(kept, i)->text() != outputLabel(fresh, i)->text())
-                return outputLabel(kept, i)->text() + QStringLiteral(" against ") +
-                       outputLabel(fresh, i)->text();
+            if (k.readouts[i]->text() != f.readouts[i]->text())
+                return k.readouts[i]->text() + QStringLiteral(" against ") + f.readouts[i]->text();
         if (kept->state().PlanetRotDeg != fresh->state().PlanetRotDeg)
             return QStringLiteral("globe rotation differs");
-        if (control<QLabel>(kept, "lblSat")->pos() != control<QLabel>(fresh, "lblSat")->pos())
-            return QStringLiteral("marker differs");
+        if (k.marker->pos() != f.marker->pos()) return QStringLiteral("marker differs");
         return {};
     }
 };
