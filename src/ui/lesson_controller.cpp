@@ -6,6 +6,7 @@
 #include "ui/app_settings.h"
 #include "ui/kepler_views.h"
 #include "ui/main_window.h"
+#include "ui/readout_concealment.h"
 #include "ui/rich_text_pane.h"
 #include "ui/typed_values.h"
 
@@ -113,6 +114,7 @@ LessonController::LessonController(MainWindow* window) : QObject(window), w_(win
     for (const QString& name : allBoxes())
         if (QLineEdit* b = box(name)) b->installEventFilter(this);
     buildMenus();
+    readouts_ = new ReadoutConcealment(w_);
     connect(w_, &MainWindow::simulationUpdated, this, &LessonController::noteChanges);
     if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews")))
         connect(kepler, &KeplerViews::pinsChanged, this, &LessonController::noteChanges,
@@ -170,6 +172,7 @@ Lesson LessonController::capture() const {
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
         if (openWindow(name)) l.windows.append(QLatin1String(name));
+    l.hiddenReadouts = readouts_->hidden();
     // A burn planned in the manoeuvre window, not yet made.
     LessonBurn burn;
     double* parts[3] = {&burn.prograde, &burn.normal, &burn.radial};
@@ -250,6 +253,7 @@ void LessonController::apply(const Lesson& l) {
             }
         }
     }
+    readouts_->setHidden(l.hiddenReadouts);
     const LessonBurn burn = l.burn.value_or(LessonBurn());
     if (l.burn && !w_->findChild<QLineEdit*>(QLatin1String(kBurnBoxes[0])))
         if (auto* a = w_->findChild<QAction*>(QStringLiteral("mnManoeuvre"))) a->trigger();

@@ -360,7 +360,8 @@ private slots:
             (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
                          "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
                          "mnMarkers=Markers", "-", "mnEqualAreas=Equal Areas", "mnPlots=Plots",
-                         "mnPinOrbit=Pin Orbit", "mnClearPins=Clear Pinned Orbits",
+                         "mnPinOrbit=Pin Orbit", "mnClearPins=Clear Pinned Orbits", "-",
+                         "mnHideReadouts=Hide Readouts", "mnRevealAll=Reveal All", "-",
                          "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
