@@ -1,6 +1,10 @@
 #include "ui/lesson_controller.h"
 
+#include "model/eclipse_time.h"
+#include "model/kepler_time.h"
+#include "model/orbit_table.h"
 #include "model/planet_catalogue.h"
+#include "model/readout_texts.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "ui/app_settings.h"
@@ -361,6 +365,42 @@ bool LessonController::openLesson(const QString& path) {
     return true;
 }
 
+bool LessonController::writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    lastError_ =
+        QStringLiteral("%1 was not saved: %2.").arg(QFileInfo(path).fileName(), file.errorString());
+    return false;
+}
+
+bool LessonController::exportOrbitTable(const QString& path) {
+    const Orbit orbit = w_->currentOrbit();
+    if (!orbit.isEllipse()) {
+        lastError_ = QStringLiteral("The orbit is not an ellipse: nothing was exported.");
+        return false;
+    }
+    // The table's revolution is the satellite's: its times count from the periapsis before the
+    // satellite, so the globe and the clock at a row are where they stand now, moved on by the
+    // orbit time between the satellite and that row.
+    const SimulationState& s = w_->state();
+    const double now = orbit.timeSincePeriapsis(wrapTrueAnomaly(w_->satelliteTrueAnomalyDeg()));
+    const double rotNow = s.PlanetRotDeg, dayHours = s.PlanetDayHours;
+    OrbitTableClock clock;
+    clock.tiltDeg = s.PlanetTilt;
+    clock.planetRotDeg = [=](double t) {
+        return wrapDegrees(rotNow + planetTurnDeg(t - now, dayHours));
+    };
+    clock.gmt = [=](double t) {
+        return planetTimeText(QString(), dayHours, clock.planetRotDeg(t)).mid(3);
+    };
+    const ShadowCylinder shadow(0, s.PlanetRadius);
+    clock.inShadow = [shadow](const SkyPosition& sky) { return shadow.contains(sky.view); };
+    if (!writeFile(path, orbitTableCsv(orbit, clock))) return false;
+    lastError_.clear();
+    return true;
+}
+
 bool LessonController::saveLesson(const QString& path) {
     Lesson l = capture();
     if (l.title.isEmpty()) l.title = QFileInfo(path).completeBaseName();
@@ -431,7 +471,20 @@ void LessonController::buildMenus() {
         add("mnSaveLesson", QStringLiteral("&Save Lesson"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     QAction* saveAs = add("mnSaveLessonAs", QStringLiteral("Save &Lesson As\u2026"),
                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    QAction* exportTable = add("mnExportTable", QStringLiteral("&Export Orbit Table\u2026"), {});
     file->insertSeparator(first);
+    connect(exportTable, &QAction::triggered, this, [this] {
+        const QString folder = appSettings::lastFolder(QStringLiteral("table"));
+        QString path =
+            QFileDialog::getSaveFileName(w_, QStringLiteral("Export Orbit Table"),
+                                         QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                             .filePath(QStringLiteral("orbit.csv")),
+                                         QStringLiteral("Comma-separated values (*.csv)"));
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+        appSettings::setLastFolder(QStringLiteral("table"), QFileInfo(path).absolutePath());
+        if (!exportOrbitTable(path)) showFailure(QStringLiteral("Export Orbit Table"));
+    });
     connect(mnRecent_, &QMenu::aboutToShow, this, &LessonController::fillRecentMenu);
 
     auto saveAsDialog = [this] {

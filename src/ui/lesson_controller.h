@@ -39,6 +39,8 @@ public:
     // lastError() (empty after a success).
     bool openLesson(const QString& path);
     bool saveLesson(const QString& path);
+    // File > Export Orbit Table… without its dialog: the current orbit's revolution as CSV.
+    bool exportOrbitTable(const QString& path);
     QString lastError() const { return lastError_; }
     QString currentFile() const { return currentFile_; }
     // View > Hide Readouts and Reveal All; which readouts are hidden is part of a lesson.
@@ -66,6 +68,7 @@ private:
     void fillRecentMenu();
     void showFailure(const QString& title);
     void showNotes(const Lesson& lesson);
+    bool writeFile(const QString& path, const QByteArray& bytes);
     QLineEdit* box(const QString& name) const;
 
     MainWindow* w_;

@@ -246,6 +246,29 @@ private slots:
                  QStringLiteral("Period = ?"));
     }
 
+    void exportedTableFollowsTheSatellite() {
+        auto w = startedWindow();
+        for (int i = 0; i < 25; ++i)
+            w->tmrSat_Timer();
+        const QString path = dir_.filePath(QStringLiteral("orbit.csv"));
+        QVERIFY2(w->lessons()->exportOrbitTable(path), qPrintable(w->lessons()->lastError()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.size(), 363);
+        // The row at the satellite's true anomaly has the Lon and the clock the readouts show.
+        const int nu = static_cast<int>(std::lround(w->satelliteTrueAnomalyDeg())) % 360;
+        const QList<QByteArray> row = lines[nu + 1].split(',');
+        const double lon = row[8].toDouble();
+        const double shown = w->state().LongitudeDeg;
+        QVERIFY2(std::fabs(std::fmod(lon - shown + 540, 360) - 180) < 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(lon).arg(shown)));
+        // Nothing to export without an ellipse.
+        type(*w, "txtE", QStringLiteral("1.5"));
+        QVERIFY(!w->lessons()->exportOrbitTable(dir_.filePath(QStringLiteral("none.csv"))) ||
+                w->currentOrbit().isEllipse());
+    }
+
     void heldKeyIsOneStep() {
         auto w = startedWindow();
         LessonController& l = *w->lessons();

@@ -351,7 +351,8 @@ private slots:
         QCOMPARE(entries("mnFile"),
                  (QStringList{QStringLiteral("mnOpenLesson=Open Lesson\u2026"),
                               "mnRecentLessonsMenu=Recent Lessons", "mnSaveLesson=Save Lesson",
-                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"), "-",
+                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"),
+                              QStringLiteral("mnExportTable=Export Orbit Table\u2026"), "-",
                               QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                               "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
