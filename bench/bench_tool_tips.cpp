@@ -33,15 +33,20 @@ double showOnceMs(const QString& tip, QWidget* over) {
     return ms;
 }
 
+QLineEdit* periBox(MainWindow& w) {
+    return w.findChild<QLineEdit*>(QStringLiteral("txtPeri"));
+}
+
 QString boxTip(MainWindow& w, const QString& typed) {
-    w.txtPeri->setFocus();
-    w.txtPeri->setText(QStringLiteral("600"));
-    w.applyTypedBox(w.txtPeri);
-    w.txtPeri->setText(typed);
+    QLineEdit* box = periBox(w);
+    box->setFocus();
+    box->setText(QStringLiteral("600"));
+    w.applyTypedBox(box);
+    box->setText(typed);
     // As typed: textEdited marks it as waiting to be applied.
-    emit w.txtPeri->textEdited(typed);
-    w.applyTypedBox(w.txtPeri);
-    return w.txtPeri->toolTip();
+    emit box->textEdited(typed);
+    w.applyTypedBox(box);
+    return box->toolTip();
 }
 
 QString linkTip(const QByteArray& href) {
@@ -91,7 +96,7 @@ int main(int argc, char** argv) {
     };
     double worst = 0;
     for (const Case& c : cases) {
-        const double ms = showOnceMs(c.tip, w.txtPeri);
+        const double ms = showOnceMs(c.tip, periBox(w));
         worst = std::max(worst, ms);
         std::printf("%-48s %7.2f ms = %8.1f image copies (%lld characters in the tip)\n", c.name,
                     ms, ms / copyMs, static_cast<long long>(c.tip.size()));
@@ -100,7 +105,7 @@ int main(int argc, char** argv) {
     const QString whole = QStringLiteral("Expected a number from 0 to 1000000000 km; \u201c1") +
                           QString(10000, QChar(0x0F73)) + QStringLiteral("\u201d is not a number.");
     std::printf("%-48s %7.2f ms (the whole text, as once quoted)\n", "for scale: 10000 marks uncut",
-                showOnceMs(whole, w.txtPeri));
+                showOnceMs(whole, periBox(w)));
     std::printf("one 800 x 600 image copy: %.4f ms\n", copyMs);
     return 0;
 }

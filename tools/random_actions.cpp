@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
                 for (QAction* a : menu->actions())
                     if (a->isEnabled() && !a->isSeparator() && !a->menu() &&
                         !a->text().endsWith(QChar(0x2026)) &&
-                        !a->text().endsWith(QLatin1String("...")) && a != w.mnQuit)
+                        !a->text().endsWith(QLatin1String("...")) &&
+                        a->objectName() != QLatin1String("mnQuit"))
                         actions << a;
             if (QAction* a = pick(rng, actions)) {
                 a->trigger();

@@ -5,13 +5,19 @@
 #include "ui/main_window.h"
 #include "ui/typed_values.h"
 
+#include <QLineEdit>
+
 void markShapeEntries(MainWindow& w, const ShapeEntries& in) {
     TypedValues& typed = w.typedValues();
+    const auto mark = [&](const char* box, const QString& problem) {
+        if (auto* b = w.findChild<QLineEdit*>(QLatin1String(box)))
+            typed.setRelationProblem(b, problem);
+    };
     const QString apsis = apsisEntryProblem(in.peri, in.apo);
-    typed.setRelationProblem(w.txtPeri, apsis);
-    typed.setRelationProblem(w.txtApo, apsis);
-    typed.setRelationProblem(w.txtE, eccentricityEntryProblem(in.e));
+    mark("txtPeri", apsis);
+    mark("txtApo", apsis);
+    mark("txtE", eccentricityEntryProblem(in.e));
     const QString axis = axisEntryProblem(in.semiMajor, in.semiMinor);
-    typed.setRelationProblem(w.txtSMinAxis, axis);
-    typed.setRelationProblem(w.txtSMajAxis, axis);
+    mark("txtSMinAxis", axis);
+    mark("txtSMajAxis", axis);
 }

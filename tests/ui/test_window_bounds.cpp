@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -21,8 +22,15 @@ double peakResidentMb() {
     return usage.ru_maxrss / 1024.0; // kB on Linux
 }
 
+PictureBox* orbits(const MainWindow& w) {
+    return control<PictureBox>(w, "picOrbits");
+}
+PictureBox* demo(const MainWindow& w) {
+    return control<PictureBox>(w, "picDemo");
+}
+
 qint64 bufferBytes(const MainWindow& w) {
-    const PictureBox* boxes[] = {w.picOrbits, w.picDemo};
+    const PictureBox* boxes[] = {orbits(w), demo(w)};
     qint64 bytes = 0;
     for (const PictureBox* b : boxes)
         bytes += b->surface().image().sizeInBytes();
@@ -74,16 +82,16 @@ private slots:
         QFETCH(double, screenRatio);
         QFETCH(double, bufferRatio);
         auto w = startedWindow();
-        w->picOrbits->setDisplayScale(scale, screenRatio);
-        w->picDemo->setDisplayScale(scale, screenRatio);
-        QCOMPARE(w->picOrbits->surface().image().devicePixelRatio(), bufferRatio);
-        QCOMPARE(w->picOrbits->surface().image().width(), qRound(800 * bufferRatio));
+        orbits(*w)->setDisplayScale(scale, screenRatio);
+        demo(*w)->setDisplayScale(scale, screenRatio);
+        QCOMPARE(orbits(*w)->surface().image().devicePixelRatio(), bufferRatio);
+        QCOMPARE(orbits(*w)->surface().image().width(), qRound(800 * bufferRatio));
         // The buffers and the retained copy of the orbit view.
-        const qint64 all = bufferBytes(*w) + w->picOrbits->surface().image().sizeInBytes();
+        const qint64 all = bufferBytes(*w) + orbits(*w)->surface().image().sizeInBytes();
         QVERIFY2(all < 150LL * 1024 * 1024, qPrintable(QString::number(all)));
         // Still the whole picture, drawn into the bounded buffer.
         w->RedrawOrbitView();
-        QCOMPARE(w->picOrbits->image().size(), QSize(800, 600));
+        QCOMPARE(orbits(*w)->image().size(), QSize(800, 600));
     }
 
     // A window asked for 32 767 × 32 767 (by a window manager or a script) stays within its
