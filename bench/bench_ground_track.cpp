@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     orbit.periodSec = 7486;
     orbit.apoAngleDeg = 360;
     orbit.inclDeg = 60;
-    orbit.planetDayHours = 23.933;
+    orbit.planetDayHours = 23.9345;
 
     GroundTrackMap map;
     map.setSize(QSize(748, 380), 1);

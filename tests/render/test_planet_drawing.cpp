@@ -229,16 +229,16 @@ void PlanetDrawingTest::planetTimeReadout() {
     Window win;
     SimulationState& s = win.w.state();
     s.SpinPerStepDeg = 0;
-    // 5 h 7.5 min of a 23.933 h day: 307.5 minutes = PlanetRotDeg · 23.933 / 6.
-    s.PlanetRotDeg = 307.5 * 6 / 23.933;
+    // 5 h 7.5 min of a 23.9345 h day: 307.5 minutes = PlanetRotDeg · 23.9345 / 6.
+    s.PlanetRotDeg = 307.5 * 6 / 23.9345;
     win.w.RotatingPlanet();
     QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("GMT = 05:07"));
     QCOMPARE(s.TimeLabel, QStringLiteral("GMT"));
     s.PlanetName = QStringLiteral("Mars");
-    s.PlanetDayHours = 24.65099;
-    s.PlanetRotDeg = 180; // half a Mars day: 739.5 minutes
+    s.PlanetDayHours = 24.6229;
+    s.PlanetRotDeg = 180; // half a Mars day: 738.7 minutes
     win.w.RotatingPlanet();
-    QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("Planet Time = 12:19"));
+    QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("Planet Time = 12:18"));
 }
 
 void PlanetDrawingTest::gridShowsTheFrontHalfOnly() {
