@@ -68,6 +68,13 @@ struct SimulationState {
     int SatelliteShown = 0;
     double SpeedFactor = 1; // View > Speed: orbit time runs this many times 1x (4 ms per second)
 
+    // Simulated time: seconds since the start (day 0, GMT 00:00 is the December solstice), and
+    // the planet's mean sun at that time (ecliptic longitude, right ascension, declination).
+    double SimTimeSec = 0;
+    double SunLongitudeDeg = 270;
+    double SunRaDeg = 270;
+    double SunDecDeg = 0;
+
     // Sun-relative motion (demonstrations).
     double PlanetOrbitAngleDeg = 0;
     double PlanetOrbitAngle = 0;
