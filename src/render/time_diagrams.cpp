@@ -82,7 +82,7 @@ int nightSideCase(double alphaDeg) {
 }
 
 double clockOrbitAngleDeg(double daysSinceSolstice) {
-    return daysSinceSolstice * 360 / 366.25;
+    return daysSinceSolstice * 360 / 365.25;
 }
 
 void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
@@ -160,7 +160,7 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
     }
 
     // The Earth's place: it starts at the Winter marker about 10 days before 1 January and
-    // moves counter-clockwise by 360/366.25 degrees a day.
+    // moves counter-clockwise by 360/365.25 degrees a day, once round in a year.
     s.DaysSinceSolstice = daysSinceSolstice(local);
     const double alphaDeg = clockOrbitAngleDeg(s.DaysSinceSolstice);
     const double A = pi * alphaDeg / 180;
