@@ -21,7 +21,7 @@ constexpr QPoint kPlace(826, 64); // screen pixels, top-left corner of the frame
 
 UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmUserGuide"));
-    setWindowTitle(QStringLiteral("UserGuide"));
+    setWindowTitle(QStringLiteral("User Guide"));
     setWindowIcon(vantorIcon());
 
     struct Link {
@@ -34,7 +34,7 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
     const Link links[] = {
         {&lblIntroduction, "lblIntroduction", "Introduction", 120, 120, 1035, 225,
          &UserGuideWindow::lblIntroduction_Click},
-        {&lblTerminology, "lblTerminology", "Terminolgy", 1470, 120, 900, 210,
+        {&lblTerminology, "lblTerminology", "Terminology", 1470, 120, 900, 210,
          &UserGuideWindow::lblTerminology_Click},
         {&lblMainDisplay, "lblMainDisplay", "Main Display", 2820, 120, 1080, 210,
          &UserGuideWindow::lblMainDisplay_Click},
