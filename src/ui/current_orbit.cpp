@@ -7,26 +7,7 @@
 #include <QLineEdit>
 
 Orbit MainWindow::currentOrbit() const {
-    const SimulationState& s = st_;
-    Orbit o;
-    o.a = s.SemiMajorAxis;
-    o.e = s.Eccentricity;
-    o.inclDeg = typedValue(txtIncl);
-    o.raanDeg = typedValue(txtRot);
-    o.argpDeg = typedValue(txtARGP);
-    o.mu = s.PlanetMu;
-    o.planetRadius = s.PlanetRadius;
-    if (!orbitIsEllipse(s)) {
-        o.a = std::nan("");
-        return o;
-    }
-    // A shape whose apoapsis lies below its periapsis has its nearest point opposite the
-    // argument of periapsis: the same ellipse with e > 0 and ω turned half a revolution.
-    if (o.e < 0) {
-        o.e = -o.e;
-        o.argpDeg = wrapDegrees(o.argpDeg + 180);
-    }
-    return o;
+    return shapeOrbit(st_, typedValue(txtIncl), typedValue(txtRot), typedValue(txtARGP));
 }
 
 double MainWindow::satelliteTrueAnomalyDeg() const {

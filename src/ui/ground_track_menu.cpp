@@ -9,6 +9,7 @@
 #include "model/sky_position.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
+#include "ui/secondary_window.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ void MainWindow::mnGroundTrack_Click() {
     updateGroundTrack();
     if (frmGroundTrack->isMinimized())
         frmGroundTrack->setWindowState(frmGroundTrack->windowState() & ~Qt::WindowMinimized);
+    if (!frmGroundTrack->isVisible()) secondaryWindow::fitOnScreen(frmGroundTrack);
     frmGroundTrack->show();
     frmGroundTrack->raise();
     frmGroundTrack->activateWindow();

@@ -1,9 +1,13 @@
 #include "ui/ground_track_window.h"
 
 #include "model/kepler_time.h"
+#include "model/map_position_text.h"
 #include "model/readout_texts.h"
 #include "model/sky_position.h"
+#include "render/ground_track_palette.h"
+#include "ui/ground_track_legend.h"
 #include "ui/icons.h"
+#include "ui/secondary_window.h"
 #include "ui/speed_caption.h"
 
 #include <QLabel>
@@ -46,11 +50,14 @@ GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(4);
     picGroundTrack = new GroundTrackView(this);
     layout->addWidget(picGroundTrack, 1);
+    picGroundTrackLegend = new GroundTrackLegend(this);
+    layout->addWidget(picGroundTrackLegend);
     lblGroundTrack = new QLabel(this);
     lblGroundTrack->setObjectName(QStringLiteral("lblGroundTrack"));
     lblGroundTrack->setTextFormat(Qt::PlainText);
     layout->addWidget(lblGroundTrack);
-    resize(760, 430);
+    resize(760, 460);
+    secondaryWindow::addCloseKeys(this);
 }
 
 bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
@@ -98,12 +105,12 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
             subSatellitePoint(f.satAngleDeg, f.orbit.inclDeg, f.orbit.raanDeg, f.planetRotDeg);
         if (f.orbitValid && f.satelliteShown) {
             m.satellite = sat;
-            m.satelliteColour = f.satelliteInShadow ? QColor(127, 127, 127) : QColor(255, 255, 255);
+            m.satelliteColour = f.satelliteInShadow ? groundTrackPalette::kSatelliteInShadow
+                                                    : groundTrackPalette::kSatellite;
         }
-        text = f.orbitValid
-                   ? longitudeText(wrapDegrees(sat.lonDeg)) + QStringLiteral("    ") +
-                         latitudeText(sat.latDeg)
-                   : longitudeNotAvailable() + QStringLiteral("    ") + latitudeNotAvailable();
+        const double nan = kNotAvailable;
+        text = mapLongitudeText(f.orbitValid ? sat.lonDeg : nan) + QStringLiteral("    ") +
+               mapLatitudeText(f.orbitValid ? sat.latDeg : nan);
     } else {
         text = QStringLiteral("No ground track in this scene");
     }
