@@ -6,6 +6,7 @@
 #include "model/kepler_time.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
@@ -100,7 +101,7 @@ void MainWindow::goToOrbitAngle(double satAngleDeg) {
     if (!std::isfinite(dt)) return;
     // The time passes at once: the globe turns by the planet's turn in the orbit time between,
     // and one step is drawn there without turning it again.
-    s.PlanetRotDeg = wrapDegrees(s.PlanetRotDeg + planetTurnDeg(dt, s.PlanetDayHours));
+    advanceSimTime(s, dt);
     s.SatAngleDeg = wrapDegrees(satAngleDeg);
     const int direction = s.StepDirection;
     s.StepDirection = 0;

@@ -1,5 +1,6 @@
 #include "model/display_mode.h"
 #include "model/planet_catalogue.h"
+#include "model/sim_time.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
@@ -31,6 +32,7 @@ void MainWindow::Form_Load() {
     lblPlanet->setText(planetBanner(st_));
     st_.Pi = 4 * std::atan(1.0); // already std::numbers::pi, bit for bit
     st_.PlanetRotDeg = 0;
+    setSimTime(st_, 0); // day 0, 00:00: the December solstice, the globe at its start
     st_.SatelliteShown = 1;
 
     // A missing first page is said so in the pane.

@@ -1,6 +1,7 @@
 #include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
+#include "model/sim_time.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_markers.h"
 #include "render/planet_drawing.h"
@@ -75,7 +76,7 @@ void MainWindow::RotatingPlanet() {
     }
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
-    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    setCaption(lblOutput[14], solarTimeText(st_));
     if (retain) orbits.startRecording();
     st_.SatAngleSave = st_.SatAngleDeg;
     DrawOrbit();
@@ -169,7 +170,7 @@ void MainWindow::stepRotatingPlanet() {
     orbits.restoreWritten(layers_.base, box);
     orbits.setClip(box);
     drawTurningMeridians(st_, orbits);
-    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    setCaption(lblOutput[14], solarTimeText(st_));
     orbits.replay(layers_.frontPixels);
     orbits.clearClip();
     layers_.arrowBox = drawMovingArrow();

@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
@@ -34,7 +35,8 @@ void setMarkerColour(QLabel* marker, Colour c) {
 
 void MainWindow::SatControl() {
     SimulationState& s = st_;
-    const SatelliteStep step = computeSatelliteStep(currentOrbit(), s.SatAngleDeg, s.PlanetDayHours);
+    const SatelliteStep step =
+        computeSatelliteStep(currentOrbit(), s.SatAngleDeg, s.PlanetDayHours);
 
     DrawingSurface& view = orbitsSurface();
     if (!step.valid) {
@@ -65,9 +67,14 @@ void MainWindow::SatControl() {
     s.KineticEnergy = step.kineticEnergy;
     s.TotalEnergy = step.totalEnergy;
 
-    // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
-    // satellite, the globe and the planet clock move together.
-    if (isOrbitMode(s.DisplayMode)) turnPlanet(s);
+    // The step's time passes: the clock runs by the exact Kepler time from where the step
+    // began, and the globe and the sun move by that time, so the satellite, the globe and the
+    // planet clock move together.
+    if (isOrbitMode(s.DisplayMode) && s.StepDirection != 0) {
+        const Orbit orbit = currentOrbit();
+        const double to = orbit.trueAnomalyFromInPlane(s.SatAngleDeg);
+        advanceSimTimeAlong(s, orbit, to - s.StepDirection * arrivingDegrees_, to);
+    }
 
     // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
     // view tilt is read from its box, like every orbit projection does.
