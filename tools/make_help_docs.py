@@ -171,7 +171,7 @@ so set the **GMT Offset** slider (\u221224 to +24 h; the page opens at \u22124) 
 
 **The picture.** The Sun is in the centre, with the four season markers (Winter Solstice, Spring Equinox, Summer Solstice, Fall Equinox) of the northern hemisphere. The Earth stands where it is on its orbit today, with its night side dark: it starts from the Winter Solstice marker about ten days before 1 January and moves 360\u00b0 / 365.25 \u2248 0.986\u00b0 a day, one whole day at a time. Its two meridian lines turn once a day with GMT, 15\u00b0 for every hour, so you can watch the Earth's daily turn against the yearly journey around the Sun.
 
-The "GMT" readout in the Orbit Parameters group is different: it belongs to the simulated Earth of the orbit view, not to your computer. It is that Earth's mean solar time at longitude 0\u00b0: it starts at 00:00 on day 0, the December solstice, runs with the satellite's orbit time (backwards when you step back), and reads 12:00 whenever the mean Sun stands over the prime meridian. **View** > **Date and Time...** sets it to any day and time. The clock on this page always shows your computer's real time.
+The "GMT" readout in the Orbit Parameters group is different: it belongs to the simulated Earth of the orbit view, not to your computer. It is that Earth's mean solar time at longitude 0\u00b0: it starts at 00:00 on day 0, the December solstice, runs with the satellite's orbit time (backwards when you step back), and reads 12:00 whenever the mean Sun stands over the prime meridian. **View** > **Date and Time\u2026** sets it to any day and time. The clock on this page always shows your computer's real time.
 """
 
 # ---------------------------------------------------------------------------------------------
@@ -373,7 +373,7 @@ Vantor is an interactive program for learning how satellites move. You pick a pl
 
 ## The menus
 
-- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Date and Time..." sets the simulated day and time.
+- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Date and Time\u2026" sets the simulated day and time.
 - **Demos**: "Earth-Sun Orbit", "Sun Synchronous Orbit", "Geosynchronous Orbit" and "Molniya Orbit" set up prepared scenes for the selected planet, each with its own note in the help pane. Choosing a checked demonstration again ends it; "Return to Tutorial" brings back the tutorial text.
 - **Tutorials**: "Reference Frames" (four pages) and "Time Standards" (two pages). Step through the pages with the arrow buttons under the diagram.
 - **Planet**: Mercury, Venus, Earth, Mars or Jupiter. Choosing a planet puts the orbit back to its starting values around that planet.
@@ -453,7 +453,7 @@ On the right, the tutorial diagram shows the current page of the **Tutorials** m
 
 ## The View menu
 
-"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane. "Date and Time..." opens a small window in which you type the day (whole days since the December solstice) and the time of day ("hh:mm") of the simulated clock, or fill both from the buttons for the mean Sun's equinoxes and solstices; "Apply" sets the clock, the globe and the Sun to that moment.
+"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane. "Date and Time\u2026" opens a small window in which you type the day (whole days since the December solstice) and the time of day ("hh:mm") of the simulated clock, or fill both from the buttons for the mean Sun's equinoxes and solstices; "Apply" sets the clock, the globe and the Sun to that moment.
 """
 
 DOCS["OrbitShape.rtf"] = """

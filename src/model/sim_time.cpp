@@ -5,6 +5,8 @@
 #include "model/planet_catalogue.h"
 #include "model/sky_position.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <numbers>
 
@@ -106,6 +108,16 @@ double simTimeOf(long long day, int minuteOfDay) {
 
 QString timeOfDayText(int minuteOfDay) {
     return hoursMinutes(minuteOfDay / 60, minuteOfDay % 60);
+}
+
+bool parseTimeOfDay(const QString& text, int* minuteOfDay) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) return false;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+    if (h > 23 || min > 59) return false;
+    *minuteOfDay = h * 60 + min;
+    return true;
 }
 
 double meanSeasonDay(int quarter) {

@@ -71,6 +71,13 @@ SimDayClock simDayClock(double simTimeSec);
 double simTimeOf(long long day, int minuteOfDay);
 QString timeOfDayText(int minuteOfDay); // "hh:mm"
 
+// The minute of the day a "hh:mm" text names (00:00 … 23:59; one or two digits for the hour,
+// blanks around allowed), or false.
+bool parseTimeOfDay(const QString& text, int* minuteOfDay);
+
+// The days Date and Time accepts, whole numbers only.
+inline constexpr long long kSimDayLimit = 100000;
+
 // Days since the December solstice of the mean sun's equinoxes and solstices: March 91.31,
 // June 182.62, September 273.93, December 0 (a quarter of the tropical year apart).
 double meanSeasonDay(int quarter);

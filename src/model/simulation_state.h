@@ -22,9 +22,9 @@ struct SimulationState {
     double PlanetDayHours = 0; // sidereal rotation period, hours; negative turns retrograde
     Colour PlanetDayColor = 0;
     Colour PlanetNightColor = 0;
-    double PlanetYearDays = 0;   // the year of the planet's mean sun, days
-    double PlanetDistanceAu = 0; // mean distance from the sun
-    double PlanetJ2 = 0;         // oblateness
+    double PlanetYearDays = 0;    // the year of the planet's mean sun, days
+    double PlanetDistanceAu = 0;  // mean distance from the sun
+    double PlanetJ2 = 0;          // oblateness
     double PlanetRotDeg = 0;      // rotation angle of the globe, kept in 0..360
     double KmScale = 0;           // display units per km = 50 / PlanetRadius
     double PlanetDrawRadius = 0;  // planet radius in display units (50 for every planet)

@@ -60,6 +60,7 @@ void MainWindow::groundTrackChanged() {
 }
 
 void MainWindow::updateGroundTrack() {
+    if (satelliteRefreshPending_) refreshSatelliteInPlace();
     groundTrackPending_ = false;
     emit simulationUpdated();
     auto* window = qobject_cast<GroundTrackWindow*>(frmGroundTrack.data());

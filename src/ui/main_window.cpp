@@ -424,6 +424,7 @@ void MainWindow::buildMenus() {
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
     buildSpeedMenu();
     buildGroundTrackMenus();
+    buildSimTimeMenu();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
     mnSunSynch = item(mnMovies, "mnSunSynch", QStringLiteral("Sun Synchronous Orbit"), true, false);
@@ -500,6 +501,7 @@ void MainWindow::connectHandlers() {
         {mnViewSatellite, &MainWindow::mnViewSatellite_Click},
         {mnOrbitalEnergy, &MainWindow::mnOrbitalEnergy_Click},
         {mnGroundTrack, &MainWindow::mnGroundTrack_Click},
+        {mnSimTime, &MainWindow::mnSimTime_Click},
         {mnGoPeriapsis, &MainWindow::mnGoPeriapsis_Click},
         {mnGoApoapsis, &MainWindow::mnGoApoapsis_Click},
         {mnGoNode, &MainWindow::mnGoNode_Click},

@@ -62,6 +62,15 @@ public:
     // --- Routines (no arguments, no result; they talk through the state and the controls) ---
     // Orbit view (ui/orbit_view.cpp).
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
+    // The satellite's step computed again where it stands, taking no time: the readouts and the
+    // marker follow a change of the orbit, the planet or the time (also while paused). Every
+    // redraw of the orbit view asks for one, run by the queued updateGroundTrack once the
+    // handler that drew has returned.
+    void refreshSatelliteInPlace();
+    void requestSatelliteRefresh(); // asks for one after the running handler
+    // Puts the simulated clock to `simTimeSec` (View > Date and Time): the globe and the sun
+    // with it, the view and the readouts drawn again.
+    void applySimTime(double simTimeSec);
     void DrawOrbit();
     void RotatingPlanet();
     void DrawPlanet();
@@ -151,6 +160,7 @@ public slots:
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
     void mnGroundTrack_Click();
+    void mnSimTime_Click(); // View > Date and Time: the window frmSimTime
     void mnGoPeriapsis_Click();
     void mnGoApoapsis_Click();
     void mnGoNode_Click();
@@ -334,6 +344,7 @@ public:
     QAction* mnViewSatellite = nullptr;
     QAction* mnOrbitalEnergy = nullptr;
     QAction* mnGroundTrack = nullptr;
+    QAction* mnSimTime = nullptr;
     QMenu* mnGoTo = nullptr;
     QAction* mnGoPeriapsis = nullptr;
     QAction* mnGoApoapsis = nullptr;
@@ -362,6 +373,7 @@ public:
     QPointer<QWidget> frmUserGuide;
     QPointer<QWidget> frmAbout;
     QPointer<QWidget> frmGroundTrack; // created on demand, closed with this window
+    QPointer<QWidget> frmSimTime;     // likewise
 
     // --- Window scaling (window_scale.cpp): the whole window at one scale s, 1 as designed ---
 public:
@@ -388,6 +400,7 @@ private:
     void buildMenus();
     void connectHandlers();
     void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
+    void buildSimTimeMenu();      // View: Date and Time
     void goToOrbitAngle(double satAngleDeg);
     void buildSpeedMenu();
     double pacingNowMs() const;
@@ -415,9 +428,11 @@ private:
     OrbitViewLayers layers_;
     int retainedSteps_ = 0;
     std::function<double()> pacingClock_;
-    int comingStepDegrees_ = 1;       // degrees of the step tmrSat makes next
-    int arrivingDegrees_ = 1;         // degrees of the step being made
-    bool groundTrackPending_ = false; // an update of the ground-track window is queued
+    int comingStepDegrees_ = 1;            // degrees of the step tmrSat makes next
+    int arrivingDegrees_ = 1;              // degrees of the step being made
+    bool refreshingInPlace_ = false;       // SatControl recomputes the step without pacing it
+    bool satelliteRefreshPending_ = false; // a refreshSatelliteInPlace is queued
+    bool groundTrackPending_ = false;      // an update of the ground-track window is queued
     // The views' descriptions are kept up to date while assistive technology listens; when it
     // starts listening they are brought up to date at once.
     struct DescriptionListener : QAccessible::ActivationObserver {

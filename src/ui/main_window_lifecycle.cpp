@@ -57,6 +57,7 @@ void MainWindow::Form_Activate() {
 
 void MainWindow::Form_Unload() {
     if (frmUserGuide) frmUserGuide->close();
+    if (frmSimTime) frmSimTime->close();
     if (frmAbout) frmAbout->close();
     if (frmGroundTrack) frmGroundTrack->close();
 }

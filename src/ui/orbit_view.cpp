@@ -31,6 +31,33 @@ void MainWindow::RedrawOrbitView() {
         RotatingPlanet();
     DrawOrbit();
     picOrbits->update();
+    // The satellite's readouts follow the orbit as drawn now. The handler that drew may still
+    // put the satellite's angle back (the drawing sweeps it), so this waits until it returns;
+    // many drawings in one handler give one refresh.
+    // It runs with the queued update of the windows beside this one (updateGroundTrack).
+    if (isOrbitMode(st_.DisplayMode)) requestSatelliteRefresh();
+}
+
+void MainWindow::requestSatelliteRefresh() {
+    satelliteRefreshPending_ = true;
+    groundTrackChanged();
+}
+
+void MainWindow::refreshSatelliteInPlace() {
+    // A step of no time: no turn of the globe, no tick of the clock, the pace left as it is.
+    satelliteRefreshPending_ = false;
+    if (!isOrbitMode(st_.DisplayMode)) return;
+    // A change of shape leaves the sweep's end, 361: the satellite starts over from 0 at the
+    // next step, so the readouts show it there.
+    const double angle = st_.SatAngleDeg;
+    if (angle >= 360) st_.SatAngleDeg = 0;
+    const int direction = st_.StepDirection;
+    st_.StepDirection = 0;
+    refreshingInPlace_ = true;
+    SatControl();
+    refreshingInPlace_ = false;
+    st_.StepDirection = direction;
+    st_.SatAngleDeg = angle;
 }
 
 void MainWindow::DrawOrbit() {

@@ -83,6 +83,7 @@ void MainWindow::SelectPlanet(int row) {
     // The globe drawn by the reset still used the previous rotation; the next one starts at 0,
     // and with it the new planet's clock: day 0, 00:00, its December solstice.
     setSimTime(st_, 0);
+    requestSatelliteRefresh(); // the readouts show the new planet's orbit, also while paused
 }
 
 void MainWindow::mnMercury_Click() {

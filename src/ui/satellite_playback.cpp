@@ -44,11 +44,11 @@ void MainWindow::SatControl() {
         // readouts say so, the globe stops turning, and the timer keeps ticking so that the
         // motion resumes as soon as the orbit is valid again.
         s.SpinPerStepDeg = 0;
-        scheduleSatStep(false);
+        if (!refreshingInPlace_) scheduleSatStep(false);
         view.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
-        groundTrackChanged();
+        if (!refreshingInPlace_) groundTrackChanged();
         describeViews();
         return;
     }
@@ -60,7 +60,7 @@ void MainWindow::SatControl() {
     s.SatVelocity = step.velocity;
     s.AngularRateDeg = step.angularRateDeg;
     s.SecondsPerDegree = step.secondsPerDegree;
-    scheduleSatStep(true);
+    if (!refreshingInPlace_) scheduleSatStep(true);
 
     view.ForeColor = RGB(191, 191, 191);
     s.PotentialEnergy = step.potentialEnergy;
@@ -120,7 +120,7 @@ void MainWindow::SatControl() {
 
     // The view shows the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
-    groundTrackChanged();
+    if (!refreshingInPlace_) groundTrackChanged(); // a refresh runs within that update
     describeViews();
 }
 

@@ -216,11 +216,20 @@ private slots:
         QVERIFY(!w->tmrSat->isActive());
         QVERIFY(w->btnPause->isHidden());
         QVERIFY(!w->btnPlay->isHidden());
-        // While paused the marker stays where the last step put it, whatever is redrawn.
+        // While paused the satellite does not move on, whatever is redrawn: its angle and the
+        // clock stay, while the marker and the readouts follow the orbit drawn anew.
+        SimulationState& s = w->state();
         const QPoint at = w->lblSat->pos();
+        const double angle = s.SatAngleDeg, time = s.SimTimeSec;
+        const QString dec = w->lblOutput[13]->text();
         w->sclIncl->setValue(20);
+        QCoreApplication::sendPostedEvents(); // the refresh after the handler
+        QCOMPARE(s.SatAngleDeg, angle);
+        QCOMPARE(s.SimTimeSec, time);
+        QVERIFY(w->lblSat->pos() != at);
+        QVERIFY(w->lblOutput[13]->text() != dec);
         w->sclZoom->setValue(10);
-        QCOMPARE(w->lblSat->pos(), at);
+        QCOMPARE(s.SimTimeSec, time);
         w->btnPlay_Click();
         QVERIFY(w->tmrSat->isActive());
         QVERIFY(w->btnPlay->isHidden());
