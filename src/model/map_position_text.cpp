@@ -13,7 +13,7 @@ QString mapLongitudeText(double lonDeg) {
     if (!std::isfinite(lonDeg)) return QStringLiteral("Lon = N/A");
     // The readout's figure first, rounded as the readout rounds it (a whole turn reads 0); the
     // map's side follows from that figure, so the two never disagree by a degree.
-    int east = static_cast<int>(std::lround(readNumber(formatNumber(wrapDegrees(lonDeg), "0"))));
+    int east = static_cast<int>(std::lround(formatNumber(wrapDegrees(lonDeg), "0").toDouble()));
     if (east >= 360) east -= 360;
     QString map;
     if (east == 0 || east == 180)
@@ -28,7 +28,7 @@ QString mapLongitudeText(double lonDeg) {
 
 QString mapLatitudeText(double latDeg) {
     if (!std::isfinite(latDeg)) return QStringLiteral("Lat = N/A");
-    const int north = static_cast<int>(std::lround(readNumber(formatNumber(latDeg, "0"))));
+    const int north = static_cast<int>(std::lround(formatNumber(latDeg, "0").toDouble()));
     QString text = QStringLiteral("Lat = ") + QString::number(std::abs(north)) + kDegree;
     if (north > 0) text += QStringLiteral(" N");
     if (north < 0) text += QStringLiteral(" S");

@@ -18,10 +18,8 @@
 
 namespace {
 
-bool sameOrbit(const GroundTrackOrbit& a, const GroundTrackOrbit& b) {
-    return a.eccentricity == b.eccentricity && a.periodSec == b.periodSec &&
-           a.apoAngleDeg == b.apoAngleDeg && a.inclDeg == b.inclDeg && a.raanDeg == b.raanDeg &&
-           a.planetDayHours == b.planetDayHours;
+bool sameOrbit(const GroundTrackFrame& a, const GroundTrackFrame& b) {
+    return a.orbit == b.orbit && a.planetDayHours == b.planetDayHours;
 }
 
 } // namespace
@@ -66,15 +64,15 @@ bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
     // turn it by the time of each degree at its end (the area law), which differs from the
     // exact time by at most about half a degree's worth; a whole revolution later, or a step
     // back, the globe is a revolution's turn away.
-    const GroundTrackOrbit& o = f.orbit;
-    const double dt = forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.eccentricity,
-                                          o.apoAngleDeg, o.periodSec);
+    const Orbit& o = f.orbit;
+    const double dt =
+        forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.e, o.argpDeg + 90, o.periodSec());
     if (!std::isfinite(dt)) return false;
-    const double expected = anchor_.planetRotDeg + planetTurnDeg(dt, o.planetDayHours);
-    const double ae = std::fabs(o.eccentricity);
+    const double expected = anchor_.planetRotDeg + planetTurnDeg(dt, f.planetDayHours);
+    const double ae = o.e;
     const double slowestDegreeSec =
-        o.periodSec / 360 * (1 + ae) * (1 + ae) / std::sqrt(1 - ae * ae);
-    const double tolerance = std::fabs(planetTurnDeg(slowestDegreeSec, o.planetDayHours)) + 1e-6;
+        o.periodSec() / 360 * (1 + ae) * (1 + ae) / std::sqrt(1 - ae * ae);
+    const double tolerance = std::fabs(planetTurnDeg(slowestDegreeSec, f.planetDayHours)) + 1e-6;
     return std::fabs(std::remainder(f.planetRotDeg - expected, 360.0)) <= tolerance;
 }
 
@@ -88,8 +86,8 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
             map.setTrack(track_);
             hasTrack_ = false;
         }
-    } else if (!hasTrack_ || !sameOrbit(f.orbit, anchor_.orbit) || !onLaidTrack(f)) {
-        track_ = groundTrack(f.orbit, f.satAngleDeg, f.planetRotDeg);
+    } else if (!hasTrack_ || !sameOrbit(f, anchor_) || !onLaidTrack(f)) {
+        track_ = groundTrack(f.orbit, f.planetDayHours, f.satAngleDeg, f.planetRotDeg);
         map.setTrack(track_);
         hasTrack_ = !track_.empty();
         anchor_ = f;

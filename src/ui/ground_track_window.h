@@ -15,7 +15,8 @@ class QLabel;
 struct GroundTrackFrame {
     bool orbitView = false;   // the ordinary orbit view: sun, night side and satellite shown
     bool orbitValid = false;  // the orbit is an ellipse: a track can be laid
-    GroundTrackOrbit orbit;   // elements from the orbit controls
+    Orbit orbit;              // the orbit of the orbit controls
+    double planetDayHours = 0;
     double satAngleDeg = 0;   // the satellite's in-plane angle
     double planetRotDeg = 0;  // the globe's rotation angle
     double planetTiltDeg = 0; // for the sun's latitude

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 #include "ui/design_units.h"
+#include "ui/lesson_controller.h"
 
 #include "ui/icons.h"
 #include "ui/link_label.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setUpWindowScaling();
     completeMenuMnemonics();
     Form_Load();
+    lessons_ = new LessonController(this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -27,6 +27,7 @@ class TypedValues;
 class QImage;
 class ScaledLayout;
 class OrbitOverlay;
+class LessonController;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -51,6 +52,8 @@ public:
     // What features draw over the orbit view (made at the first call; its mapping follows the
     // view at every simulationUpdated).
     OrbitOverlay* orbitOverlay();
+    // Lesson files and the undo history of the set-up (ui/lesson_controller.h).
+    LessonController* lessons() { return lessons_; }
 
 signals:
     // Something the windows beside the main window show has changed: the orbit, the planet,
@@ -422,6 +425,7 @@ private:
 
     SimulationState st_;
     OrbitOverlay* overlay_ = nullptr;
+    LessonController* lessons_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;
     bool retainedDrawing_ = true;

@@ -350,7 +350,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles, (QStringList{"File", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -359,14 +360,19 @@ private slots:
                              : a->objectName() + "=" + shown(a) + (a->isChecked() ? "*" : ""));
             return list;
         };
-        QCOMPARE(entries("mnFile"), (QStringList{QStringLiteral("mnSaveViewAs=Save View As\u2026"),
-                                                 "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
-        QCOMPARE(
-            entries("mnView"),
-            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
-                         "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
-                         "mnMarkers=Markers", QStringLiteral("mnSimTime=Date and Time\u2026"),
-                         "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnFile"),
+                 (QStringList{QStringLiteral("mnOpenLesson=Open Lesson\u2026"),
+                              "mnRecentLessonsMenu=Recent Lessons", "mnSaveLesson=Save Lesson",
+                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"), "-",
+                              QStringLiteral("mnSaveViewAs=Save View As\u2026"),
+                              "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
+        QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
+        QCOMPARE(entries("mnView"),
+                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
+                              "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",
+                              "mnGoToMenu=Go To", "mnMarkers=Markers",
+                              QStringLiteral("mnSimTime=Date and Time\u2026"),
+                              "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),
