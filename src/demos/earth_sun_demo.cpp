@@ -6,6 +6,7 @@
 #include "demos/sun_centred_scene.h"
 #include "model/display_mode.h"
 #include "model/number_text.h"
+#include "model/planet_scenes.h"
 #include "render/drawing_surface.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -21,9 +22,11 @@
 
 namespace {
 
-// Days elapsed at a path angle: 365.24 days per 360° (multiply first, then divide).
-QString dayCaption(double pathAngleDeg) {
-    return QStringLiteral("Day = ") + plainText(std::floor(pathAngleDeg * 365.24 / 360));
+// Days elapsed at a path angle: the selected planet's year per 360° (the Earth's 365.24 days),
+// multiplied first, then divided.
+QString dayCaption(const SimulationState& s) {
+    const int day = seasonsDay(s.PlanetOrbitAngleDeg, seasonsCounterYearDays(selectedPlanetRow(s)));
+    return QStringLiteral("Day = ") + plainText(day);
 }
 
 } // namespace
@@ -32,7 +35,8 @@ void startSunCentredScene(MainWindow& w, const SunCentredScene& scene) {
     SimulationState& s = w.state();
     s.DisplayMode = scene.mode;
     startDemoOrbit(w, scene.item,
-                   {10, scene.inclinationDeg, 0, 0, scene.periapsisSlider, scene.apoapsisSlider});
+                   {10, scene.inclinationDeg, 0, 0, scene.periapsisSlider, scene.apoapsisSlider},
+                   scene.inclinationText);
     s.PlanetOrbitAngleDeg = 0;
     s.SunDistance = 240;
     scene.timer->start();
@@ -59,7 +63,7 @@ void MainWindow::mnES2_Click() {
 void MainWindow::tmrES2_Timer() {
     st_.PlanetOrbitAngleDeg += 0.5;
     if (st_.PlanetOrbitAngleDeg >= 360) st_.PlanetOrbitAngleDeg = 0;
-    lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
+    lblOutput[10]->setText(dayCaption(st_));
     PlanetPosition();
 }
 
@@ -82,7 +86,7 @@ void MainWindow::PlanetStep(int direction) {
     if (direction > 0 && st_.PlanetOrbitAngleDeg >= 360) st_.PlanetOrbitAngleDeg = 0;
     if (direction < 0 && st_.PlanetOrbitAngleDeg <= -360) st_.PlanetOrbitAngleDeg = 0;
     if (st_.PlanetOrbitAngleDeg < 0) st_.PlanetOrbitAngleDeg += 360;
-    lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
+    lblOutput[10]->setText(dayCaption(st_));
     PlanetPosition();
 }
 
@@ -90,6 +94,6 @@ void MainWindow::tmrSunSynch_Timer() {
     st_.PlanetOrbitAngleDeg += 0.5;
     // Half-degree steps from whole or half degrees meet 360 exactly.
     if (st_.PlanetOrbitAngleDeg == 360) st_.PlanetOrbitAngleDeg = 0;
-    lblOutput[10]->setText(dayCaption(st_.PlanetOrbitAngleDeg));
+    lblOutput[10]->setText(dayCaption(st_));
     PlanetPosition();
 }

@@ -2,6 +2,8 @@
 
 #include "demos/demo_setup.h"
 #include "model/display_mode.h"
+#include "model/number_text.h"
+#include "model/planet_scenes.h"
 #include "model/readout_texts.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -59,30 +62,68 @@ void startPresetPlayback(MainWindow& w) {
     w.lblOutput[10]->setToolTip(trueAnomalyToolTip());
 }
 
+// The altitudes of a planet's own preset into their boxes, exact to the km (the sliders stand at
+// the nearest 100 km), and the orbit drawn from them.
+void typeAltitudes(MainWindow& w, const SceneOrbit& o) {
+    SimulationState& s = w.state();
+    s.RedrawEnabled = 0;
+    w.txtPeri->setText(plainText(std::round(o.periapsisAlt)));
+    w.txtApo->setText(plainText(std::round(o.apoapsisAlt)));
+    s.RedrawEnabled = 1;
+    w.orbitsSurface().Cls();
+    w.DrawPlanet();
+    w.DrawOrbit();
+    w.picOrbits->update();
+}
+
+int hundredsOfKm(double km) {
+    return static_cast<int>(std::lround(km / 100));
+}
+
 } // namespace
 
 void MainWindow::mnGeo_Click() {
+    const PlanetRow& planet = selectedPlanetRow(st_);
+    const SceneOrbit orbit = synchronousOrbit(planet);
     if (mnGeo->isChecked()) {
         mnGeo->setChecked(false);
         ResetOrbit();
-    } else {
+    } else if (!orbit.possible) {
+        // Nothing changes; the help pane says why.
+        txtHelp->showNotice(orbit.whyNot);
+        return;
+    } else if (isEarth(planet)) {
         applyPreset(*this, QString(displayMode::Geo), mnGeo, kGeo, QString(),
                     QStringLiteral("GeoOrbit.rtf"));
+    } else {
+        DemoOrbit own = kGeo;
+        own.peri = own.apo = hundredsOfKm(orbit.periapsisAlt);
+        applyPreset(*this, QString(displayMode::Geo), mnGeo, own, QString(),
+                    QStringLiteral("GeoOrbit.rtf"));
+        typeAltitudes(*this, orbit);
     }
     st_.SatAngleDeg = 0;
     startPresetPlayback(*this);
 }
 
 void MainWindow::mnMoly_Click() {
+    const PlanetRow& planet = selectedPlanetRow(st_);
+    const SceneOrbit orbit = molniyaOrbit(planet);
     if (mnMoly->isChecked()) {
         mnMoly->setChecked(false);
         ResetOrbit();
+    } else if (!orbit.possible) {
+        txtHelp->showNotice(orbit.whyNot);
+        return;
     } else {
         // The satellite continues from wherever it was: the drawings of the preset sweep
         // SatAngleDeg, so keep it aside.
         const double satAngle = st_.SatAngleDeg;
-        applyPreset(*this, QString(displayMode::Moly), mnMoly, kMolniya, QStringLiteral("63.4"),
+        DemoOrbit own = kMolniya;
+        if (!isEarth(planet)) own.apo = hundredsOfKm(orbit.apoapsisAlt);
+        applyPreset(*this, QString(displayMode::Moly), mnMoly, own, QStringLiteral("63.4"),
                     QStringLiteral("Molniya.rtf"), kMolniyaArgp);
+        if (!isEarth(planet)) typeAltitudes(*this, orbit);
         st_.SatAngleDeg = satAngle;
     }
     startPresetPlayback(*this);

@@ -20,6 +20,7 @@ struct SunCentredScene {
     int periapsisSlider; // hundreds of km
     int apoapsisSlider;
     QString document;
+    QString inclinationText = QString(); // the exact inclination where the slider cannot hold it
 };
 
 void startSunCentredScene(MainWindow& w, const SunCentredScene& scene);

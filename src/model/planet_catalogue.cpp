@@ -5,6 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+const PlanetRow& selectedPlanetRow(const SimulationState& s) {
+    const PlanetRow* row = planetRowNamed(s.PlanetName);
+    return row ? *row : kPlanetCatalogue[kEarthRow];
+}
+
 void applyPlanetRow(SimulationState& s, const PlanetRow& row) {
     s.PlanetName = QString::fromLatin1(row.name);
     s.PlanetMu = row.mu;

@@ -63,6 +63,8 @@ double sunYearDays(const PlanetRow& row);
 
 // The catalogue row of the planet named `name`, or nullptr.
 const PlanetRow* planetRowNamed(const QString& name);
+// The row of the selected planet (PlanetName); the Earth's before any is selected.
+const PlanetRow& selectedPlanetRow(const SimulationState& s);
 
 // Copies the row into the planet fields, in the order of the catalogue's columns.
 void applyPlanetRow(SimulationState& s, const PlanetRow& row);
