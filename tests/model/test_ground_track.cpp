@@ -197,9 +197,8 @@ private slots:
         const Orbit o = earthOrbit(600, 3200, 60, 0, 270);
         const double peri = periapsisAngleDeg(o.e, (o.argpDeg + 90));
         QCOMPARE(peri, 180.0);
-        QVERIFY_NEAR(
-            forwardOrbitSeconds(peri, peri + 180, o.e, (o.argpDeg + 90), o.periodSec()),
-            o.periodSec() / 2, 1e-6);
+        QVERIFY_NEAR(forwardOrbitSeconds(peri, peri + 180, o.e, (o.argpDeg + 90), o.periodSec()),
+                     o.periodSec() / 2, 1e-6);
         QVERIFY_NEAR(forwardOrbitSeconds(0, 180, o.e, (o.argpDeg + 90), o.periodSec()),
                      o.periodSec() / 2, 1e-6);
         // Just past a point, the way round to it is almost a whole period.

@@ -167,7 +167,8 @@ void OrbitShapeTest::readoutTexts_data() {
     QTest::newRow("altitude n/a") << altitudeText(kNotAvailable) << "Altitude = N/A";
     QTest::newRow("ra n/a") << rightAscensionText(kNotAvailable) << "RA = N/A";
     QTest::newRow("dec n/a") << declinationText(kNotAvailable) << "Dec = N/A";
-    QTest::newRow("gmt n/a") << planetTimeText(QStringLiteral("GMT"), kNotAvailable, 0) << "GMT = N/A";
+    QTest::newRow("gmt n/a") << planetTimeText(QStringLiteral("GMT"), kNotAvailable, 0)
+                             << "GMT = N/A";
     QTest::newRow("lon n/a") << longitudeText(kNotAvailable) << "Lon = N/A";
     QTest::newRow("lat n/a") << latitudeText(kNotAvailable) << "Lat = N/A";
     QTest::newRow("pe n/a") << potentialEnergyText(kNotAvailable) << "Potential = N/A";
