@@ -44,8 +44,12 @@ std::vector<GroundPoint> groundTrack(const Orbit& o, double planetDayHours, doub
     return track;
 }
 
+GroundPoint subSolarPoint(double planetRotDeg, double sunRaDeg, double sunDecDeg) {
+    return {mapLongitudeDeg(longitudeUnder(sunRaDeg, planetRotDeg)), sunDecDeg};
+}
+
 GroundPoint subSolarPoint(double planetRotDeg, double tiltDeg) {
-    return {mapLongitudeDeg(longitudeUnder(270, planetRotDeg)), -tiltDeg};
+    return subSolarPoint(planetRotDeg, 270, -tiltDeg);
 }
 
 double terminatorLatitudeDeg(double lonDeg, const GroundPoint& sun) {

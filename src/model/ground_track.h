@@ -37,8 +37,11 @@ inline constexpr int kTrackSamples = 720; // per revolution
 std::vector<GroundPoint> groundTrack(const Orbit& orbit, double planetDayHours, double satAngleDeg,
                                      double planetRotDeg, int revolutions = 3);
 
-// The point below the program's sun: the planet at its December solstice, the sun at right
-// ascension 270 and declination -tilt, so Lon = 180 - rot and Lat = -tilt.
+// The point below the sun at right ascension sunRaDeg and declination sunDecDeg, the globe at
+// planetRotDeg: Lon = RA - 90 - rot, Lat = Dec.
+GroundPoint subSolarPoint(double planetRotDeg, double sunRaDeg, double sunDecDeg);
+// The same at the December solstice of the start: the sun at RA 270 and declination -tilt, so
+// Lon = 180 - rot and Lat = -tilt.
 GroundPoint subSolarPoint(double planetRotDeg, double tiltDeg);
 
 // Latitude of the day/night boundary (the sun on the horizon) at map longitude lonDeg:

@@ -92,6 +92,13 @@ QString solarTimeText(const SimulationState& s) {
                          s.PlanetYearDays);
 }
 
+QString dayAndTimeText(const SimulationState& s) {
+    QString time = solarTimeText(s);
+    time.replace(QStringLiteral(" = "), QStringLiteral(" "));
+    return QStringLiteral("Day ") + QString::number(simDayNumber(s.SimTimeSec)) +
+           QStringLiteral("  ") + time;
+}
+
 long long simDayNumber(double simTimeSec) {
     return static_cast<long long>(std::floor(simTimeSec / kDaySec));
 }

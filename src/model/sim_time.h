@@ -57,6 +57,10 @@ QString solarTimeText(const QString& timeLabel, double rotDeg, double sunLongitu
                       double dayHours, double yearDays);
 QString solarTimeText(const SimulationState& s);
 
+// The ground-track window's clock: "Day N  GMT hh:mm", N the whole days (floored) and the
+// solar time of solarTimeText under the planet's label ("Day 3  Planet Time 10:04").
+QString dayAndTimeText(const SimulationState& s);
+
 // The whole days since the December solstice, floored (negative before the start), in days of
 // 86 400 s.
 long long simDayNumber(double simTimeSec);

@@ -73,7 +73,9 @@ void MainWindow::updateGroundTrack() {
     f.planetDayHours = s.PlanetDayHours;
     f.satAngleDeg = s.SatAngleDeg;
     f.planetRotDeg = s.PlanetRotDeg;
-    f.planetTiltDeg = s.PlanetTilt;
+    f.sunRaDeg = s.SunRaDeg;
+    f.sunDecDeg = s.SunDecDeg;
+    f.clockText = dayAndTimeText(s);
     f.land = s.PlanetName == QLatin1String("Earth");
     f.satelliteShown = s.SatelliteShown == 1;
     if (f.orbitValid) {

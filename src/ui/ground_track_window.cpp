@@ -98,7 +98,7 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
     m = {};
     QString text;
     if (f.orbitView) {
-        m.subSolar = subSolarPoint(f.planetRotDeg, f.planetTiltDeg);
+        m.subSolar = subSolarPoint(f.planetRotDeg, f.sunRaDeg, f.sunDecDeg);
         const GroundPoint sat =
             subSatellitePoint(f.satAngleDeg, f.orbit.inclDeg, f.orbit.raanDeg, f.planetRotDeg);
         if (f.orbitValid && f.satelliteShown) {
@@ -107,7 +107,8 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
                                                     : groundTrackPalette::kSatellite;
         }
         const double nan = kNotAvailable;
-        text = mapLongitudeText(f.orbitValid ? sat.lonDeg : nan) + QStringLiteral("    ") +
+        text = f.clockText + QStringLiteral("    ") +
+               mapLongitudeText(f.orbitValid ? sat.lonDeg : nan) + QStringLiteral("    ") +
                mapLatitudeText(f.orbitValid ? sat.latDeg : nan);
     } else {
         text = QStringLiteral("No ground track in this scene");

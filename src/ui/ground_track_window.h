@@ -17,10 +17,12 @@ struct GroundTrackFrame {
     bool orbitValid = false; // the orbit is an ellipse: a track can be laid
     Orbit orbit;             // the orbit of the orbit controls
     double planetDayHours = 0;
-    double satAngleDeg = 0;   // the satellite's in-plane angle
-    double planetRotDeg = 0;  // the globe's rotation angle
-    double planetTiltDeg = 0; // for the sun's latitude
-    bool land = false;        // Earth: the coastlines
+    double satAngleDeg = 0;  // the satellite's in-plane angle
+    double planetRotDeg = 0; // the globe's rotation angle
+    double sunRaDeg = 270;   // the mean sun, for the sub-solar point and the night side
+    double sunDecDeg = 0;
+    QString clockText; // "Day N  GMT hh:mm"
+    bool land = false; // Earth: the coastlines
     bool satelliteShown = true;
     bool satelliteInShadow = false;
     double speedFactor = 1;

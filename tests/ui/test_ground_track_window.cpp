@@ -1,5 +1,6 @@
 #include "model/ground_track.h"
 #include "model/map_position_text.h"
+#include "model/sim_time.h"
 #include "render/ground_track_palette.h"
 #include "support/window.h"
 #include "ui/ground_track_legend.h"
@@ -33,6 +34,11 @@ void settle() {
 
 double lonDifference(double a, double b) {
     return std::remainder(a - b, 360.0);
+}
+
+// The map longitude `deg` east of the sun.
+double lonDifferenceFromSun(const GroundPoint& sun, double deg) {
+    return mapLongitudeDeg(sun.lonDeg + deg);
 }
 
 // The orbit time from in-plane angle `from` forward to `to` on the state's orbit, by the area
@@ -107,7 +113,8 @@ private slots:
         // The line gives Lon as the map's axis does, with the readout's figure beside it, and
         // Lat north or south.
         const QString text = g->lblGroundTrack->text();
-        QVERIFY2(text.startsWith(mapLongitudeText(s.LongitudeDeg) + QStringLiteral("    ") +
+        QVERIFY2(text.startsWith(dayAndTimeText(s) + QStringLiteral("    ") +
+                                 mapLongitudeText(s.LongitudeDeg) + QStringLiteral("    ") +
                                  mapLatitudeText(dec)),
                  qPrintable(text));
         const QString readout = w->lblOutput[15]->text(); // "Lon = 298 Deg"
@@ -279,6 +286,33 @@ private slots:
             QVERIFY_NEAR(lonDifference(p.lonDeg, g->track().front().lonDeg), 0, 0.5);
             QVERIFY_NEAR(p.latDeg, 0, 1e-9);
         }
+    }
+
+    // The line's clock and the sun follow the simulated time: at the March equinox of the mean
+    // sun (day 91, 07:26) the sub-solar point is on the equator and the night side is the half
+    // of the map away from it.
+    void sunAndClockFollowTheTime() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        w->btnPause_Click();
+        settle();
+        QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("Day 0  GMT 00:")));
+        QVERIFY_NEAR(g->picGroundTrack->moving.subSolar->latDeg, -23.45, 1e-9);
+        w->applySimTime(91 * 86400.0 + (7 * 60 + 26) * 60);
+        settle();
+        const QString text = g->lblGroundTrack->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Day 91  GMT 07:2")), qPrintable(text));
+        const GroundPoint sun = *g->picGroundTrack->moving.subSolar;
+        QVERIFY_NEAR(sun.latDeg, 0, 0.05);
+        // Lon = RA − 90 − rot with the sun's RA.
+        const SimulationState& s = w->state();
+        QVERIFY_NEAR(lonDifference(sun.lonDeg, s.SunRaDeg - 90 - s.PlanetRotDeg), 0, 1e-9);
+        QVERIFY(isNight({lonDifferenceFromSun(sun, 180), 0}, sun));
+        QVERIFY(!isNight({sun.lonDeg, 0}, sun));
+        // Before the start the days count below 0.
+        w->applySimTime(-3600);
+        settle();
+        QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("Day -1  GMT 23:")));
     }
 
     // View > Markers adds the labelled marks to the orbit view and takes them away again.
