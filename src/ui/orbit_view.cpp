@@ -32,9 +32,9 @@ void MainWindow::RedrawOrbitView() {
     DrawOrbit();
     picOrbits->update();
     // The satellite's readouts follow the orbit as drawn now. The handler that drew may still
-    // put the satellite's angle back (the drawing sweeps it), so this waits until it returns;
-    // many drawings in one handler give one refresh.
-    // It runs with the queued update of the windows beside this one (updateGroundTrack).
+    // put the satellite's angle back (the drawing sweeps it), so the refresh waits until it
+    // returns: it runs with the queued update of the windows beside this one
+    // (updateGroundTrack), and many drawings in one handler give one refresh.
     if (isOrbitMode(st_.DisplayMode)) requestSatelliteRefresh();
 }
 

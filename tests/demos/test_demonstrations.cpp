@@ -253,9 +253,10 @@ private slots:
         QCOMPARE(w->txtApo->text(), QStringLiteral("3200"));
         if (w->mnGeo->isChecked()) w->mnGeo_Click(); // the mark left takes the stopping branch
         // Each scene ends with a second click on its item, back to the ordinary orbit.
-        auto endScene = [&](QAction* item, void (MainWindow::*click)()) {
-            if (item->isChecked()) (w->*click)();
-            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+        MainWindow* const win = w;
+        auto endScene = [win](QAction* item, void (MainWindow::*click)()) {
+            if (item->isChecked()) (win->*click)();
+            return win->state().DisplayMode == QLatin1String("ES1");
         };
 
         // Synchronous.
@@ -277,7 +278,7 @@ private slots:
             if (!earth) QVERIFY_NEAR(s.PeriodSec, day, day * 1e-4);
         }
 
-        endScene(w->mnGeo, &MainWindow::mnGeo_Click);
+        QVERIFY(endScene(w->mnGeo, &MainWindow::mnGeo_Click));
 
         // Molniya-type: half a sidereal day, 600 km periapsis, 63.4°, ARGP 270.
         w->mnMoly_Click();
@@ -296,7 +297,7 @@ private slots:
             if (!earth) QVERIFY_NEAR(s.PeriodSec, day / 2, day * 1e-4);
         }
 
-        endScene(w->mnMoly, &MainWindow::mnMoly_Click);
+        QVERIFY(endScene(w->mnMoly, &MainWindow::mnMoly_Click));
 
         // Sun-synchronous at 800 km.
         w->mnSunSynch_Click();
@@ -320,7 +321,7 @@ private slots:
                      QStringLiteral("Day = %1").arg(std::floor(180 * counterYear / 360)));
         }
 
-        endScene(w->mnSunSynch, &MainWindow::mnSunSynch_Click);
+        QVERIFY(endScene(w->mnSunSynch, &MainWindow::mnSunSynch_Click));
 
         // The seasons scene counts the planet's year.
         w->mnES2_Click();
