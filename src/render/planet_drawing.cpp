@@ -218,13 +218,6 @@ void drawNearSideMarkers(const SimulationState& s, DrawingSurface& d, double v) 
     if (o.southAfter) drawSouthMarker(s, d, v);
 }
 
-void turnPlanet(SimulationState& s) {
-    const double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
-    // A spin that cannot be computed (no ellipse) leaves the globe where it stands.
-    if (!std::isfinite(rot)) return;
-    s.PlanetRotDeg = wrapDegrees(rot); // a full turn is 0: the clock reads 00:00, not 23:56
-}
-
 void drawTurningEquator(SimulationState& s, DrawingSurface& d) {
     const double t = s.PlanetTilt;
     s.ProjRadius = s.PlanetDrawRadius;

@@ -39,11 +39,6 @@ void drawSouthMarker(const SimulationState& s, DrawingSurface& orbits, double vi
 void drawFarSideMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
 void drawNearSideMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
 
-// Turns the globe by StepDirection × SpinPerStepDeg, keeping PlanetRotDeg within
-// 0 ≤ value < 360. Only a satellite step calls it: the globe turns as simulated time passes,
-// never on a plain redraw.
-void turnPlanet(SimulationState& s);
-
 // The turning grid of RotatingPlanet: the equator and the first meridian in (127, 127, 127),
 // the second meridian in (191, 191, 191), front half only, with the globe where it stands.
 void drawTurningGrid(SimulationState& s, DrawingSurface& orbits);

@@ -196,24 +196,6 @@ void PlanetDrawingTest::globeTurnsOnlyWithSteps() {
         QVERIFY(o.southBefore || o.southAfter);
     }
 
-    SimulationState s;
-    s.SpinPerStepDeg = 5;
-    s.StepDirection = -1;
-    s.PlanetRotDeg = 2;
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 357.0); // reverse playback wraps to just under 360
-    s.StepDirection = 1;
-    s.PlanetRotDeg = 358;
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 3.0);
-    s.PlanetRotDeg = 355; // a full turn is 0, so the clock reads 00:00
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 0.0);
-    s.PlanetRotDeg = 3;
-    s.SpinPerStepDeg = std::nan("");
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 3.0);
-
     // A redraw without a step draws the globe where it stands.
     Window win;
     SimulationState& ws = win.w.state();
