@@ -350,8 +350,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles,
-                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Orbit", "Demos", "Tutorials",
+                                      "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -371,8 +371,10 @@ private slots:
             entries("mnView"),
             (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
                          "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
-                         "mnMarkers=Markers", QStringLiteral("mnSimTime=Date and Time\u2026"),
-                         "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+                         "mnMarkers=Markers", QStringLiteral("mnSimTime=Date and Time\u2026"), "-",
+                         "mnEqualAreas=Equal Areas", "mnPlots=Plots", "mnPinOrbit=Pin Orbit",
+                         "mnClearPins=Clear Pinned Orbits", "mnWindowSizeMenu=Window Size",
+                         "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),
