@@ -1,6 +1,7 @@
 #include "ui/lesson_controller.h"
 
 #include "model/planet_catalogue.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "ui/app_settings.h"
@@ -115,9 +116,8 @@ Lesson LessonController::capture() const {
     l.notes = notes_;
     SimulationState& s = w_->state();
     l.satAngleDeg = s.SatAngleDeg;
-    // The planet's clock: the time it has turned through since the start, within its day.
-    if (s.PlanetDayHours != 0)
-        l.simTimeSec = s.PlanetRotDeg / 360 * std::fabs(s.PlanetDayHours) * 3600;
+    // The simulated clock; the globe and the sun follow from it.
+    l.simTimeSec = s.SimTimeSec;
     l.speed = s.SpeedFactor;
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
@@ -186,8 +186,7 @@ void LessonController::apply(const Lesson& l) {
             }
         }
     }
-    if (l.simTimeSec && s.PlanetDayHours != 0)
-        s.PlanetRotDeg = wrapDegrees(360 * *l.simTimeSec / (std::fabs(s.PlanetDayHours) * 3600));
+    if (l.simTimeSec) setSimTime(s, *l.simTimeSec);
     if (l.satAngleDeg) s.SatAngleDeg = *l.satAngleDeg;
     showSatelliteInPlace(*w_);
     if (l.playing) {
