@@ -1,6 +1,7 @@
 // Lessons and undo as a teacher uses them: a set-up saved and opened again reads the same, a bad
 // file changes nothing, and undo walks a mixed series of changes back exactly.
 #include "support/window.h"
+#include "ui/kepler_views.h"
 #include "ui/lesson_controller.h"
 #include "ui/main_window.h"
 
@@ -69,6 +70,9 @@ private slots:
         type(*w, "txtZoom", QStringLiteral("1.7"));
         w->findChild<QScrollBar*>(QStringLiteral("sclLR"))->setValue(7);
         w->setSpeedFactor(4);
+        w->findChild<QAction*>(QStringLiteral("mnPinOrbit"))->trigger();
+        w->findChild<QAction*>(QStringLiteral("mnManoeuvre"))->trigger();
+        type(*w, "txtDvPrograde", QStringLiteral("0.125"));
         for (int i = 0; i < 40; ++i)
             w->tmrSat_Timer();
         const QStringList before = seen(*w);
@@ -87,6 +91,16 @@ private slots:
                                          360.0)) < 1e-6);
         QVERIFY_NEAR(fresh->state().SunLongitudeDeg, w->state().SunLongitudeDeg, 1e-9);
         QCOMPARE(fresh->orbitsSurface().ScaleLeft(), w->orbitsSurface().ScaleLeft());
+        const auto* pins = fresh->findChild<KeplerViews*>(QStringLiteral("keplerViews"));
+        QCOMPARE(pins->pins().size(), 1);
+        const Orbit pinned = pins->pins().all().front().orbit;
+        const Orbit kept =
+            w->findChild<KeplerViews*>(QStringLiteral("keplerViews"))->pins().all().front().orbit;
+        QVERIFY_NEAR(pinned.a, kept.a, 1e-6);
+        QVERIFY_NEAR(pinned.e, kept.e, 1e-12);
+        QCOMPARE(pins->pins().all().front().planet, QStringLiteral("Mars"));
+        QCOMPARE(fresh->findChild<QLineEdit*>(QStringLiteral("txtDvPrograde"))->text(),
+                 QStringLiteral("0.125"));
         QFile first(path);
         QVERIFY(first.open(QIODevice::ReadOnly));
         const QByteArray firstBytes = first.readAll();
@@ -186,6 +200,19 @@ private slots:
         QTest::keyClick(incl, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->typedValue(incl), 60.0); // the set-up's undo
         QCOMPARE(incl->text(), QStringLiteral("60"));
+    }
+
+    void pinIsOneStep() {
+        auto w = startedWindow();
+        LessonController& l = *w->lessons();
+        l.noteChanges();
+        const auto* kepler = w->findChild<KeplerViews*>(QStringLiteral("keplerViews"));
+        w->findChild<QAction*>(QStringLiteral("mnPinOrbit"))->trigger();
+        QTRY_VERIFY(l.canUndo());
+        l.undo();
+        QCOMPARE(kepler->pins().size(), 0);
+        l.redo();
+        QCOMPARE(kepler->pins().size(), 1);
     }
 
     void heldKeyIsOneStep() {
