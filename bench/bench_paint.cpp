@@ -45,8 +45,8 @@ int child(int argc, char** argv) {
     MainWindow w;
     w.show();
     w.Form_Activate();
-    for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
-        t->stop();
+    for (const char* timer : {"tmrSat", "tmrES2", "tmrSunSynch", "tmrTime"})
+        w.findChild<QTimer*>(QLatin1String(timer))->stop();
     for (int i = 0; i < 50; ++i) {
         QApplication::processEvents();
         QThread::msleep(2);

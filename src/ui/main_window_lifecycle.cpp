@@ -1,6 +1,7 @@
 #include "model/display_mode.h"
 #include "model/planet_catalogue.h"
 #include "model/sim_time.h"
+#include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
@@ -58,5 +59,5 @@ void MainWindow::Form_Unload() {
     if (frmUserGuide) frmUserGuide->close();
     if (frmSimTime) frmSimTime->close();
     if (frmAbout) frmAbout->close();
-    if (frmGroundTrack) frmGroundTrack->close();
+    if (QWidget* track = groundTrack_->window()) track->close();
 }

@@ -1,5 +1,6 @@
 // The simulated clock in the window: View > Date and Time, and the motion readouts that follow
 // every change while paused, against values worked out here.
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/sim_time_window.h"
@@ -65,8 +66,8 @@ private slots:
         QVERIFY_NEAR(s.SunDecDeg, 23.45, 0.01);
         QCOMPARE(s.SatAngleDeg, angle);
         // The solar clock: within a minute of the time set (0.11 s a day of drift).
-        QVERIFY2(w->lblOutput[14]->text().startsWith(QStringLiteral("GMT = 14:5")),
-                 qPrintable(w->lblOutput[14]->text()));
+        QVERIFY2(outputLabel(w, 14)->text().startsWith(QStringLiteral("GMT = 14:5")),
+                 qPrintable(outputLabel(w, 14)->text()));
         // Lon is RA − 90 − the globe's turn, which is 360° per sidereal day since day 0.
         const double rot = std::fmod(360 * s.SimTimeSec / (23.9345 * 3600), 360.0);
         QVERIFY(std::fabs(std::remainder(s.LongitudeDeg - (s.RightAscensionDeg - 90 - rot),
@@ -125,32 +126,33 @@ private slots:
         w->btnAdvance_Click();
         const double mu = s.PlanetMu, r = s.PlanetRadius;
         // Shape: 400 × 420 km.
-        w->sclPeri->setValue(4);
-        w->txtApo->setText(QStringLiteral("420"));
+        control<QScrollBar>(w, "sclPeri")->setValue(4);
+        control<QLineEdit>(w, "txtApo")->setText(QStringLiteral("420"));
         w->btnApsisCalculate_Click();
         QCoreApplication::sendPostedEvents(); // the refresh after the handler
-        QCOMPARE(w->lblTE->text(), totalText(mu, r + 410));
+        QCOMPARE(control<QLabel>(w, "lblTE")->text(), totalText(mu, r + 410));
         // Orientation: the declination follows the inclination at the same angle.
         s.SatAngleDeg = 100;
-        w->sclIncl->setValue(10);
+        control<QScrollBar>(w, "sclIncl")->setValue(10);
         QCoreApplication::sendPostedEvents();
         const double angle = s.SatAngleDeg;
         const double dec =
             std::asin(std::sin(10 * kPi / 180) * std::sin((angle + 90) * kPi / 180)) * 180 / kPi;
         QVERIFY_NEAR(s.DeclinationDeg, dec, 1e-6);
-        QCOMPARE(w->lblOutput[13]->text(),
+        QCOMPARE(outputLabel(w, 13)->text(),
                  QStringLiteral("Dec = %1 Deg").arg(std::lround(dec) == 0 ? 0 : std::lround(dec)));
         // Time: the clock and Lon move, the satellite stays.
-        const QString lon = w->lblOutput[15]->text();
+        const QString lon = outputLabel(w, 15)->text();
         const double time = s.SimTimeSec;
         w->applySimTime(time + 6 * 3600);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(s.SatAngleDeg, angle);
-        QVERIFY(w->lblOutput[15]->text() != lon);
+        QVERIFY(outputLabel(w, 15)->text() != lon);
         // Planet: Mars, its default orbit's energy.
         w->findChild<QAction*>(QStringLiteral("mnMars"))->trigger();
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(w->lblTE->text(), totalText(s.PlanetMu, s.PlanetRadius + 1900.0));
+        QCOMPARE(control<QLabel>(w, "lblTE")->text(),
+                 totalText(s.PlanetMu, s.PlanetRadius + 1900.0));
     }
 };
 
