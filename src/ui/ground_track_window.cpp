@@ -6,10 +6,13 @@
 #include "ui/icons.h"
 #include "ui/speed_caption.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +23,40 @@ bool sameOrbit(const GroundTrackOrbit& a, const GroundTrackOrbit& b) {
            a.planetDayHours == b.planetDayHours;
 }
 
+// The window's line of text. Its size hint is that of the widest line it can show, not of the
+// line it shows: a step that changes the line lays out its text once, to draw it, and the
+// window's layout finds the same hints again.
+class StatusLine : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        if (!hint_.isValid()) {
+            const QFontMetrics fm(font());
+            int w = 0;
+            for (const QString& widest :
+                 {longitudeText(-188) + QStringLiteral("    ") + latitudeText(-88),
+                  longitudeNotAvailable() + QStringLiteral("    ") + latitudeNotAvailable(),
+                  QStringLiteral("No ground track in this scene")})
+                w = std::max(w,
+                             fm.horizontalAdvance(widest + QStringLiteral("    Speed: 16\u00D7")));
+            const QMargins m = contentsMargins();
+            hint_ = QSize(w + m.left() + m.right(), fm.height() + m.top() + m.bottom());
+        }
+        return hint_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            hint_ = QSize();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QSize hint_;
+};
+
 } // namespace
 
 GroundTrackView::GroundTrackView(QWidget* parent) : QWidget(parent) {
@@ -29,10 +66,14 @@ GroundTrackView::GroundTrackView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(300, 170);
 }
 
-void GroundTrackView::paintEvent(QPaintEvent*) {
+void GroundTrackView::setMoving(const GroundTrackMap::Moving& moving) {
+    update(map_.setMoving(moving));
+}
+
+void GroundTrackView::paintEvent(QPaintEvent* event) {
     map_.setSize(size(), devicePixelRatioF());
     QPainter p(this);
-    map_.paint(p, moving);
+    map_.paint(p, event->region());
 }
 
 GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
@@ -46,7 +87,7 @@ GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(4);
     picGroundTrack = new GroundTrackView(this);
     layout->addWidget(picGroundTrack, 1);
-    lblGroundTrack = new QLabel(this);
+    lblGroundTrack = new StatusLine(this);
     lblGroundTrack->setObjectName(QStringLiteral("lblGroundTrack"));
     lblGroundTrack->setTextFormat(Qt::PlainText);
     layout->addWidget(lblGroundTrack);
@@ -89,8 +130,7 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
         ++layings_;
     }
 
-    GroundTrackMap::Moving& m = picGroundTrack->moving;
-    m = {};
+    GroundTrackMap::Moving m;
     QString text;
     if (f.orbitView) {
         m.subSolar = subSolarPoint(f.planetRotDeg, f.planetTiltDeg);
@@ -112,11 +152,11 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
         lblGroundTrack->setText(text);
         picGroundTrack->setAccessibleDescription(text); // what the map shows, for a screen reader
     }
-    picGroundTrack->update();
+    picGroundTrack->setMoving(m);
 }
 
 QImage GroundTrackWindow::mapImage() {
     GroundTrackMap& map = picGroundTrack->map();
     map.setSize(picGroundTrack->size(), 1);
-    return map.render(picGroundTrack->moving);
+    return map.render(picGroundTrack->moving());
 }
