@@ -589,35 +589,6 @@ std::vector<DrawingSurface::Op> DrawingSurface::stopRecording(bool& ok) {
     return std::move(recorded_);
 }
 
-void DrawingSurface::replay(const std::vector<Op>& ops) {
-    const bool wasRecording = recording_;
-    recording_ = false;
-    for (const Op& op : ops) {
-        if (clipped_ && !reachesClip(op)) {
-            if (op.kind == Op::Point) ForeColor = op.colour;
-            CurrentX = op.x2;
-            CurrentY = op.y2;
-            continue;
-        }
-        switch (op.kind) {
-        case Op::Line:
-            Line(op.x1, op.y1, op.x2, op.y2, op.colour);
-            break;
-        case Op::Point:
-            ForeColor = op.colour;
-            PSet(op.x1, op.y1);
-            break;
-        case Op::Text:
-            ForeColor = op.colour;
-            CurrentX = op.x1;
-            CurrentY = op.y1;
-            Print(op.text);
-            break;
-        }
-    }
-    recording_ = wasRecording;
-}
-
 DrawingSurface::Compiled DrawingSurface::compile(const std::vector<Op>& ops) {
     Compiled c;
     const bool wasRecording = recording_, wasClipped = clipped_;
@@ -743,17 +714,4 @@ void DrawingSurface::PSetMany(const double* x, const double* y, std::size_t n) {
     }
     CurrentX = x[n - 1];
     CurrentY = y[n - 1];
-}
-
-bool DrawingSurface::reachesClip(const Op& op) const {
-    if (op.kind == Op::Text) return true; // its ink reaches beyond its origin
-    // A logical pixel's device pixels can reach into its neighbour's at a fractional ratio:
-    // one pixel of margin all round.
-    const double x0 = clip_.left() - 1.0, y0 = clip_.top() - 1.0, x1 = clip_.right() + 2.0,
-                 y1 = clip_.bottom() + 2.0;
-    const double ax = toPixelX(op.x1), ay = toPixelY(op.y1);
-    const double bx = toPixelX(op.x2), by = toPixelY(op.y2);
-    // A point's pixel, or a line's, lies within the box of its two ends (NaN keeps it).
-    return !(std::max(ax, bx) < x0 || std::min(ax, bx) >= x1 || std::max(ay, by) < y0 ||
-             std::min(ay, by) >= y1);
 }

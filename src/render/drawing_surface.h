@@ -91,16 +91,6 @@ public:
     double toPixelY(double y) const { return (y - scaleTop_) * sy_; }
 
     const QImage& image() const { return image_; }
-    // Writable access for drawing outside these operations; the next Cls then clears the
-    // whole image.
-    QImage& writableImage() {
-        allDirty_ = true;
-        noting_ = false;
-        ++writes_;
-        recordingBroken_ = true;
-        bits_ = nullptr;
-        return image_;
-    }
     const QFont& font() const { return font_; }
 
     // --- Retained drawing ---
@@ -114,7 +104,7 @@ public:
     // image() taken earlier).
     void restoreRect(const QImage& layer, const QRect& logical);
     // From now on the device pixels that drawing writes are noted, so that restoreWritten can
-    // put back just those; the note ends at Cls, at writableImage and at a new pixel ratio.
+    // put back just those; the note ends at Cls and at a new pixel ratio.
     void noteWrites();
     // The pixels of `logical` made equal to `layer` again, `layer` being a copy of image()
     // taken when noteWrites was called: only the tiles written since are copied (those put
@@ -135,10 +125,6 @@ public:
     // operation in between (Cls, Circle, image()) makes the recording unusable: ok is false.
     void startRecording();
     std::vector<Op> stopRecording(bool& ok);
-    // Makes the recorded operations again, in order (ForeColor, CurrentX and CurrentY are left
-    // as the last one leaves them). Under a clip the lines and points that cannot reach it are
-    // passed over.
-    void replay(const std::vector<Op>& ops);
 
     // Recorded operations made ready to be made again many times: the device pixels that the
     // lines and points write (each pixel's last colour; they do not depend on what lies under
@@ -162,7 +148,8 @@ public:
     };
     // The operations compiled for this surface's size, scale and pixel ratio as they are now.
     Compiled compile(const std::vector<Op>& ops);
-    // What replay(ops) would make, within the clip when one is set, with the state it leaves.
+    // What making the operations again in order would make, within the clip when one is set,
+    // with the state the last one leaves.
     void replay(const Compiled& ops);
 
     // Points (x[k], y[k]) in ForeColor, as PSet makes them one by one.
@@ -195,8 +182,6 @@ private:
         ++writes_;
         if (!bits_ || !image_.isDetached()) bits_ = image_.bits();
     }
-    // Whether a line or point can change a pixel of the clip (text always can).
-    bool reachesClip(const Op& op) const;
     QRgb* rowAt(int deviceY) { return reinterpret_cast<QRgb*>(bits_ + deviceY * bpl_); }
     // The device pixels that cover the logical rectangle (all of each logical pixel).
     QRect deviceRect(const QRect& logical) const;

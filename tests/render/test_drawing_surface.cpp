@@ -248,14 +248,8 @@ void DrawingSurfaceTest::clsClearsToTheBackColour() {
 
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
     QTest::addColumn<double>("dpr");
-    QTest::addColumn<bool>("compiled"); // the operations replayed as the pixels they write
-    for (bool compiled : {false, true}) {
-        const char* how = compiled ? ", compiled" : "";
-        QTest::addRow("ratio 1%s", how) << 1.0 << compiled;
-        QTest::addRow("ratio 1.5%s", how) << 1.5 << compiled;
-        QTest::addRow("ratio 2%s", how) << 2.0 << compiled;
-        QTest::addRow("ratio 0.75%s", how) << 0.75 << compiled;
-    }
+    for (double dpr : {1.0, 1.5, 2.0, 0.75})
+        QTest::addRow("ratio %g", dpr) << dpr;
 }
 
 // A ring of dots and chords that crosses a box, replayed under the box's clip (which passes
@@ -263,7 +257,6 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
 // picture before.
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     QFETCH(double, dpr);
-    QFETCH(bool, compiled);
     DrawingSurface d(400, 300, dpr);
     d.setScale(-200, 150, 400, -300);
     d.Cls();
@@ -295,20 +288,14 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     d.setClip(box);
     const quint64 before = d.writeCount();
     const double endX = d.CurrentX, endY = d.CurrentY;
-    if (compiled) {
-        const DrawingSurface::Compiled pixels = d.compile(ops);
-        QCOMPARE(d.writeCount(), before); // compiling draws nothing
-        QCOMPARE(d.CurrentX, endX);
-        QCOMPARE(d.CurrentY, endY);
-        d.replay(pixels);
-        QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
-        QCOMPARE(d.CurrentX, 150.0);
-        QCOMPARE(d.CurrentY, 20.0);
-    } else {
-        d.replay(ops);
-        QVERIFY2(d.writeCount() - before < ops.size() / 4,
-                 qPrintable(QString::number(d.writeCount() - before)));
-    }
+    const DrawingSurface::Compiled pixels = d.compile(ops);
+    QCOMPARE(d.writeCount(), before); // compiling draws nothing
+    QCOMPARE(d.CurrentX, endX);
+    QCOMPARE(d.CurrentY, endY);
+    d.replay(pixels);
+    QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
+    QCOMPARE(d.CurrentX, 150.0);
+    QCOMPARE(d.CurrentY, 20.0);
     d.clearClip();
     const QImage clipped = d.image();
     const QRect device(
