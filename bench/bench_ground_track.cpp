@@ -16,17 +16,14 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    GroundTrackOrbit orbit; // the default orbit: 600 km x 3200 km, 60 degrees, ARGP 270
-    orbit.eccentricity = 1300.0 / 8271;
-    orbit.periodSec = 7486;
-    orbit.apoAngleDeg = 360;
-    orbit.inclDeg = 60;
-    orbit.planetDayHours = 23.933;
+    // The default orbit: 600 km x 3200 km, 60 degrees, ARGP 270.
+    const Orbit orbit{8271, 1300.0 / 8271, 60, 0, 270, 398600, 6371};
+    const double dayHours = 23.933;
 
     GroundTrackMap map;
     map.setSize(QSize(748, 380), 1);
     map.setLand(&earthCoastlines());
-    map.setTrack(groundTrack(orbit, 0, 0));
+    map.setTrack(groundTrack(orbit, dayHours, 0, 0));
     QImage target(748, 380, QImage::Format_ARGB32_Premultiplied);
     GroundTrackMap::Moving moving;
     moving.satelliteColour = QColor(255, 255, 255);
@@ -44,7 +41,7 @@ int main(int argc, char** argv) {
     const double stepUs = bench::time(2000, step).median();
     const double layUs = bench::time(200, [&] {
                              ++i;
-                             map.setTrack(groundTrack(orbit, i % 360, i));
+                             map.setTrack(groundTrack(orbit, dayHours, i % 360, i));
                              const QRegion changed = map.setMoving(moving);
                              QPainter p(&target);
                              map.paint(p, changed);

@@ -15,8 +15,10 @@ need bin/vantor
 need share/applications/$id.desktop
 need share/metainfo/$id.metainfo.xml
 need share/icons/hicolor/scalable/apps/$id.svg
-for s in 16 22 24 32 48 64 128 256; do need share/icons/hicolor/${s}x${s}/apps/$id.png; done
-need share/man/man1/vantor.1
+for s in 16 22 24 32 48 64 128 256 512; do need share/icons/hicolor/${s}x${s}/apps/$id.png; done
+need share/man/man1/vantor.1.gz
+need share/doc/vantor/copyright
+need share/doc/vantor/changelog.gz
 need share/vantor/screenshot.png
 docs=$(find "$prefix/share/vantor/help" -name '*.rtf' | wc -l)
 [ "$docs" -eq 17 ] || { echo "share/vantor/help holds $docs documents, not 17"; fail=1; }

@@ -13,7 +13,8 @@ for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-crosextra-carlito qt6-qpa-p
 done
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/vantor ./usr/share/applications/org.vantor.Vantor.desktop \
-         ./usr/share/metainfo/org.vantor.Vantor.metainfo.xml ./usr/share/man/man1/vantor.1 \
+         ./usr/share/metainfo/org.vantor.Vantor.metainfo.xml ./usr/share/mime/packages/org.vantor.Vantor.xml ./usr/share/man/man1/vantor.1.gz \
+         ./usr/share/doc/vantor/copyright ./usr/share/doc/vantor/changelog.gz \
          ./usr/share/icons/hicolor/scalable/apps/org.vantor.Vantor.svg \
          "./usr/share/vantor/help/Help(20).rtf"; do
   echo "$files" | grep -qxF "$f" || { echo "$deb lacks $f"; fail=1; }

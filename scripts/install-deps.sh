@@ -3,7 +3,7 @@
 # through sudo). Does nothing when everything is already there.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev fonts-crosextra-carlito libgl-dev clang-format python3
-  desktop-file-utils appstream dpkg-dev file) # file: cpack finds the shared-library dependencies with it
+  desktop-file-utils appstream dpkg-dev file lintian) # file: cpack finds the shared-library dependencies with it
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

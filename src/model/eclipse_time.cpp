@@ -1,8 +1,5 @@
 #include "model/eclipse_time.h"
 
-#include "model/orbit_shape.h"
-#include "model/satellite_motion.h"
-#include "model/sky_position.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,22 +19,22 @@ bool ShadowCylinder::contains(const Vector3& v) const {
     return x > 0 && y * y + v.z * v.z < radius2_;
 }
 
-double eclipseSeconds(const EclipseOrbit& o) {
-    const double a = o.semiMajorAxis, b = o.semiMinorAxis, e = o.eccentricity;
-    if (!describesEllipse(a, b, e, o.periodSec)) return std::nan("");
+double eclipseSeconds(const Orbit& o, double tiltDeg, double sunwardTurnDeg) {
+    if (!o.isEllipse()) return std::nan("");
+    const double a = o.a, b = o.semiMinorAxis(), e = o.e;
     constexpr int kSamplesPerDegree = 10;
     constexpr int kSamples = 360 * kSamplesPerDegree;
-    const ShadowCylinder shadow(o.sunwardTurnDeg, o.planetRadius);
-    const OrbitPlane plane(o.inclDeg, o.raanDeg, o.tiltDeg);
+    const ShadowCylinder shadow(sunwardTurnDeg, o.planetRadius);
+    const OrbitPlane plane(o.inclDeg, o.raanDeg, tiltDeg);
     // The sample angles advance by a fixed step, so their cosines and sines are turned on by
     // one rotation per sample (drift over a revolution: about 1e-13): theta for the radius,
     // u = theta + 90 for the position.
     const double step = kPi / 180 / kSamplesPerDegree;
     const double cosStep = std::cos(step), sinStep = std::sin(step);
-    const double start = 0.5 * step, apo = o.apoAngleDeg * kPi / 180;
+    const double start = 0.5 * step, apo = (o.argpDeg + 90) * kPi / 180;
     double cosA = std::cos(start - apo), sinA = std::sin(start - apo); // theta - apoAngle
     double cosU = -std::sin(start), sinU = std::cos(start);            // theta + 90
-    const double p = a * (1 - e * e), perDegree = o.periodSec / (360 * a * b);
+    const double p = a * (1 - e * e), perDegree = o.periodSec() / (360 * a * b);
     double sum = 0;
     for (int k = 0; k < kSamples; ++k) {
         const double r = p / (1 - e * cosA);

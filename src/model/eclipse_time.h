@@ -1,24 +1,9 @@
 #pragma once
 
-#include "model/sky_position.h"
+#include "model/orbit.h"
 
 // Time per revolution in the planet's shadow: the cylinder of the planet's radius behind the
 // planet, on the side away from the sun.
-
-struct EclipseOrbit {
-    double semiMajorAxis = 0; // a, km
-    double semiMinorAxis = 0; // b, km
-    double eccentricity = 0;  // e (negative puts the periapsis on the opposite side)
-    double periodSec = 0;
-    double apoAngleDeg = 0; // in-plane angle of the apoapsis (argument of periapsis + 90)
-    double inclDeg = 0;
-    double raanDeg = 0;
-    double tiltDeg = 0;        // the planet's axial tilt
-    double planetRadius = 0;   // km
-    double sunwardTurnDeg = 0; // direction away from the sun in the view's X–Y plane: 0 in the
-                               // orbit view (sun towards -X), the planet's path angle in the
-                               // sun-centred scenes
-};
 
 // The shadow cylinder seen in the view frame before the view tilt (model/sky_position.h),
 // turned by sunwardTurnDeg about Z so that the side away from the sun is +X.
@@ -34,5 +19,8 @@ private:
 // Seconds per revolution in the shadow. The orbit is sampled at 3600 points evenly spread in
 // in-plane angle, each weighted with the orbit time of its tenth of a degree by the area law,
 // r^2 / (a b) * period / 3600, so the sum over the whole orbit is the period and each edge of
-// the shadow is found to within a tenth of a degree. NaN when the orbit is not an ellipse.
-double eclipseSeconds(const EclipseOrbit& orbit);
+// the shadow is found to within a tenth of a degree. The planet's axis is tilted by tiltDeg;
+// sunwardTurnDeg is the direction away from the sun in the view's X–Y plane: 0 in the orbit
+// view (sun towards -X), the planet's path angle in the sun-centred scenes. NaN when the orbit
+// is not an ellipse.
+double eclipseSeconds(const Orbit& orbit, double tiltDeg, double sunwardTurnDeg);

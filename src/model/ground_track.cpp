@@ -24,25 +24,21 @@ GroundPoint subSatellitePoint(double satAngleDeg, double inclDeg, double raanDeg
     return {mapLongitudeDeg(longitudeUnder(sky.raDeg, planetRotDeg)), sky.decDeg};
 }
 
-std::vector<GroundPoint> groundTrack(const GroundTrackOrbit& o, double satAngleDeg,
+std::vector<GroundPoint> groundTrack(const Orbit& o, double planetDayHours, double satAngleDeg,
                                      double planetRotDeg, int revolutions) {
     std::vector<GroundPoint> track;
-    const double e = o.eccentricity, period = o.periodSec;
-    if (!(std::fabs(e) < 1) || !(period > 0) || !std::isfinite(period) || revolutions < 1 ||
-        !std::isfinite(satAngleDeg) || !std::isfinite(planetRotDeg))
+    if (!o.isEllipse() || revolutions < 1 || !std::isfinite(satAngleDeg) ||
+        !std::isfinite(planetRotDeg))
         return track;
-    const double peri = periapsisAngleDeg(e, o.apoAngleDeg);
-    const double t0 = secondsSincePeriapsis(satAngleDeg - peri, e, period);
+    const double period = o.periodSec(), nu0 = o.trueAnomalyFromInPlane(satAngleDeg);
     const int n = revolutions * kTrackSamples;
     track.reserve(n + 1);
     for (int k = 0; k <= n; ++k) {
         const int rev = k / kTrackSamples, step = k % kTrackSamples;
         const double theta = satAngleDeg + step * kTrackStepDeg;
         // Time since the start: whole revolutions plus the time within this one.
-        double dt = secondsSincePeriapsis(theta - peri, e, period) - t0;
-        if (dt < 0) dt += period;
-        if (step == 0) dt = 0;
-        const double rot = planetRotDeg + planetTurnDeg(rev * period + dt, o.planetDayHours);
+        const double dt = step == 0 ? 0 : o.timeBetween(nu0, nu0 + step * kTrackStepDeg);
+        const double rot = planetRotDeg + planetTurnDeg(rev * period + dt, planetDayHours);
         track.push_back(subSatellitePoint(theta, o.inclDeg, o.raanDeg, rot));
     }
     return track;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/orbit.h"
+
 #include <vector>
 
 // The ground track: the points of the planet's surface straight below the satellite, from the
@@ -18,17 +20,6 @@ struct GroundPoint {
 // Longitude 0 … 360 as the map shows it, -180 <= value < 180.
 double mapLongitudeDeg(double lonDeg);
 
-// The orbit as the orbit view draws it (in-plane angle theta, r = a(1 - e^2) / (1 - e cos(theta
-// - apoAngle))) and the planet it goes round.
-struct GroundTrackOrbit {
-    double eccentricity = 0; // negative puts the periapsis at apoAngle
-    double periodSec = 0;
-    double apoAngleDeg = 0; // argument of periapsis + 90
-    double inclDeg = 0;
-    double raanDeg = 0;
-    double planetDayHours = 0; // rotation period (sidereal day), hours
-};
-
 // The point below the satellite at in-plane angle satAngleDeg, the globe at planetRotDeg.
 GroundPoint subSatellitePoint(double satAngleDeg, double inclDeg, double raanDeg,
                               double planetRotDeg);
@@ -39,11 +30,12 @@ GroundPoint subSatellitePoint(double satAngleDeg, double inclDeg, double raanDeg
 inline constexpr double kTrackStepDeg = 0.5;
 inline constexpr int kTrackSamples = 720; // per revolution
 
-// The track of `revolutions` revolutions from the satellite at satAngleDeg with the globe at
-// planetRotDeg: revolutions * kTrackSamples + 1 points, the first the satellite's own point.
-// Empty when the orbit is not an ellipse with a positive period.
-std::vector<GroundPoint> groundTrack(const GroundTrackOrbit& orbit, double satAngleDeg,
-                                     double planetRotDeg, int revolutions = 3);
+// The track of `revolutions` revolutions from the satellite at in-plane angle satAngleDeg with
+// the globe at planetRotDeg, turning once in planetDayHours (the sidereal day):
+// revolutions * kTrackSamples + 1 points, the first the satellite's own point. Empty when the
+// orbit is not an ellipse.
+std::vector<GroundPoint> groundTrack(const Orbit& orbit, double planetDayHours,
+                                     double satAngleDeg, double planetRotDeg, int revolutions = 3);
 
 // The point below the program's sun: the planet at its December solstice, the sun at right
 // ascension 270 and declination -tilt, so Lon = 180 - rot and Lat = -tilt.

@@ -22,12 +22,6 @@ int writeNumber(char* out, double value, const char* pattern);
 // with a leading space when not negative and one trailing space (" 60 ", "-4 ").
 QString unformattedNumber(double value);
 
-// The leading decimal number of a text box's text: optional blanks, an optional sign, digits
-// with an optional point and fraction, an optional exponent. 0 when the text does not start
-// with a number. Never infinite or NaN: magnitudes beyond the double range clamp to the
-// largest finite double.
-double readNumber(const QString& text);
-
 // Converting to an integer: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4). Values outside
 // the int range clamp to it; NaN gives 0.
 int cintEven(double value);

@@ -40,6 +40,22 @@ bool orbitIsEllipse(const SimulationState& s) {
     return describesEllipse(s.SemiMajorAxis, s.SemiMinorAxis, s.Eccentricity, s.PeriodSec);
 }
 
+Orbit shapeOrbit(const SimulationState& s, double inclDeg, double raanDeg, double argpDeg) {
+    Orbit o;
+    o.a = orbitIsEllipse(s) ? s.SemiMajorAxis : std::nan("");
+    o.e = s.Eccentricity;
+    o.inclDeg = inclDeg;
+    o.raanDeg = raanDeg;
+    o.argpDeg = argpDeg;
+    o.mu = s.PlanetMu;
+    o.planetRadius = s.PlanetRadius;
+    if (o.e < 0) {
+        o.e = -o.e;
+        o.argpDeg = wrapDegrees(o.argpDeg + 180);
+    }
+    return o;
+}
+
 OrbitShape shapeFromApsides(double periAlt, double apoAlt, int planetRadius, double mu) {
     OrbitShape sh;
     sh.apoAlt = apoAlt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/orbit.h"
 #include "model/simulation_state.h"
 
 // The orbit's shape from the entries of one shape group. Lengths in km, the period in seconds.
@@ -34,6 +35,12 @@ double orbitalPeriodSec(double a, double mu);
 bool describesEllipse(double a, double b, double e, double periodSec);
 // The same for the shape fields of the state (the orbit as last computed).
 bool orbitIsEllipse(const SimulationState& s);
+
+// The orbit of the state's shape (as last computed) in the orientation given; a NaN semi-major
+// axis when the shape is not an ellipse. A shape whose apoapsis lies below its periapsis
+// (e < 0) has its nearest point opposite the argument of periapsis: the same ellipse with
+// e > 0 and ω turned half a revolution.
+Orbit shapeOrbit(const SimulationState& s, double inclDeg, double raanDeg, double argpDeg);
 
 // The numbers read from the shape text boxes (their leading numbers).
 struct ShapeEntries {

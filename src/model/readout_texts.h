@@ -7,7 +7,9 @@
 // The texts of the readout labels, built from the values they show. Every builder takes the
 // value itself (km, km/s, degrees, seconds, MJ/kg) and returns the whole caption. A value that
 // cannot be computed is passed as a non-finite number (kNotAvailable): the builder then returns
-// its caption followed by "N/A" ("Velocity = N/A"), so no readout ever shows "nan" or "inf".
+// its caption followed by "N/A" ("Velocity = N/A"), so no readout ever shows "nan" or "inf";
+// the not-available texts written when no satellite moves are velocityText(kNotAvailable) and
+// so on, planetTimeText("GMT", kNotAvailable, 0) for the clock.
 
 inline constexpr double kNotAvailable = std::numeric_limits<double>::quiet_NaN();
 
@@ -45,39 +47,4 @@ QString planetTimeText(const QString& timeLabel, double dayHours, double rotDeg)
 inline QString trueAnomalyToolTip() {
     return QStringLiteral(
         "The angle between the periapsis and the current position of the satellite.");
-}
-
-// The not-available texts written when no satellite moves (sun-relative demonstrations).
-inline QString velocityNotAvailable() {
-    return velocityText(kNotAvailable);
-}
-inline QString trueAnomalyNotAvailable() {
-    return trueAnomalyText(kNotAvailable);
-}
-inline QString altitudeNotAvailable() {
-    return altitudeText(kNotAvailable);
-}
-inline QString rightAscensionNotAvailable() {
-    return rightAscensionText(kNotAvailable);
-}
-inline QString declinationNotAvailable() {
-    return declinationText(kNotAvailable);
-}
-inline QString planetTimeNotAvailable() {
-    return QStringLiteral("GMT = N/A");
-}
-inline QString longitudeNotAvailable() {
-    return longitudeText(kNotAvailable);
-}
-inline QString latitudeNotAvailable() {
-    return latitudeText(kNotAvailable);
-}
-inline QString potentialEnergyNotAvailable() {
-    return potentialEnergyText(kNotAvailable);
-}
-inline QString kineticEnergyNotAvailable() {
-    return kineticEnergyText(kNotAvailable);
-}
-inline QString totalEnergyNotAvailable() {
-    return totalEnergyText(kNotAvailable);
 }

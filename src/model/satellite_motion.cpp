@@ -1,7 +1,6 @@
 #include "model/satellite_motion.h"
 
 #include "model/number_text.h"
-#include "model/orbit_shape.h"
 #include "model/sky_position.h"
 
 #include <cmath>
@@ -37,37 +36,34 @@ int stepTimerIntervalMs(double secondsPerDegree) {
     return interval < 1 ? 1 : interval;
 }
 
-double wrapTrueAnomalyDeg(double deg) {
-    return wrapDegrees(deg);
-}
-
-SatelliteStep computeSatelliteStep(const SatelliteStepInput& in) {
+SatelliteStep computeSatelliteStep(const Orbit& o, double satAngleDeg, double planetDayHours) {
     SatelliteStep s;
-    const double a = in.semiMajorAxis, b = in.semiMinorAxis, e = in.eccentricity;
     // Typed shape values can give anything: only an ellipse with a period can be followed.
-    if (!describesEllipse(a, b, e, in.periodSec) || !positiveFinite(in.planetMu)) return s;
+    if (!o.isEllipse()) return s;
+    const double a = o.a, b = o.semiMinorAxis(), periodSec = o.periodSec();
 
     // The argument of periapsis is omega = apoAngle - 90, so the true anomaly is
     // theta - omega + 90 and the radius formula's angle theta - omega - 90 is theta - apoAngle.
-    const double omega = in.apoAngleDeg - 90;
-    const double r = orbitRadiusKm(a, e, in.satAngleDeg, in.apoAngleDeg);
-    const double secondsPerDegree = keplerSecondsPerDegree(r, a, b, in.periodSec);
-    const double v = visVivaSpeed(in.planetMu, r, a);
+    const double apoAngleDeg = o.argpDeg + 90;
+    const double omega = apoAngleDeg - 90;
+    const double r = orbitRadiusKm(a, o.e, satAngleDeg, apoAngleDeg);
+    const double secondsPerDegree = keplerSecondsPerDegree(r, a, b, periodSec);
+    const double v = visVivaSpeed(o.mu, r, a);
     if (!positiveFinite(r) || !positiveFinite(secondsPerDegree) || !std::isfinite(v)) return s;
 
     s.radiusKm = r;
     // Orbit hours per satellite degree over hours per planet turn, times 360 degrees a turn:
     // (period / day) * r^2 / (a b).
     s.spinPerStepDeg =
-        in.planetDayHours != 0 ? (in.periodSec / 3600) / in.planetDayHours * r * r / (a * b) : 0;
-    s.trueAnomalyDeg = wrapTrueAnomalyDeg(in.satAngleDeg - omega + 90);
+        planetDayHours != 0 ? (periodSec / 3600) / planetDayHours * r * r / (a * b) : 0;
+    s.trueAnomalyDeg = wrapDegrees(satAngleDeg - omega + 90);
     // Pace by the area law, not by v / r: the speed is only partly sideways on an eccentric
     // orbit, and v / r would run the marker up to 1 / sqrt(1 - e^2) too fast between apsides.
     s.velocity = v;
     s.secondsPerDegree = secondsPerDegree;
     s.angularRateDeg = 1 / secondsPerDegree;
     s.timerIntervalMs = stepTimerIntervalMs(secondsPerDegree);
-    s.potentialEnergy = -in.planetMu / r;
+    s.potentialEnergy = -o.mu / r;
     s.kineticEnergy = v * v / 2;
     s.totalEnergy = s.kineticEnergy + s.potentialEnergy;
     s.valid = std::isfinite(s.spinPerStepDeg) && std::isfinite(s.totalEnergy) &&

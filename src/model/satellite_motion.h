@@ -1,21 +1,11 @@
 #pragma once
 
+#include "model/orbit.h"
+
 // Physics of one satellite step: the satellite advances one degree of its in-plane position
 // angle per step, and the step timer runs 4 ms per second of orbit time, so the marker's
-// speed on screen follows the satellite's true speed. Plain functions of the orbit as last
-// drawn; nothing here touches a window.
-
-// The orbit and planet values one step reads. Angles in degrees; lengths in km.
-struct SatelliteStepInput {
-    double satAngleDeg = 0;   // in-plane position angle; the ascending node lies at 270
-    double apoAngleDeg = 0;   // in-plane angle of the apoapsis (argument of periapsis + 90)
-    double semiMajorAxis = 0; // a, km
-    double semiMinorAxis = 0; // b, km
-    double eccentricity = 0;  // e (negative puts the periapsis on the opposite side)
-    double periodSec = 0;
-    double planetMu = 0; // km^3/s^2
-    double planetDayHours = 0;
-};
+// speed on screen follows the satellite's true speed. Plain functions of the orbit; nothing
+// here touches a window.
 
 // What one step computes. Only meaningful when `valid`.
 struct SatelliteStep {
@@ -39,6 +29,10 @@ inline constexpr int kInvalidOrbitIntervalMs = 250;
 // Radius at in-plane angle theta: r = a(1 - e^2) / (1 - e cos(theta - apoAngle)), the curve
 // the orbit view draws (the true anomaly is theta - apoAngle + 180).
 double orbitRadiusKm(double a, double e, double thetaDeg, double apoAngleDeg);
+// The same for an orbit: its apoapsis angle is ω + 90.
+inline double orbitRadiusKm(const Orbit& o, double thetaDeg) {
+    return orbitRadiusKm(o.a, o.e, thetaDeg, o.argpDeg + 90);
+}
 
 // Area law: the time to sweep one degree of true anomaly at radius r is
 // r^2 / (a b) * period / 360 seconds.
@@ -52,10 +46,8 @@ double visVivaSpeed(double mu, double r, double a);
 // (the slow end is reached near the apoapsis of a very high orbit around a light planet).
 int stepTimerIntervalMs(double secondsPerDegree);
 
-// The true anomaly brought fully into 0 <= value < 360 (non-finite input stays non-finite).
-double wrapTrueAnomalyDeg(double deg);
-
-// Steps 1 to 5 and 8 of a satellite step: radius, spin, true anomaly, speed and rates, timer
-// interval and energies. An orbit that is not an ellipse (or whose radius, rate or speed is
-// not finite and positive there) gives valid = false.
-SatelliteStep computeSatelliteStep(const SatelliteStepInput& in);
+// Steps 1 to 5 and 8 of a satellite step at in-plane angle satAngleDeg (the ascending node at
+// 270): radius, spin of a planet turning once in planetDayHours, true anomaly, speed and rates,
+// timer interval and energies. An orbit that is not an ellipse (or whose radius, rate or speed
+// is not finite and positive there) gives valid = false.
+SatelliteStep computeSatelliteStep(const Orbit& orbit, double satAngleDeg, double planetDayHours);

@@ -1,23 +1,12 @@
 #include "model/step_pacing.h"
 
+#include "model/satellite_motion.h"
+
 #include <algorithm>
 #include <cmath>
 
-SatelliteStepInput satelliteStepInput(const SimulationState& s, double satAngleDeg) {
-    SatelliteStepInput in;
-    in.satAngleDeg = satAngleDeg;
-    in.apoAngleDeg = s.ApoAngleDeg;
-    in.semiMajorAxis = s.SemiMajorAxis;
-    in.semiMinorAxis = s.SemiMinorAxis;
-    in.eccentricity = s.Eccentricity;
-    in.periodSec = s.PeriodSec;
-    in.planetMu = s.PlanetMu;
-    in.planetDayHours = s.PlanetDayHours;
-    return in;
-}
-
-double orbitSecondsAt(const SimulationState& s, double satAngleDeg) {
-    const SatelliteStep step = computeSatelliteStep(satelliteStepInput(s, satAngleDeg));
+double orbitSecondsAt(const Orbit& orbit, double satAngleDeg) {
+    const SatelliteStep step = computeSatelliteStep(orbit, satAngleDeg, 0);
     return step.valid ? step.secondsPerDegree : 0;
 }
 

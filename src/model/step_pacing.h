@@ -5,13 +5,11 @@
 // carried), so the rounding of the timer to whole milliseconds and the delay with which each
 // timeout is dispatched never add up over a revolution.
 
-#include "model/satellite_motion.h"
-#include "model/simulation_state.h"
+#include "model/orbit.h"
 
-// The step input for the satellite at in-plane angle `satAngleDeg` on the orbit as last drawn.
-SatelliteStepInput satelliteStepInput(const SimulationState& s, double satAngleDeg);
-// Orbit seconds of the degree that starts at `satAngleDeg` (area law); 0 without an ellipse.
-double orbitSecondsAt(const SimulationState& s, double satAngleDeg);
+// Orbit seconds of the degree that starts at in-plane angle `satAngleDeg` (area law); 0
+// without an ellipse.
+double orbitSecondsAt(const Orbit& orbit, double satAngleDeg);
 
 // Wall time of one satellite step at speed factor `speed`: 4 ms per second of orbit time at 1x.
 double stepWallMs(double orbitSeconds, double speed);

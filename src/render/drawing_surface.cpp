@@ -477,11 +477,6 @@ void DrawingSurface::Print(const QString& text) {
     if (sx_ != 0) CurrentX += run.advance / sx_;
 }
 
-void DrawingSurface::NewLine() {
-    CurrentX = scaleLeft_;
-    if (sy_ != 0) CurrentY += lineHeight_ / sy_;
-}
-
 void DrawingSurface::setClip(const QRect& logical) {
     clip_ = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
     clipDev_ = deviceRect(clip_);

@@ -76,9 +76,8 @@ public:
     void PSet(double x, double y);
     // Text with its top-left corner at (CurrentX, CurrentY) in ForeColor, transparent
     // background. CurrentX moves to the end of the text, so printing again follows without a
-    // gap (items joined by ";"); NewLine() then moves to the start of the next line.
+    // gap (items joined by ";").
     void Print(const QString& text);
-    void NewLine();
     // Print with its top-left corner at (x, y).
     void printAt(double x, double y, const QString& text) {
         CurrentX = x;

@@ -1,4 +1,5 @@
 #include "render/ground_track_map.h"
+#include "render/ground_track_palette.h"
 
 #include <QFile>
 #include <QPainter>
@@ -11,16 +12,7 @@
 
 namespace {
 
-const QColor kOcean(12, 24, 56);
-const QColor kLand(58, 84, 60);
-const QColor kCoast(120, 150, 120);
-const QColor kGrid(70, 80, 110);
-const QColor kGridMain(110, 120, 150); // the equator and the prime meridian
-const QColor kLabel(190, 190, 200);
-const QColor kNight(0, 0, 0, 110);
-const QColor kSun(255, 220, 60);
-// The current revolution bright, the next two fainter.
-const QColor kTrack[] = {QColor(255, 200, 0), QColor(255, 200, 0, 150), QColor(255, 200, 0, 90)};
+using namespace groundTrackPalette;
 
 constexpr double kLeftMargin = 40, kRightMargin = 12, kTopMargin = 10, kBottomMargin = 34;
 // The sun's rays reach 10 pixels from its point and the satellite's disc 5, each with half its

@@ -72,17 +72,6 @@ bool drawOrbit(SimulationState& s, DrawingSurface& orbits, const OrbitEntries& i
         keplerSecondsPerDegree(s.ProjRadius / s.KmScale, a, s.SemiMinorAxis, s.PeriodSec);
     s.AngularRateDeg = 1 / s.SecondsPerDegree;
 
-    EclipseOrbit orbit;
-    orbit.semiMajorAxis = a;
-    orbit.semiMinorAxis = s.SemiMinorAxis;
-    orbit.eccentricity = e;
-    orbit.periodSec = s.PeriodSec;
-    orbit.apoAngleDeg = s.ApoAngleDeg;
-    orbit.inclDeg = in.incl;
-    orbit.raanDeg = node;
-    orbit.tiltDeg = s.PlanetTilt;
-    orbit.planetRadius = s.PlanetRadius;
-    orbit.sunwardTurnDeg = sunward;
-    s.EclipseSec = eclipseSeconds(orbit);
+    s.EclipseSec = eclipseSeconds(shapeOrbit(s, in.incl, node, in.argp), s.PlanetTilt, sunward);
     return true;
 }

@@ -20,10 +20,6 @@ void XYProjectionTilted(SimulationState& s, double viewValue, double cosIncl, do
     projectPointTilted(s, s.ProjRadius, s.ProjAngle, cosIncl, sinIncl, s.Raan, s.ViewAngle);
 }
 
-void XYProjection2Tilted(SimulationState& s, double cosIncl, double sinIncl) {
-    projectPointTilted(s, s.ProjRadius, s.GlobeAngle, cosIncl, sinIncl, s.GlobeNode, s.GlobeView);
-}
-
 void projectViewPoint(SimulationState& s, const Vector3& v, double viewValue) {
     s.ViewAngleDeg = -viewValue;
     s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;

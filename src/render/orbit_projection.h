@@ -16,9 +16,6 @@ void XYProjectionTilted(SimulationState& s, double viewValue, double cosIncl, do
 // GlobeNode and GlobeView. Leaves ViewAngleDeg and ViewAngle alone.
 void XYProjection2(SimulationState& s);
 
-// XYProjection2 with cos(GlobeIncl) and sin(GlobeIncl) given; the same results.
-void XYProjection2Tilted(SimulationState& s, double cosIncl, double sinIncl);
-
 // A point of the view frame before the view tilt (model/sky_position.h), tilted by the view:
 // ViewAngleDeg = −viewValue, then ProjY = Y cos(ViewAngle) − Z sin(ViewAngle) and ProjDepth =
 // Y sin(ViewAngle) + Z cos(ViewAngle), the same turn about X as XYProjection's last step.

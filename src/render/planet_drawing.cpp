@@ -177,30 +177,33 @@ PoleMarkerOrder poleMarkerOrder(double v) {
     return o;
 }
 
-void drawNorthMarker(const SimulationState& s, DrawingSurface& d, double v) {
+namespace {
+
+// One pole marker: side +1 north, -1 south; the letter placed at (dx, 6 + dyPerSin sin v) from
+// the line's outer end.
+void poleMarker(const SimulationState& s, DrawingSurface& d, double v, double side,
+                const QString& letter, double dx, double dyPerSin) {
     const double sv = std::sin(v * s.Pi / 180);
     const double t = s.PlanetTilt * s.Pi / 180;
     const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
-    const double x2 = cx + (r + 20) * std::sin(t), y2 = cy + (r + 20) * std::cos(t) * sv;
+    const double x2 = cx + side * ((r + 20) * std::sin(t));
+    const double y2 = cy + side * ((r + 20) * std::cos(t) * sv);
     d.ForeColor = kMarker;
-    d.Line(cx + r * std::sin(t), cy + r * std::cos(t) * sv, x2, y2);
-    d.CurrentX = x2;
-    d.CurrentY = y2 + 6 + 6 * sv;
-    d.Print(QStringLiteral("N"));
+    d.Line(cx + side * (r * std::sin(t)), cy + side * (r * std::cos(t) * sv), x2, y2);
+    d.CurrentX = x2 + dx;
+    d.CurrentY = y2 + 6 + dyPerSin * sv;
+    d.Print(letter);
     d.ForeColor = kAfterMarker;
 }
 
+} // namespace
+
+void drawNorthMarker(const SimulationState& s, DrawingSurface& d, double v) {
+    poleMarker(s, d, v, 1, QStringLiteral("N"), 0, 6);
+}
+
 void drawSouthMarker(const SimulationState& s, DrawingSurface& d, double v) {
-    const double sv = std::sin(v * s.Pi / 180);
-    const double t = s.PlanetTilt * s.Pi / 180;
-    const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
-    const double x2 = cx - (r + 20) * std::sin(t), y2 = cy - (r + 20) * std::cos(t) * sv;
-    d.ForeColor = kMarker;
-    d.Line(cx - r * std::sin(t), cy - r * std::cos(t) * sv, x2, y2);
-    d.CurrentX = x2 - 8;
-    d.CurrentY = y2 + 6 - 8 * sv;
-    d.Print(QStringLiteral("S"));
-    d.ForeColor = kAfterMarker;
+    poleMarker(s, d, v, -1, QStringLiteral("S"), -8, -8);
 }
 
 void drawFarSideMarkers(const SimulationState& s, DrawingSurface& d, double v) {

@@ -30,7 +30,9 @@ const QString kDiagramFilter = QStringLiteral("Tutorial diagram (*.png)");
 void MainWindow::buildFileMenu() {
     mnSaveViewAs = mnFile->addAction(QStringLiteral("Save View &As\u2026"));
     mnSaveViewAs->setObjectName(QStringLiteral("mnSaveViewAs"));
-    mnSaveViewAs->setShortcut(QKeySequence::SaveAs);
+    // Set explicitly: the platform's SaveAs key is empty on a plain X session, so the entry
+    // would have no key and show none.
+    mnSaveViewAs->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     mnCopyView = mnFile->addAction(QStringLiteral("&Copy View"));
     mnCopyView->setObjectName(QStringLiteral("mnCopyView"));
     mnCopyView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

@@ -9,6 +9,7 @@
 #include "model/sky_position.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
+#include "ui/secondary_window.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ void MainWindow::mnGroundTrack_Click() {
     updateGroundTrack();
     if (frmGroundTrack->isMinimized())
         frmGroundTrack->setWindowState(frmGroundTrack->windowState() & ~Qt::WindowMinimized);
+    if (!frmGroundTrack->isVisible()) secondaryWindow::fitOnScreen(frmGroundTrack);
     frmGroundTrack->show();
     frmGroundTrack->raise();
     frmGroundTrack->activateWindow();
@@ -65,22 +67,15 @@ void MainWindow::updateGroundTrack() {
     GroundTrackFrame f;
     f.orbitView = isOrbitMode(s.DisplayMode);
     f.orbitValid = orbitIsEllipse(s);
-    f.orbit.eccentricity = s.Eccentricity;
-    f.orbit.periodSec = s.PeriodSec;
-    f.orbit.apoAngleDeg = s.ApoAngleDeg;
-    // The applied values of the boxes, as the orbit drawing reads them: the state's inclination
-    // and node fields are working fields of the drawing.
-    f.orbit.inclDeg = typedValue(txtIncl);
-    f.orbit.raanDeg = typedValue(txtRot);
-    f.orbit.planetDayHours = s.PlanetDayHours;
+    f.orbit = currentOrbit();
+    f.planetDayHours = s.PlanetDayHours;
     f.satAngleDeg = s.SatAngleDeg;
     f.planetRotDeg = s.PlanetRotDeg;
     f.planetTiltDeg = s.PlanetTilt;
     f.land = s.PlanetName == QLatin1String("Earth");
     f.satelliteShown = s.SatelliteShown == 1;
     if (f.orbitValid) {
-        const double r =
-            orbitRadiusKm(s.SemiMajorAxis, s.Eccentricity, s.SatAngleDeg, s.ApoAngleDeg);
+        const double r = orbitRadiusKm(f.orbit, s.SatAngleDeg);
         // The marker's own test: the shadow cylinder behind the planet, the sun towards -X.
         const SkyPosition sky =
             skyPosition(s.SatAngleDeg + 90, f.orbit.inclDeg, f.orbit.raanDeg, s.PlanetTilt, r);

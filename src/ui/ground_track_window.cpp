@@ -1,9 +1,13 @@
 #include "ui/ground_track_window.h"
 
 #include "model/kepler_time.h"
+#include "model/map_position_text.h"
 #include "model/readout_texts.h"
 #include "model/sky_position.h"
+#include "render/ground_track_palette.h"
+#include "ui/ground_track_legend.h"
 #include "ui/icons.h"
+#include "ui/secondary_window.h"
 #include "ui/speed_caption.h"
 
 #include <QEvent>
@@ -17,10 +21,8 @@
 
 namespace {
 
-bool sameOrbit(const GroundTrackOrbit& a, const GroundTrackOrbit& b) {
-    return a.eccentricity == b.eccentricity && a.periodSec == b.periodSec &&
-           a.apoAngleDeg == b.apoAngleDeg && a.inclDeg == b.inclDeg && a.raanDeg == b.raanDeg &&
-           a.planetDayHours == b.planetDayHours;
+bool sameOrbit(const GroundTrackFrame& a, const GroundTrackFrame& b) {
+    return a.orbit == b.orbit && a.planetDayHours == b.planetDayHours;
 }
 
 // The window's line of text. Its size hint is that of the widest line it can show, not of the
@@ -34,8 +36,9 @@ public:
             const QFontMetrics fm(font());
             int w = 0;
             for (const QString& widest :
-                 {longitudeText(-188) + QStringLiteral("    ") + latitudeText(-88),
-                  longitudeNotAvailable() + QStringLiteral("    ") + latitudeNotAvailable(),
+                 {mapLongitudeText(-178) + QStringLiteral("    ") + mapLatitudeText(-88),
+                  mapLongitudeText(kNotAvailable) + QStringLiteral("    ") +
+                      mapLatitudeText(kNotAvailable),
                   QStringLiteral("No ground track in this scene")})
                 w = std::max(w,
                              fm.horizontalAdvance(widest + QStringLiteral("    Speed: 16\u00D7")));
@@ -87,11 +90,14 @@ GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(4);
     picGroundTrack = new GroundTrackView(this);
     layout->addWidget(picGroundTrack, 1);
+    picGroundTrackLegend = new GroundTrackLegend(this);
+    layout->addWidget(picGroundTrackLegend);
     lblGroundTrack = new StatusLine(this);
     lblGroundTrack->setObjectName(QStringLiteral("lblGroundTrack"));
     lblGroundTrack->setTextFormat(Qt::PlainText);
     layout->addWidget(lblGroundTrack);
-    resize(760, 430);
+    resize(760, 460);
+    secondaryWindow::addCloseKeys(this);
 }
 
 bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
@@ -100,15 +106,15 @@ bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
     // turn it by the time of each degree at its end (the area law), which differs from the
     // exact time by at most about half a degree's worth; a whole revolution later, or a step
     // back, the globe is a revolution's turn away.
-    const GroundTrackOrbit& o = f.orbit;
-    const double dt = forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.eccentricity,
-                                          o.apoAngleDeg, o.periodSec);
+    const Orbit& o = f.orbit;
+    const double dt =
+        forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.e, o.argpDeg + 90, o.periodSec());
     if (!std::isfinite(dt)) return false;
-    const double expected = anchor_.planetRotDeg + planetTurnDeg(dt, o.planetDayHours);
-    const double ae = std::fabs(o.eccentricity);
+    const double expected = anchor_.planetRotDeg + planetTurnDeg(dt, f.planetDayHours);
+    const double ae = o.e;
     const double slowestDegreeSec =
-        o.periodSec / 360 * (1 + ae) * (1 + ae) / std::sqrt(1 - ae * ae);
-    const double tolerance = std::fabs(planetTurnDeg(slowestDegreeSec, o.planetDayHours)) + 1e-6;
+        o.periodSec() / 360 * (1 + ae) * (1 + ae) / std::sqrt(1 - ae * ae);
+    const double tolerance = std::fabs(planetTurnDeg(slowestDegreeSec, f.planetDayHours)) + 1e-6;
     return std::fabs(std::remainder(f.planetRotDeg - expected, 360.0)) <= tolerance;
 }
 
@@ -122,8 +128,8 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
             map.setTrack(track_);
             hasTrack_ = false;
         }
-    } else if (!hasTrack_ || !sameOrbit(f.orbit, anchor_.orbit) || !onLaidTrack(f)) {
-        track_ = groundTrack(f.orbit, f.satAngleDeg, f.planetRotDeg);
+    } else if (!hasTrack_ || !sameOrbit(f, anchor_) || !onLaidTrack(f)) {
+        track_ = groundTrack(f.orbit, f.planetDayHours, f.satAngleDeg, f.planetRotDeg);
         map.setTrack(track_);
         hasTrack_ = !track_.empty();
         anchor_ = f;
@@ -138,12 +144,12 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
             subSatellitePoint(f.satAngleDeg, f.orbit.inclDeg, f.orbit.raanDeg, f.planetRotDeg);
         if (f.orbitValid && f.satelliteShown) {
             m.satellite = sat;
-            m.satelliteColour = f.satelliteInShadow ? QColor(127, 127, 127) : QColor(255, 255, 255);
+            m.satelliteColour = f.satelliteInShadow ? groundTrackPalette::kSatelliteInShadow
+                                                    : groundTrackPalette::kSatellite;
         }
-        text = f.orbitValid
-                   ? longitudeText(wrapDegrees(sat.lonDeg)) + QStringLiteral("    ") +
-                         latitudeText(sat.latDeg)
-                   : longitudeNotAvailable() + QStringLiteral("    ") + latitudeNotAvailable();
+        const double nan = kNotAvailable;
+        text = mapLongitudeText(f.orbitValid ? sat.lonDeg : nan) + QStringLiteral("    ") +
+               mapLatitudeText(f.orbitValid ? sat.latDeg : nan);
     } else {
         text = QStringLiteral("No ground track in this scene");
     }

@@ -8,13 +8,15 @@
 
 #include <vector>
 
+class GroundTrackLegend;
 class QLabel;
 
 // What the ground-track window shows, as the main window hands it over after each change.
 struct GroundTrackFrame {
     bool orbitView = false;   // the ordinary orbit view: sun, night side and satellite shown
     bool orbitValid = false;  // the orbit is an ellipse: a track can be laid
-    GroundTrackOrbit orbit;   // elements from the orbit controls
+    Orbit orbit;              // the orbit of the orbit controls
+    double planetDayHours = 0;
     double satAngleDeg = 0;   // the satellite's in-plane angle
     double planetRotDeg = 0;  // the globe's rotation angle
     double planetTiltDeg = 0; // for the sun's latitude
@@ -44,9 +46,9 @@ private:
 
 // The ground-track window "frmGroundTrack" (View > Ground Track): an equirectangular map of the
 // planet with the track of the current and the next two revolutions, the satellite's point,
-// the sub-solar point and the night side, and a line with the satellite's Lon/Lat and the
-// speed. A window of its own (a child of the main window in the object tree), resizable,
-// closed with the main window; it keeps nothing on disk.
+// the sub-solar point and the night side, a legend, and a line with the satellite's Lon/Lat
+// and the speed. Escape and Ctrl+W close it. A window of its own (a child of the main window in the
+// object tree), resizable, closed with the main window; it keeps nothing on disk.
 //
 // The track is laid from the satellite's position when the orbit, the planet or the mode
 // changes, and again when the satellite has left the track's first revolution (a whole
@@ -67,6 +69,7 @@ public:
     QImage mapImage();
 
     GroundTrackView* picGroundTrack = nullptr;
+    GroundTrackLegend* picGroundTrackLegend = nullptr;
     QLabel* lblGroundTrack = nullptr;
 
 private:

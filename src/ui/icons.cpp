@@ -47,30 +47,12 @@ QIcon glyph(bool barLeft, bool barRight, int triangleDirection, int bars = 0) {
 
 } // namespace
 
-void paintVantorIcon(QPainter& p, int size) {
-    // Drawn on a 32-unit grid; resources/icons/org.vantor.Vantor.svg is the same drawing.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const double k = size / 32.0;
-    p.scale(k, k);
-    p.fillRect(QRectF(0, 0, 32, 32), QColor(0, 0, 255));
-    p.setPen(QPen(QColor(255, 255, 255), 1.5));
-    p.setBrush(Qt::NoBrush);
-    // The globe touches the icon's edges ...
-    p.drawEllipse(QRectF(1, 1, 30, 30));
-    // ... and the orbit ring inside it runs straight across above and below.
-    p.drawRoundedRect(QRectF(3.5, 10.5, 25, 11), 5.5, 5.5);
-    p.restore();
-}
-
 QIcon vantorIcon() {
+    // The desktop icon's own pixels (resources/icons), embedded at the sizes a window uses.
     QIcon icon;
-    for (int size : {16, 32, 64, 128, 256}) {
-        QPixmap pm = canvas(size, Qt::transparent);
-        QPainter p(&pm);
-        paintVantorIcon(p, size);
-        icon.addPixmap(pm);
-    }
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/org.vantor.Vantor.png").arg(size),
+                     QSize(size, size));
     return icon;
 }
 

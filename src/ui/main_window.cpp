@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 #include "ui/design_units.h"
+#include "ui/lesson_controller.h"
 
 #include "ui/icons.h"
 #include "ui/link_label.h"
@@ -7,6 +8,7 @@
 #include "ui/picture_box.h"
 #include "ui/readout_label.h"
 #include "ui/rich_text_pane.h"
+#include "ui/whole_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -64,7 +66,8 @@ const OutputLabel kOutputLabels[17] = {
      "The satellite's own angle measured east along the celestial equator from the vernal "
      "equinox."},
     {"Dec", 11610, 10500, 1650,
-     "The angle going north, between the equator and the current position of the satellite."},
+     "Declination: the angle of the satellite north or south of the planet's equator, as seen "
+     "from the planet's centre."},
     {"GMT", 16560, 10500, 1770, " The time at the prime meridian, running through Greenwich, UK."},
     {"Lon", 13260, 10500, 1650,
      "The angle going east, between the prime meridian and the current position of the satellite."},
@@ -87,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setUpWindowScaling();
     completeMenuMnemonics();
     Form_Load();
+    lessons_ = new LessonController(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -183,6 +187,7 @@ void MainWindow::buildControls() {
         // over the frame line rather than cut its last letter.
         const int ink = QFontMetrics(l->font()).tightBoundingRect(caption).right() + 1;
         if (ink > r.width()) l->resize(ink, r.height());
+        keepTextWhole(l); // and at every other scale
         return l;
     };
 
@@ -310,11 +315,11 @@ void MainWindow::buildControls() {
     sclARGP =
         bar(client, "sclARGP", Qt::Horizontal, twipRect(7560, 11280, 1200, 240), -720, 720, 5, 270);
     txtARGP = text(client, "txtARGP", twipRect(9000, 11280, 615, 285), "270");
-    lblARGP =
-        label(client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
-              "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
-              "ascending node to perigee, in the direction of motion.",
-              centred);
+    lblARGP = label(
+        client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
+        "Argument of the Periapsis.  The angle (measured at the center of the planet) from the "
+        "ascending node to periapsis, in the direction of motion.",
+        centred);
 
     // Orbit Parameters group (readouts).
     QFrame* orbitParameters =
@@ -332,6 +337,7 @@ void MainWindow::buildControls() {
     lblOrbitalEnergy1->setToolTip(
         QStringLiteral("Orbital Energies in million joules per kilogram"));
     lblOrbitalEnergy1->setCursor(Qt::PointingHandCursor);
+    keepTextWhole(lblOrbitalEnergy1);
     {
         QFont f = calibri(9);
         f.setUnderline(true);
@@ -380,6 +386,7 @@ void MainWindow::buildControls() {
     lblReturnToTutorial->setObjectName(QStringLiteral("lblReturnToTutorial"));
     lblReturnToTutorial->setGeometry(twipRect(14520, 9180, 1575, 255));
     lblReturnToTutorial->setLinkLook();
+    keepTextWhole(lblReturnToTutorial);
 
     // Timers; none runs before the window is first activated.
     auto timer = [this](const char* name, int interval, Qt::TimerType type) {

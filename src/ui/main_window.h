@@ -26,6 +26,8 @@ class DrawingSurface;
 class TypedValues;
 class QImage;
 class ScaledLayout;
+class OrbitOverlay;
+class LessonController;
 
 // The main window "Vantor". Construction builds every control and runs Form_Load; the first
 // activation runs Form_Activate. Every control's objectName is its name ("sclPeri",
@@ -47,6 +49,11 @@ public:
     Orbit currentOrbit() const;
     // The satellite's true anomaly on currentOrbit(), degrees.
     double satelliteTrueAnomalyDeg() const;
+    // What features draw over the orbit view (made at the first call; its mapping follows the
+    // view at every simulationUpdated).
+    OrbitOverlay* orbitOverlay();
+    // Lesson files and the undo history of the set-up (ui/lesson_controller.h).
+    LessonController* lessons() { return lessons_; }
 
 signals:
     // Something the windows beside the main window show has changed: the orbit, the planet,
@@ -404,6 +411,8 @@ private:
     QRect drawMovingArrow();
 
     SimulationState st_;
+    OrbitOverlay* overlay_ = nullptr;
+    LessonController* lessons_ = nullptr;
     bool activated_ = false; // the start-up work of Form_Activate runs at the first activation
     StepPacer pacer_;
     bool retainedDrawing_ = true;

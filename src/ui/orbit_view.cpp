@@ -239,20 +239,20 @@ void MainWindow::PrintValues() {
 
 void MainWindow::ResetOutputLabels() {
     showMotionNotAvailable();
-    lblOutput[14]->setText(planetTimeNotAvailable());
+    lblOutput[14]->setText(planetTimeText(QStringLiteral("GMT"), kNotAvailable, 0));
 }
 
 void MainWindow::showMotionNotAvailable() {
-    lblPE->setText(potentialEnergyNotAvailable());
-    lblKE->setText(kineticEnergyNotAvailable());
-    lblTE->setText(totalEnergyNotAvailable());
-    lblOutput[9]->setText(velocityNotAvailable());
-    lblOutput[10]->setText(trueAnomalyNotAvailable());
-    lblOutput[11]->setText(altitudeNotAvailable());
-    lblOutput[12]->setText(rightAscensionNotAvailable());
-    lblOutput[13]->setText(declinationNotAvailable());
-    lblOutput[15]->setText(longitudeNotAvailable());
-    lblOutput[16]->setText(latitudeNotAvailable());
+    lblPE->setText(potentialEnergyText(kNotAvailable));
+    lblKE->setText(kineticEnergyText(kNotAvailable));
+    lblTE->setText(totalEnergyText(kNotAvailable));
+    lblOutput[9]->setText(velocityText(kNotAvailable));
+    lblOutput[10]->setText(trueAnomalyText(kNotAvailable));
+    lblOutput[11]->setText(altitudeText(kNotAvailable));
+    lblOutput[12]->setText(rightAscensionText(kNotAvailable));
+    lblOutput[13]->setText(declinationText(kNotAvailable));
+    lblOutput[15]->setText(longitudeText(kNotAvailable));
+    lblOutput[16]->setText(latitudeText(kNotAvailable));
 }
 
 void MainWindow::mnViewSatellite_Click() {

@@ -129,21 +129,24 @@ ComingStep MainWindow::comingStepFromHere() const {
     // The coming step starts at the satellite's place; below the floor it covers as many
     // degrees as make it last at least the floor.
     const double from = st_.SatAngleDeg;
-    return comingStep(orbitSecondsAt(st_, from), st_.SpeedFactor,
-                      [&](int j) { return orbitSecondsAt(st_, from + j); });
+    const Orbit orbit = currentOrbit();
+    return comingStep(orbitSecondsAt(orbit, from), st_.SpeedFactor,
+                      [&](int j) { return orbitSecondsAt(orbit, from + j); });
 }
 
 void MainWindow::startSatTimer() {
     pacer_.restart();
-    scheduleSatStep(computeSatelliteStep(satelliteStepInput(st_, st_.SatAngleDeg)).valid);
+    scheduleSatStep(
+        computeSatelliteStep(currentOrbit(), st_.SatAngleDeg, st_.PlanetDayHours).valid);
     tmrSat->start();
 }
 
 double MainWindow::arrivingSpinDeg(double fallback) const {
     if (arrivingDegrees_ <= 1 || st_.PlanetDayHours <= 0) return fallback;
     // The globe turns by the planet's rotation during every degree the step covered.
+    const Orbit orbit = currentOrbit();
     double seconds = 0;
     for (int j = 0; j < arrivingDegrees_; ++j)
-        seconds += orbitSecondsAt(st_, st_.SatAngleDeg - j);
+        seconds += orbitSecondsAt(orbit, st_.SatAngleDeg - j);
     return seconds / 3600 / st_.PlanetDayHours * 360;
 }

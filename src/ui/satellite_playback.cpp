@@ -34,7 +34,7 @@ void setMarkerColour(QLabel* marker, Colour c) {
 
 void MainWindow::SatControl() {
     SimulationState& s = st_;
-    const SatelliteStep step = computeSatelliteStep(satelliteStepInput(s, s.SatAngleDeg));
+    const SatelliteStep step = computeSatelliteStep(currentOrbit(), s.SatAngleDeg, s.PlanetDayHours);
 
     DrawingSurface& view = orbitsSurface();
     if (!step.valid) {

@@ -68,6 +68,22 @@ bool TypedValues::applyTyped(QLineEdit* box, bool runAction) {
     return true;
 }
 
+void TypedValues::applyAsTyped(QLineEdit* box, const QString& text) {
+    Entry* e = entry(box);
+    if (!e) return;
+    if (box->text() != text) {
+        justEdited_ = box; // the change below is typing, not the program's own write
+        box->setText(text);
+    }
+    e->pending = true;
+    applyTyped(box, true);
+}
+
+ValueRange TypedValues::range(const QLineEdit* box) const {
+    const Entry* e = entry(box);
+    return e ? e->range : ValueRange{};
+}
+
 void TypedValues::setRange(QLineEdit* box, const ValueRange& range) {
     if (Entry* e = entry(box)) {
         e->range = range;

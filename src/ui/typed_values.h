@@ -38,6 +38,13 @@ public:
     // runAction is set. Returns whether anything was applied.
     bool applyTyped(QLineEdit* box, bool runAction);
 
+    // Puts `text` into the box as if the student had typed it and applies it, running the box's
+    // action (a lesson or an undo sets the boxes the way the student would have).
+    void applyAsTyped(QLineEdit* box, const QString& text);
+
+    // The range a box accepts.
+    ValueRange range(const QLineEdit* box) const;
+
     // A new range for a box whose meaning changes (the tutorial's days/offset box); the text
     // it holds is checked again.
     void setRange(QLineEdit* box, const ValueRange& range);

@@ -4,10 +4,9 @@
 #include "ui/icons.h"
 #include "ui/link_label.h"
 #include "ui/rich_text_pane.h"
+#include "ui/secondary_window.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -65,6 +64,7 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
     setMinimumSize(kMinPaneWidth + kWidthAllowance - kFrameWidth,
                    kMinPaneHeight + kHeightAllowance - kFrameHeight);
     setAttribute(Qt::WA_DeleteOnClose);
+    secondaryWindow::addCloseKeys(this);
     Form_Load();
 }
 
@@ -90,21 +90,8 @@ void UserGuideWindow::openFromHelpMenu() {
 void UserGuideWindow::fitToScreen() {
     // The designed place and size need a screen 826 + 433 px wide and 64 + 704 px high: on a
     // smaller one (a 1280 × 720 projector) the window is made shorter and moved up so that its
-    // bottom and its frame stay on the screen. Without a screen to fit (tests, the offscreen
-    // platform) it keeps its design.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    const QScreen* scr = screen();
-    if (!scr) return;
-    const QRect avail = scr->availableGeometry();
-    const QSize frame(kFrameWidth, kFrameHeight);
-    const QSize fitted(std::min(width(), avail.width() - frame.width()),
-                       std::min(height(), avail.height() - frame.height()));
-    if (fitted != size()) resize(fitted.expandedTo(minimumSize()));
-    const int x = std::clamp(pos().x(), avail.left(),
-                             std::max(avail.left(), avail.right() + 1 - width() - frame.width()));
-    const int y = std::clamp(pos().y(), avail.top(),
-                             std::max(avail.top(), avail.bottom() + 1 - height() - frame.height()));
-    move(x, y);
+    // bottom and its frame stay on the screen.
+    secondaryWindow::fitOnScreen(this);
 }
 
 void UserGuideWindow::Form_Resize() {

@@ -5,6 +5,8 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
+#include "ui/whole_text.h"
+#include "ui/window_size_entries.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -160,6 +162,8 @@ bool ScaledLayout::layOut(QSize clientSize) {
         } else if (c.fixedSize) {
             c.widget->setFixedSize(r.size());
             c.widget->move(r.topLeft());
+        } else if (auto* l = qobject_cast<QLabel*>(c.widget); l && keepsTextWhole(l)) {
+            l->setGeometry(wholeTextRect(*l, r));
         } else {
             c.widget->setGeometry(r);
         }
@@ -251,8 +255,18 @@ void MainWindow::setUpWindowScaling() {
     for (int percent : {75, 100, 125, 150, 200}) {
         QAction* a = sizes->addAction(QStringLiteral("%1 %").arg(percent));
         a->setObjectName(QStringLiteral("mnSize%1").arg(percent));
+        windowSizes::setScale(a, percent / 100.0);
         connect(a, &QAction::triggered, this, [this, percent] { setWindowScale(percent / 100.0); });
     }
+    // Each time it opens, the menu offers only the sizes that fit the window's present screen.
+    sizes->setToolTipsVisible(true);
+    connect(sizes, &QMenu::aboutToShow, this, [this, sizes] {
+        const QScreen* where = screen();
+        if (!where) return;
+        QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.isEmpty()) frame = windowScale::kFrameAllowance;
+        windowSizes::markThoseThatFit(sizes->actions(), where->availableGeometry().size(), frame);
+    });
     sizes->addSeparator();
     mnFitToScreen = sizes->addAction(QStringLiteral("Fit to Screen"));
     mnFitToScreen->setObjectName(QStringLiteral("mnFitToScreen"));

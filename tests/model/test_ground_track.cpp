@@ -12,17 +12,13 @@ using namespace support;
 namespace {
 
 // The orbit view's orbit from periapsis and apoapsis altitudes (km) around Earth.
-GroundTrackOrbit earthOrbit(double periAlt, double apoAlt, double inclDeg, double raanDeg,
-                            double argpDeg) {
+Orbit earthOrbit(double periAlt, double apoAlt, double inclDeg, double raanDeg, double argpDeg) {
     const OrbitShape shape = shapeFromApsides(periAlt, apoAlt, int(Earth::radiusKm), Earth::mu);
-    GroundTrackOrbit o;
-    o.eccentricity = shape.e;
-    o.periodSec = shape.periodSec;
-    o.apoAngleDeg = argpDeg + 90;
-    o.inclDeg = inclDeg;
-    o.raanDeg = raanDeg;
-    o.planetDayHours = Earth::dayHours;
-    return o;
+    return {shape.a, shape.e, inclDeg, raanDeg, argpDeg, Earth::mu, Earth::radiusKm};
+}
+
+std::vector<GroundPoint> earthTrack(const Orbit& o, double satAngleDeg, double planetRotDeg) {
+    return groundTrack(o, Earth::dayHours, satAngleDeg, planetRotDeg);
 }
 
 double lonDifference(double a, double b) {
@@ -36,17 +32,17 @@ double lonDifference(double a, double b) {
 // periapsis, the inclination and the node with rotation matrices; the orbit time by the area
 // law dt = r^2 / h dnu, integrated with Simpson's rule from the start.
 struct Reference {
-    GroundTrackOrbit o;
+    Orbit o;
     double startAngleDeg, startRotDeg;
 
     double radiusFactor(double thetaDeg) const { // r / p
-        const double psi = o.apoAngleDeg * kPi / 180;
-        return 1 / (1 - o.eccentricity * std::cos(thetaDeg * kPi / 180 - psi));
+        const double psi = (o.argpDeg + 90) * kPi / 180;
+        return 1 / (1 - o.e * std::cos(thetaDeg * kPi / 180 - psi));
     }
     double secondsFrom(double thetaDeg) const {
         // dt/dtheta = r^2 / h with h = 2 pi a b / P and r = p f, p = a (1 - e^2): in units of
         // the period, (1 - e^2)^1.5 / (2 pi) f^2 per radian.
-        const double e = o.eccentricity;
+        const double e = o.e;
         const int n = 2000;
         const double h = (thetaDeg - startAngleDeg) * kPi / 180 / n;
         double sum = 0;
@@ -54,7 +50,7 @@ struct Reference {
             const double f = radiusFactor(startAngleDeg + k * h * 180 / kPi);
             sum += (k == 0 || k == n ? 1 : (k % 2 ? 4 : 2)) * f * f;
         }
-        return sum * h / 3 * std::pow(1 - e * e, 1.5) / (2 * kPi) * o.periodSec;
+        return sum * h / 3 * std::pow(1 - e * e, 1.5) / (2 * kPi) * o.periodSec();
     }
     GroundPoint at(double thetaDeg, double extraSeconds = 0) const {
         const double u = (thetaDeg + 90) * kPi / 180; // from the ascending node
@@ -65,7 +61,7 @@ struct Reference {
         const double x = xp * std::cos(node) - y1 * std::sin(node);
         const double y = xp * std::sin(node) + y1 * std::cos(node);
         const double t = secondsFrom(thetaDeg) + extraSeconds;
-        const double rot = startRotDeg + 360 * t / (o.planetDayHours * 3600);
+        const double rot = startRotDeg + 360 * t / (Earth::dayHours * 3600);
         const double ra = std::atan2(y, x) * 180 / kPi;
         double lon = std::fmod(ra - 90 - rot, 360.0);
         if (lon < -180) lon += 360;
@@ -104,14 +100,14 @@ private slots:
         QFETCH(double, argp);
         QFETCH(double, start);
         QFETCH(double, rot);
-        const GroundTrackOrbit o = earthOrbit(peri, apo, incl, raan, argp);
-        const std::vector<GroundPoint> track = groundTrack(o, start, rot);
+        const Orbit o = earthOrbit(peri, apo, incl, raan, argp);
+        const std::vector<GroundPoint> track = earthTrack(o, start, rot);
         QCOMPARE(int(track.size()), 3 * kTrackSamples + 1);
         const Reference ref{o, start, rot};
         for (int k = 0; k < int(track.size()); k += 37) {
             const int rev = k / kTrackSamples;
             const GroundPoint want =
-                ref.at(start + (k % kTrackSamples) * kTrackStepDeg, rev * o.periodSec);
+                ref.at(start + (k % kTrackSamples) * kTrackStepDeg, rev * o.periodSec());
             QVERIFY_NEAR(lonDifference(track[k].lonDeg, want.lonDeg), 0, 1e-3);
             QVERIFY_NEAR(track[k].latDeg, want.latDeg, 1e-6);
             QVERIFY(track[k].lonDeg >= -180 && track[k].lonDeg < 180);
@@ -125,9 +121,9 @@ private slots:
     // Default orbit on Earth: one revolution later the same point of the orbit lies west by the
     // planet's turn in one period, 360 x period / sidereal day (about 31.3 degrees).
     void eachRevolutionShiftsWestByThePlanetsTurn() {
-        const GroundTrackOrbit o = earthOrbit(600, 3200, 60, 0, 270);
-        const std::vector<GroundPoint> track = groundTrack(o, 0, 0);
-        const double shift = 360 * o.periodSec / (Earth::dayHours * 3600);
+        const Orbit o = earthOrbit(600, 3200, 60, 0, 270);
+        const std::vector<GroundPoint> track = earthTrack(o, 0, 0);
+        const double shift = 360 * o.periodSec() / (Earth::dayHours * 3600);
         QVERIFY_NEAR(shift, 31.27, 0.01); // period 7486 s
         for (int k : {0, 100, 360, 719}) {
             for (int rev : {1, 2}) {
@@ -145,8 +141,8 @@ private slots:
         const double day = Earth::dayHours * 3600;
         const double a = std::cbrt(Earth::mu * day * day / (4 * kPi * kPi));
         for (double alt : {a - Earth::radiusKm, 35800.0}) {
-            GroundTrackOrbit o = earthOrbit(alt, alt, 0, 0, 270);
-            const std::vector<GroundPoint> track = groundTrack(o, 123, 40);
+            Orbit o = earthOrbit(alt, alt, 0, 0, 270);
+            const std::vector<GroundPoint> track = earthTrack(o, 123, 40);
             QVERIFY(!track.empty());
             for (const GroundPoint& p : track) {
                 QVERIFY_NEAR(lonDifference(p.lonDeg, track.front().lonDeg), 0, 0.5);
@@ -159,16 +155,16 @@ private slots:
     // around its apoapsis high in the north. The samples within two hours of the apoapsis (a
     // third of the 12-hour period) all lie above 55 N; the periapsis lies far south.
     void molniyaApoapsisDwellsInTheNorth() {
-        const GroundTrackOrbit o = earthOrbit(600, 39700, 63.4, 15, 270);
-        QVERIFY_NEAR(o.periodSec / 3600, 11.94, 0.01);
-        const double apoAngle = o.apoAngleDeg; // the satellite starts at the apoapsis
-        const std::vector<GroundPoint> track = groundTrack(o, apoAngle, 0);
+        const Orbit o = earthOrbit(600, 39700, 63.4, 15, 270);
+        QVERIFY_NEAR(o.periodSec() / 3600, 11.94, 0.01);
+        const double apoAngle = (o.argpDeg + 90); // the satellite starts at the apoapsis
+        const std::vector<GroundPoint> track = earthTrack(o, apoAngle, 0);
         int dwell = 0;
         for (int k = 0; k < kTrackSamples; ++k) {
             const double theta = apoAngle + k * kTrackStepDeg;
             const double fromApo =
-                forwardOrbitSeconds(apoAngle, theta, o.eccentricity, o.apoAngleDeg, o.periodSec);
-            const double hours = std::fmin(fromApo, o.periodSec - fromApo) / 3600;
+                forwardOrbitSeconds(apoAngle, theta, o.e, (o.argpDeg + 90), o.periodSec());
+            const double hours = std::fmin(fromApo, o.periodSec() - fromApo) / 3600;
             if (hours <= 2) {
                 ++dwell;
                 QVERIFY2(track[k].latDeg > 55, qPrintable(QString::number(track[k].latDeg)));
@@ -180,12 +176,12 @@ private slots:
     }
 
     void notAnEllipseGivesNoTrack() {
-        GroundTrackOrbit o = earthOrbit(600, 3200, 60, 0, 270);
-        o.eccentricity = 1;
-        QVERIFY(groundTrack(o, 0, 0).empty());
-        o.eccentricity = 0.1;
-        o.periodSec = std::nan("");
-        QVERIFY(groundTrack(o, 0, 0).empty());
+        Orbit o = earthOrbit(600, 3200, 60, 0, 270);
+        o.e = 1;
+        QVERIFY(earthTrack(o, 0, 0).empty());
+        o.e = 0.1;
+        o.a = std::nan("");
+        QVERIFY(earthTrack(o, 0, 0).empty());
     }
 
     // Kepler's equation both ways, and the forward time between points of the default orbit:
@@ -198,18 +194,18 @@ private slots:
                 QVERIFY_NEAR(lonDifference(trueAnomalyAfterDeg(t, e, 1000), nu), 0, 1e-7);
             }
         }
-        const GroundTrackOrbit o = earthOrbit(600, 3200, 60, 0, 270);
-        const double peri = periapsisAngleDeg(o.eccentricity, o.apoAngleDeg);
+        const Orbit o = earthOrbit(600, 3200, 60, 0, 270);
+        const double peri = periapsisAngleDeg(o.e, (o.argpDeg + 90));
         QCOMPARE(peri, 180.0);
         QVERIFY_NEAR(
-            forwardOrbitSeconds(peri, peri + 180, o.eccentricity, o.apoAngleDeg, o.periodSec),
-            o.periodSec / 2, 1e-6);
-        QVERIFY_NEAR(forwardOrbitSeconds(0, 180, o.eccentricity, o.apoAngleDeg, o.periodSec),
-                     o.periodSec / 2, 1e-6);
+            forwardOrbitSeconds(peri, peri + 180, o.e, (o.argpDeg + 90), o.periodSec()),
+            o.periodSec() / 2, 1e-6);
+        QVERIFY_NEAR(forwardOrbitSeconds(0, 180, o.e, (o.argpDeg + 90), o.periodSec()),
+                     o.periodSec() / 2, 1e-6);
         // Just past a point, the way round to it is almost a whole period.
-        QVERIFY(forwardOrbitSeconds(181, 180, o.eccentricity, o.apoAngleDeg, o.periodSec) >
-                0.99 * o.periodSec);
-        QCOMPARE(forwardOrbitSeconds(42, 42, o.eccentricity, o.apoAngleDeg, o.periodSec), 0.0);
+        QVERIFY(forwardOrbitSeconds(181, 180, o.e, (o.argpDeg + 90), o.periodSec()) >
+                0.99 * o.periodSec());
+        QCOMPARE(forwardOrbitSeconds(42, 42, o.e, (o.argpDeg + 90), o.periodSec()), 0.0);
         // A negative e puts the periapsis at the apoapsis angle.
         QCOMPARE(periapsisAngleDeg(-0.2, 90), 90.0);
     }

@@ -85,38 +85,6 @@ private slots:
         QCOMPARE(::unformattedNumber(-4), QStringLiteral("-4 "));
     }
 
-    void readNumber_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("plain") << "600" << 600.0;
-        QTest::newRow("blanks and sign") << "  -12.5" << -12.5;
-        QTest::newRow("plus sign") << "+3" << 3.0;
-        QTest::newRow("trailing unit") << "12.5 km" << 12.5;
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("minus alone") << "-" << 0.0;
-        QTest::newRow("point alone") << "." << 0.0;
-        QTest::newRow("second point ends it") << "1.2.3" << 1.2;
-        QTest::newRow("leading point") << ".5" << 0.5;
-        QTest::newRow("exponent") << "1e3" << 1000.0;
-        QTest::newRow("exponent without digits") << "2e" << 2.0;
-        QTest::newRow("signed exponent") << "25E-1x" << 2.5;
-        QTest::newRow("overflow clamps") << "1e400" << std::numeric_limits<double>::max();
-        QTest::newRow("negative overflow") << "-1e400" << -std::numeric_limits<double>::max();
-        QTest::newRow("underflow is zero") << "1e-400" << 0.0;
-        QTest::newRow("many digits")
-            << QString(400, QLatin1Char('9')) << std::numeric_limits<double>::max();
-        QTest::newRow("tab") << "\t63.4" << 63.4;
-        QTest::newRow("non-latin text") << QString::fromUtf8("π") << 0.0;
-    }
-    void readNumber() {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        const double got = ::readNumber(text);
-        QVERIFY(std::isfinite(got));
-        QCOMPARE(got, value);
-    }
-
     void integerConversions() {
         QCOMPARE(cintEven(2.5), 2);
         QCOMPARE(cintEven(3.5), 4);

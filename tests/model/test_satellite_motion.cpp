@@ -14,23 +14,21 @@ constexpr double kEarthMu = 398600;   // km^3/s^2
 constexpr double kEarthRadius = 6371; // km
 constexpr double kEarthDay = 23.933;  // hours
 
-double period(double a, double mu) {
-    return 2 * kPi * std::sqrt(a * a * a / mu);
+// An Earth orbit from periapsis and apoapsis altitudes, as the orbit view derives it: ARGP
+// apoAngle - 90.
+Orbit earthOrbit(double periAlt, double apoAlt, double apoAngleDeg = 360) {
+    const double c = (apoAlt - periAlt) / 2;
+    Orbit o;
+    o.a = periAlt + kEarthRadius + c;
+    o.e = c / o.a;
+    o.argpDeg = apoAngleDeg - 90;
+    o.mu = kEarthMu;
+    o.planetRadius = kEarthRadius;
+    return o;
 }
 
-// An Earth orbit from periapsis and apoapsis altitudes, as the orbit view derives it.
-SatelliteStepInput earthOrbit(double periAlt, double apoAlt, double apoAngleDeg = 360) {
-    const double c = (apoAlt - periAlt) / 2;
-    const double a = periAlt + kEarthRadius + c;
-    SatelliteStepInput in;
-    in.semiMajorAxis = a;
-    in.semiMinorAxis = std::sqrt(a * a - c * c);
-    in.eccentricity = c / a;
-    in.periodSec = period(a, kEarthMu);
-    in.planetMu = kEarthMu;
-    in.planetDayHours = kEarthDay;
-    in.apoAngleDeg = apoAngleDeg;
-    return in;
+SatelliteStep stepAt(const Orbit& o, double satAngleDeg) {
+    return computeSatelliteStep(o, satAngleDeg, kEarthDay);
 }
 
 } // namespace
@@ -41,19 +39,16 @@ private slots:
     // The default orbit (600 km x 3200 km, ARGP 270, so the apoapsis lies at 360): at the
     // ascending node (270) the true anomaly is 90 and the radius is the semi-latus rectum.
     void defaultOrbitAtAscendingNode() {
-        SatelliteStepInput in = earthOrbit(600, 3200);
-        in.satAngleDeg = 270;
-        const SatelliteStep s = computeSatelliteStep(in);
+        const Orbit in = earthOrbit(600, 3200);
+        const SatelliteStep s = stepAt(in, 270);
         QVERIFY(s.valid);
         QCOMPARE(s.trueAnomalyDeg, 90.0);
-        const double a = in.semiMajorAxis, e = in.eccentricity;
+        const double a = in.a, e = in.e;
         QVERIFY_NEAR(s.radiusKm, a * (1 - e * e), 1e-6);
-        in.satAngleDeg = 271;
-        QVERIFY_NEAR(computeSatelliteStep(in).trueAnomalyDeg, 91, 1e-9);
+        QVERIFY_NEAR(stepAt(in, 271).trueAnomalyDeg, 91, 1e-9);
         // Periapsis lies opposite the apoapsis, at 180: true anomaly 0, radius a(1 - e) =
         // 6971 km, vis-viva speed sqrt(mu (1 + e) / (a (1 - e))).
-        in.satAngleDeg = 180;
-        const SatelliteStep peri = computeSatelliteStep(in);
+        const SatelliteStep peri = stepAt(in, 180);
         QCOMPARE(peri.trueAnomalyDeg, 0.0);
         QVERIFY_NEAR(peri.radiusKm, 6971, 1e-6);
         QVERIFY_NEAR(peri.velocity, std::sqrt(kEarthMu * (1 + e) / (a * (1 - e))), 1e-9);
@@ -62,18 +57,17 @@ private slots:
     // Circular: the same radius, speed, pace and spin at every angle; 600 km over Earth has
     // a period of about 5792 s, so 16.09 s per degree and a 64 ms interval.
     void circularOrbitIsUniform() {
-        SatelliteStepInput in = earthOrbit(600, 600);
-        const double a = in.semiMajorAxis;
-        QVERIFY_NEAR(in.periodSec, 5792, 1);
+        const Orbit in = earthOrbit(600, 600);
+        const double a = in.a;
+        QVERIFY_NEAR(in.periodSec(), 5792, 1);
         for (int theta : {0, 45, 170, 271, 359}) {
-            in.satAngleDeg = theta;
-            const SatelliteStep s = computeSatelliteStep(in);
+            const SatelliteStep s = stepAt(in, theta);
             QVERIFY(s.valid);
             QVERIFY_NEAR(s.radiusKm, a, 1e-9);
             QVERIFY_NEAR(s.velocity, std::sqrt(kEarthMu / a), 1e-12);
-            QVERIFY_NEAR(s.secondsPerDegree, in.periodSec / 360, 1e-9);
+            QVERIFY_NEAR(s.secondsPerDegree, in.periodSec() / 360, 1e-9);
             QCOMPARE(s.timerIntervalMs, 64);
-            QVERIFY_NEAR(s.spinPerStepDeg, in.periodSec / 3600 / kEarthDay, 1e-12);
+            QVERIFY_NEAR(s.spinPerStepDeg, in.periodSec() / 3600 / kEarthDay, 1e-12);
             QVERIFY_NEAR(s.angularRateDeg * s.secondsPerDegree, 1, 1e-12);
         }
     }
@@ -91,20 +85,19 @@ private slots:
     void keplerPaceAddsUpToThePeriod() {
         QFETCH(double, peri);
         QFETCH(double, apo);
-        SatelliteStepInput in = earthOrbit(peri, apo);
+        const Orbit in = earthOrbit(peri, apo);
         double sum = 0, totalEnergyMin = 1e300, totalEnergyMax = -1e300;
         for (int theta = 0; theta < 360; ++theta) {
-            in.satAngleDeg = theta;
-            const SatelliteStep s = computeSatelliteStep(in);
+            const SatelliteStep s = stepAt(in, theta);
             QVERIFY(s.valid);
             sum += s.secondsPerDegree;
             totalEnergyMin = std::min(totalEnergyMin, s.totalEnergy);
             totalEnergyMax = std::max(totalEnergyMax, s.totalEnergy);
         }
-        QVERIFY2(near(sum / in.periodSec, 1, 1e-9),
-                 qPrintable(QString::number(sum / in.periodSec)));
+        QVERIFY2(near(sum / in.periodSec(), 1, 1e-9),
+                 qPrintable(QString::number(sum / in.periodSec())));
         // Specific orbital energy -mu / 2a at every point (MJ/kg).
-        const double expected = -kEarthMu / (2 * in.semiMajorAxis);
+        const double expected = -kEarthMu / (2 * in.a);
         QVERIFY_NEAR(totalEnergyMin, expected, 1e-9);
         QVERIFY_NEAR(totalEnergyMax, expected, 1e-9);
     }
@@ -126,73 +119,42 @@ private slots:
         QCOMPARE(stepTimerIntervalMs(secondsPerDegree), interval);
     }
 
-    // Angles fully in range, even where one correction would leave 451 or -269.
-    void angleWraps_data() {
-        QTest::addColumn<double>("deg");
-        QTest::addColumn<double>("wrapped");
-        QTest::newRow("in range") << 91.0 << 91.0;
-        QTest::newRow("zero") << 0.0 << 0.0;
-        QTest::newRow("360") << 360.0 << 0.0;
-        QTest::newRow("451") << 451.0 << 91.0;
-        QTest::newRow("720") << 720.0 << 0.0;
-        QTest::newRow("-1") << -1.0 << 359.0;
-        QTest::newRow("-269") << -269.0 << 91.0;
-        QTest::newRow("-360") << -360.0 << 0.0;
-        QTest::newRow("-1000") << -1000.0 << 80.0;
-        QTest::newRow("just below 0") << -1e-14 << 0.0;
-        QTest::newRow("typed huge") << 3.6e15 << 0.0;
-    }
-    void angleWraps() {
-        QFETCH(double, deg);
-        QFETCH(double, wrapped);
-        const double t = wrapTrueAnomalyDeg(deg);
-        QVERIFY2(near(t, wrapped, 1e-9) && !std::signbit(t) && t < 360,
-                 qPrintable(QString::number(t)));
-    }
-
     // No ellipse, no step: the caller shows N/A and keeps the marker.
     void nonEllipseIsRejected_data() {
         QTest::addColumn<double>("a");
-        QTest::addColumn<double>("b");
         QTest::addColumn<double>("e");
-        QTest::addColumn<double>("periodSec");
+        QTest::addColumn<double>("mu");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("parabola") << 8000.0 << 0.0 << 1.0 << 7000.0;
-        QTest::newRow("hyperbola") << -8000.0 << 8000.0 << 1.5 << 7000.0;
-        QTest::newRow("e = -1") << 8000.0 << 0.0 << -1.0 << 7000.0;
-        QTest::newRow("zero axis") << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("negative axis") << -500.0 << -500.0 << 0.0 << 7000.0;
-        QTest::newRow("minor above major: nan") << 8000.0 << 9000.0 << nan << 7000.0;
-        QTest::newRow("zero period") << 8000.0 << 8000.0 << 0.0 << 0.0;
-        QTest::newRow("infinite axis") << inf << inf << 0.0 << inf;
+        QTest::newRow("parabola") << 8000.0 << 1.0 << kEarthMu;
+        QTest::newRow("hyperbola") << -8000.0 << 1.5 << kEarthMu;
+        QTest::newRow("e = -1") << 8000.0 << -1.0 << kEarthMu;
+        QTest::newRow("zero axis") << 0.0 << 0.0 << kEarthMu;
+        QTest::newRow("negative axis") << -500.0 << 0.0 << kEarthMu;
+        QTest::newRow("minor above major: nan") << 8000.0 << nan << kEarthMu;
+        QTest::newRow("no planet") << 8000.0 << 0.0 << 0.0;
+        QTest::newRow("infinite axis") << inf << 0.0 << kEarthMu;
     }
     void nonEllipseIsRejected() {
         QFETCH(double, a);
-        QFETCH(double, b);
         QFETCH(double, e);
-        QFETCH(double, periodSec);
-        SatelliteStepInput in;
-        in.semiMajorAxis = a;
-        in.semiMinorAxis = b;
-        in.eccentricity = e;
-        in.periodSec = periodSec;
-        in.planetMu = kEarthMu;
-        in.planetDayHours = kEarthDay;
-        for (int theta : {0, 90, 180, 270}) {
-            in.satAngleDeg = theta;
-            QVERIFY(!computeSatelliteStep(in).valid);
-        }
+        QFETCH(double, mu);
+        Orbit in = earthOrbit(600, 600);
+        in.a = a;
+        in.e = e;
+        in.mu = mu;
+        for (int theta : {0, 90, 180, 270}) QVERIFY(!stepAt(in, theta).valid);
     }
 
-    // A negative eccentricity is an ellipse whose periapsis lies where the apoapsis would.
-    void negativeEccentricityIsValid() {
-        SatelliteStepInput in = earthOrbit(600, 3200);
-        in.eccentricity = -in.eccentricity;
-        in.satAngleDeg = 360; // the apoapsis angle: now the nearest point
-        const SatelliteStep s = computeSatelliteStep(in);
+    // The turned ellipse of a negative eccentricity (e > 0, ARGP + 180): the periapsis lies
+    // where the apoapsis would.
+    void turnedEllipseHasItsPeriapsisOpposite() {
+        // e = -0.157 at ARGP 270 is e = 0.157 at ARGP 90: the nearest point at 360, not 180.
+        const Orbit in = earthOrbit(600, 3200, 180);
+        const SatelliteStep s = stepAt(in, 360);
         QVERIFY(s.valid);
         QVERIFY_NEAR(s.radiusKm, 6971, 1e-6);
+        QVERIFY_NEAR(stepAt(in, 180).radiusKm, 9571, 1e-6);
     }
 };
 

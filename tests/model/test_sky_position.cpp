@@ -56,13 +56,13 @@ double angleGap(double a, double b) {
     return std::fabs(std::remainder(a - b, 360.0));
 }
 
-struct Orbit {
+struct Orientation {
     double incl, raan, argp;
 };
 
 // The table: six inclinations, five nodes, and ARGPs that vary between rows.
-QList<Orbit> orbitTable() {
-    QList<Orbit> rows;
+QList<Orientation> orbitTable() {
+    QList<Orientation> rows;
     const double argps[] = {270, 0, 90, 135, 330};
     int k = 0;
     for (double i : {0.0, 28.5, 63.4, 90.0, 98.0, 130.0})
@@ -74,7 +74,7 @@ QList<Orbit> orbitTable() {
 // Time in the shadow cylinder over one revolution, sampled uniformly in time: mean anomaly M
 // in equal steps, the eccentric anomaly from Kepler's equation M = E - e sin E by Newton's
 // method, then the true anomaly and the position.
-double keplerShadowSec(double a, double e, double period, const Orbit& o, double tilt,
+double keplerShadowSec(double a, double e, double period, const Orientation& o, double tilt,
                        double radius) {
     const int n = 20000;
     int inShadow = 0;
@@ -100,7 +100,7 @@ private slots:
     // Position, RA and Dec over whole revolutions of every orbit of the table.
     void positionsOverWholeRevolutions() {
         const double tilt = Earth::tiltDeg, r = 7000;
-        for (const Orbit& o : orbitTable()) {
+        for (const Orientation& o : orbitTable()) {
             for (int u = 0; u < 360; ++u) {
                 const SkyPosition p = skyPosition(u, o.incl, o.raan, tilt, r);
                 const Vector3 eq = equatorial(u, o.incl, o.raan, r);
@@ -169,19 +169,10 @@ private slots:
         QFETCH(double, argp);
         const OrbitShape shape = shapeFromApsides(peri, apo, Earth::radiusKm, Earth::mu);
         QVERIFY(shape.valid);
-        EclipseOrbit o;
-        o.semiMajorAxis = shape.a;
-        o.semiMinorAxis = shape.b;
-        o.eccentricity = shape.e;
-        o.periodSec = shape.periodSec;
-        o.apoAngleDeg = argp + 90;
-        o.inclDeg = incl;
-        o.raanDeg = raan;
-        o.tiltDeg = Earth::tiltDeg;
-        o.planetRadius = Earth::radiusKm;
+        const ::Orbit o{shape.a, shape.e, incl, raan, argp, Earth::mu, Earth::radiusKm};
         const double exact = keplerShadowSec(shape.a, shape.e, shape.periodSec, {incl, raan, argp},
                                              Earth::tiltDeg, Earth::radiusKm);
-        const double sum = eclipseSeconds(o);
+        const double sum = eclipseSeconds(o, Earth::tiltDeg, 0);
         qInfo("%s: %.2f min (exact %.2f min)", QTest::currentDataTag(), sum / 60, exact / 60);
         QVERIFY_NEAR(sum, exact, 60);
     }

@@ -228,11 +228,6 @@ void DrawingSurfaceTest::textSitsAtTheCurrentPosition() {
     whole.Print(QStringLiteral("NS"));
     QCOMPARE(joined.CurrentX, whole.CurrentX);
     QCOMPARE(joined.image(), whole.image());
-
-    // A new line returns to the left edge, one text line lower (y up: CurrentY falls).
-    joined.NewLine();
-    QCOMPARE(joined.CurrentX, -200.0);
-    QVERIFY(std::fabs(joined.CurrentY - (50 - fm.height())) < 1e-9);
 }
 
 void DrawingSurfaceTest::clsClearsToTheBackColour() {

@@ -13,13 +13,8 @@ namespace {
 // A small track: three revolutions of a 60-degree orbit, so that the layers have something
 // to show.
 std::vector<GroundPoint> someTrack() {
-    GroundTrackOrbit o;
-    o.eccentricity = 0.16;
-    o.periodSec = 7486;
-    o.apoAngleDeg = 360;
-    o.inclDeg = 60;
-    o.planetDayHours = Earth::dayHours;
-    return groundTrack(o, 0, 0);
+    const Orbit o{8271, 0.16, 60, 0, 270, Earth::mu, Earth::radiusKm};
+    return groundTrack(o, Earth::dayHours, 0, 0);
 }
 
 int countColour(const QImage& image, const QRect& area, QRgb rgb) {

@@ -71,6 +71,8 @@ private slots:
         QVERIFY(!w->isVisible());
         QTRY_VERIFY(!w->frmUserGuide || !w->frmUserGuide->isVisible());
         QCOMPARE(w->mnQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        // Set by the program, not left to the platform (whose SaveAs is empty on plain X).
+        QCOMPARE(w->mnSaveViewAs->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     }
 };
 

@@ -1,5 +1,8 @@
 #include "model/ground_track.h"
+#include "model/map_position_text.h"
+#include "render/ground_track_palette.h"
 #include "support/window.h"
+#include "ui/ground_track_legend.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -101,13 +104,16 @@ private slots:
         // The main window's readouts agree.
         QVERIFY_NEAR(lonDifference(g->track().front().lonDeg, s.LongitudeDeg), 0, 1e-9);
         QVERIFY_NEAR(g->track().front().latDeg, s.DeclinationDeg, 1e-9);
+        // The line gives Lon as the map's axis does, with the readout's figure beside it, and
+        // Lat north or south.
         const QString text = g->lblGroundTrack->text();
-        QVERIFY2(text.startsWith(w->lblOutput[15]->text() + QStringLiteral("    ") +
-                                 w->lblOutput[16]->text()),
+        QVERIFY2(text.startsWith(mapLongitudeText(s.LongitudeDeg) + QStringLiteral("    ") +
+                                 mapLatitudeText(dec)),
                  qPrintable(text));
-        QVERIFY2(text.startsWith(QStringLiteral("Lon = ")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Lat = %1 Deg").arg(std::round(dec))),
-                 qPrintable(text));
+        const QString readout = w->lblOutput[15]->text(); // "Lon = 298 Deg"
+        QVERIFY2(text.contains(QStringLiteral("(") + readout.mid(6, readout.size() - 10) +
+                               QStringLiteral("\u00B0)")),
+                 qPrintable(text + QStringLiteral(" / ") + readout));
         QVERIFY2(text.endsWith(QStringLiteral("Speed: 1\u00D7")), qPrintable(text));
         for (const auto& [factor, caption] :
              {std::pair{16.0, u"16\u00D7"}, {0.25, u"\u00BC\u00D7"}, {0.5, u"\u00BD\u00D7"}}) {
@@ -130,6 +136,41 @@ private slots:
         const GroundPoint& onTrack = g->track()[40 / kTrackStepDeg];
         QVERIFY_NEAR(lonDifference(sat.lonDeg, onTrack.lonDeg), 0, 0.1);
         QVERIFY_NEAR(sat.latDeg, onTrack.latDeg, 1e-9);
+    }
+
+    // The legend under the map names what the map draws, in the map's colours, and wraps into
+    // more rows rather than cut an entry when the window is narrow.
+    void legend() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        settle();
+        GroundTrackLegend* legend = g->picGroundTrackLegend;
+        QVERIFY(legend && legend->isVisible());
+        QVERIFY(legend->geometry().top() >= g->picGroundTrack->geometry().bottom());
+        QVERIFY(legend->geometry().bottom() <= g->lblGroundTrack->geometry().top());
+        QCOMPARE(GroundTrackLegend::captions(),
+                 (QStringList{"This revolution", "The next two", "Night", "Sun", "Satellite",
+                              "In eclipse"}));
+        const QImage img = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto holds = [&](QColor c) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == c) return true;
+            return false;
+        };
+        using namespace groundTrackPalette;
+        for (const QColor& c : {kTrack[0], kSun, kSatellite, kSatelliteInShadow})
+            QVERIFY2(holds(c), qPrintable(c.name()));
+        for (int width : {760, 400, 300}) {
+            const std::vector<QRect> rects = legend->entryRects(width);
+            const QRect area(0, 0, width, legend->heightForWidth(width));
+            for (size_t k = 0; k < rects.size(); ++k) {
+                QVERIFY2(area.contains(rects[k]), qPrintable(QString::number(width)));
+                for (size_t j = 0; j < k; ++j)
+                    QVERIFY(!rects[j].intersects(rects[k]));
+            }
+        }
+        QVERIFY(legend->heightForWidth(300) > legend->heightForWidth(760));
     }
 
     // Over a whole revolution the map's point has the marker's colour: white in sunlight,

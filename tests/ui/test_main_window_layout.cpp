@@ -130,8 +130,8 @@ private slots:
             "Right Ascension of the ascending node.   The point where the satellite crosses the "
             "equator going from south to north.");
         row("lblARGP", twips(7560, 11520, 2055, 255), "ARGP (Deg.)",
-            "Argument of the Perigee.  The angle (measured at the center of the earth) from the "
-            "ascending node to perigee, in the direction of motion.");
+            "Argument of the Periapsis.  The angle (measured at the center of the planet) from the "
+            "ascending node to periapsis, in the direction of motion.");
         row("Label2", twips(9960, 9720, 1275, 210), "Orbit Parameters", "", true);
         row("lblOrbitalEnergy1", twips(9960, 10020, 1995, 210),
             "Orbital Energies (MJ/kg):", "Orbital Energies in million joules per kilogram");
@@ -202,8 +202,8 @@ private slots:
             "The satellite's own angle measured east along the celestial equator from the vernal "
             "equinox.");
         row(13, "Dec", 11610, 10500,
-            "The angle going north, between the equator and the current position of the "
-            "satellite.");
+            "Declination: the angle of the satellite north or south of the planet's equator, as "
+            "seen from the planet's centre.");
         row(14, "GMT", 16560, 10500,
             " The time at the prime meridian, running through Greenwich, UK.");
         row(15, "Lon", 13260, 10500,
@@ -350,7 +350,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles, (QStringList{"File", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -359,8 +360,13 @@ private slots:
                              : a->objectName() + "=" + shown(a) + (a->isChecked() ? "*" : ""));
             return list;
         };
-        QCOMPARE(entries("mnFile"), (QStringList{QStringLiteral("mnSaveViewAs=Save View As\u2026"),
-                                                 "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
+        QCOMPARE(entries("mnFile"),
+                 (QStringList{QStringLiteral("mnOpenLesson=Open Lesson\u2026"),
+                              "mnRecentLessonsMenu=Recent Lessons", "mnSaveLesson=Save Lesson",
+                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"), "-",
+                              QStringLiteral("mnSaveViewAs=Save View As\u2026"),
+                              "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
+        QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
         QCOMPARE(entries("mnView"),
                  (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
                               "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",

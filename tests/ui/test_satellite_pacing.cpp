@@ -37,13 +37,13 @@ Revolution revolve(MainWindow& w, double maxDelayMs) {
     const double start = now;
     unsigned seed = 12345;
     while (r.degrees < 360) {
-        const double ideal = 4 * orbitSecondsAt(s, s.SatAngleDeg) / s.SpeedFactor;
+        const double ideal = 4 * orbitSecondsAt(w.currentOrbit(), s.SatAngleDeg) / s.SpeedFactor;
         if (w.comingStepDegrees() == 1)
             r.worstIntervalError =
                 std::max(r.worstIntervalError, std::fabs(w.tmrSat->interval() - ideal));
         double stepMs = 0;
         for (int j = 0; j < w.comingStepDegrees(); ++j)
-            stepMs += 4 * orbitSecondsAt(s, s.SatAngleDeg + j) / s.SpeedFactor;
+            stepMs += 4 * orbitSecondsAt(w.currentOrbit(), s.SatAngleDeg + j) / s.SpeedFactor;
         r.idealMs += stepMs;
         r.shortestStepMs = std::min(r.shortestStepMs, stepMs);
         seed = seed * 1103515245u + 12345u;
@@ -138,7 +138,7 @@ private slots:
         auto w = startedWindow();
         const SimulationState& s = w->state();
         QVERIFY(w->tmrSat->isActive());
-        const double ideal = 4 * orbitSecondsAt(s, s.SatAngleDeg);
+        const double ideal = 4 * orbitSecondsAt(w->currentOrbit(), s.SatAngleDeg);
         QVERIFY2(std::fabs(w->tmrSat->interval() - ideal) <= 1,
                  qPrintable(QStringLiteral("%1 against %2").arg(w->tmrSat->interval()).arg(ideal)));
     }
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor \u2014 4\u00D7"));
         QCOMPARE(checked(), QStringList{QStringLiteral("mnSpeed4")});
         QVERIFY(w->tmrSat->isActive());
-        QVERIFY(std::fabs(w->tmrSat->interval() - orbitSecondsAt(s, s.SatAngleDeg)) <= 1);
+        QVERIFY(std::fabs(w->tmrSat->interval() - orbitSecondsAt(w->currentOrbit(), s.SatAngleDeg)) <= 1);
 
         w->mnSpeedFaster->trigger();
         w->mnSpeedFaster->trigger();

@@ -93,6 +93,21 @@ private slots:
         QCOMPARE(w.lblOutput[10]->text(), QStringLiteral("True Anomaly = 91 Degrees"));
     }
 
+    // The window icon is the desktop icon's own pixels, embedded at the sizes a window uses.
+    void windowIcon() {
+        MainWindow w;
+        const QIcon icon = w.windowIcon();
+        for (int size : {16, 32, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+            const QImage img = icon.pixmap(size, size).toImage();
+            QCOMPARE(img.size(), QSize(size, size));
+            QCOMPARE(img, QImage(QStringLiteral(":/icons/%1x%1/org.vantor.Vantor.png").arg(size))
+                              .convertToFormat(img.format()));
+            QVERIFY(qAlpha(img.pixel(size / 2, size / 2)) == 255); // the globe, not a blank
+        }
+    }
+
     void laterActivationsKeepTheWork() {
         MainWindow w;
         w.Form_Activate();

@@ -2,6 +2,7 @@
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 #include "ui/window_scale.h"
+#include "ui/window_size_entries.h"
 
 #include <QAction>
 #include <QFrame>
@@ -222,6 +223,104 @@ private slots:
             }
             QCOMPARE(readouts, 20); // lblOutput(0)…(16), lblPE, lblKE, lblTE
         }
+    }
+
+    // The group titles and the links hold their whole text at every scale (a font's width does
+    // not follow its point size exactly), and the links keep their underline.
+    void titlesAndLinksWhole_data() {
+        QTest::addColumn<double>("scale");
+        for (double s : {0.55, 0.6, 0.7, 0.75, 0.81, 0.9, 1.0, 1.1, 1.21, 1.25, 1.5, 1.75, 2.0, 2.5,
+                         3.0, 3.5, 4.0})
+            QTest::newRow(qPrintable(QString::number(s))) << s;
+    }
+    void titlesAndLinksWhole() {
+        QFETCH(double, scale);
+        const auto w = startedWindow();
+        w->setWindowScale(scale);
+        for (const char* name : {"lblOrbitShape", "lblOrbitPosition", "Label2", "lblOrbitalEnergy1",
+                                 "lblReturnToTutorial"}) {
+            const auto* l = w->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(l);
+            const QFontMetrics fm(l->font());
+            const QRect box = l->contentsRect();
+            const int ink = std::max(fm.horizontalAdvance(l->text()),
+                                     fm.tightBoundingRect(l->text()).right() + 1);
+            QVERIFY2(ink <= box.width(), qPrintable(QStringLiteral("%1: text %2 px, box %3 px")
+                                                        .arg(name)
+                                                        .arg(ink)
+                                                        .arg(box.width())));
+            QVERIFY2(fm.height() <= box.height(), name);
+            if (!l->font().underline()) continue;
+            // The underline: a row of the link's colour nearly as long as the text.
+            const QImage img = const_cast<QLabel*>(l)->grab().toImage();
+            const QColor ink_ = l->palette().color(QPalette::WindowText);
+            int longest = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    run += std::abs(c.blue() - ink_.blue()) < 60 && c.red() < 120 ? 1 : 0;
+                }
+                longest = std::max(longest, run);
+            }
+            QVERIFY2(longest >= fm.horizontalAdvance(l->text()) * 9 / 10,
+                     qPrintable(QStringLiteral("%1: underline %2 px").arg(name).arg(longest)));
+        }
+    }
+
+    // Window Size offers only the sizes that fit the screen's free area (a typical 40-pixel panel
+    // taken off, the frame of kFrameAllowance around the window).
+    void windowSizesThatFit_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("1280 x 720") << QSize(1280, 680) << QStringList{"mnSize75"};
+        QTest::newRow("1366 x 768") << QSize(1366, 728) << QStringList{"mnSize75"};
+        QTest::newRow("1920 x 1080") << QSize(1920, 1040) << QStringList{"mnSize75", "mnSize100"};
+        QTest::newRow("2560 x 1440")
+            << QSize(2560, 1400) << QStringList{"mnSize75", "mnSize100", "mnSize125", "mnSize150"};
+        QTest::newRow("3840 x 2160")
+            << QSize(3840, 2120)
+            << QStringList{"mnSize75", "mnSize100", "mnSize125", "mnSize150", "mnSize200"};
+    }
+    void windowSizesThatFit() {
+        QFETCH(QSize, available);
+        QFETCH(QStringList, enabled);
+        MainWindow w;
+        const QList<QAction*> entries = w.mnWindowSize->actions();
+        windowSizes::markThoseThatFit(entries, available, windowScale::kFrameAllowance);
+        QStringList on;
+        for (QAction* a : entries) {
+            if (a->isSeparator() || a == w.mnFitToScreen) continue;
+            if (a->isEnabled()) {
+                on << a->objectName();
+                QVERIFY(a->toolTip() == a->text().remove(u'&')); // no tool tip of its own
+                // The window this entry makes is no larger than the check assumed.
+                a->trigger();
+                const double s = w.windowScale();
+                QVERIFY2(w.width() + 16 <= available.width() &&
+                             w.height() + 39 <= available.height(),
+                         qPrintable(QStringLiteral("%1: %2 x %3 at %4")
+                                        .arg(a->objectName())
+                                        .arg(w.width())
+                                        .arg(w.height())
+                                        .arg(s)));
+            } else {
+                QCOMPARE(a->toolTip(), QStringLiteral("Larger than the screen's free area of "
+                                                      "%1 \u00D7 %2 pixels")
+                                           .arg(available.width())
+                                           .arg(available.height()));
+            }
+        }
+        QCOMPARE(on, enabled);
+        QVERIFY(w.mnFitToScreen->isEnabled());
+        QVERIFY(w.mnWindowSize->toolTipsVisible());
+        // Opening the menu marks the entries for the window's own screen.
+        emit w.mnWindowSize->aboutToShow();
+        const QSize screen = w.screen()->availableGeometry().size();
+        for (QAction* a : entries)
+            if (!a->isSeparator() && a != w.mnFitToScreen)
+                QCOMPARE(a->isEnabled(), windowSizes::fits(a->data().toDouble(), screen,
+                                                           windowScale::kFrameAllowance));
     }
 
     void windowSizeMenu() {
