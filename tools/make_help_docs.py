@@ -12,7 +12,8 @@ Markup, one block per paragraph (blocks are separated by blank lines):
     1. item          numbered item
     > formula        indented line, for formulas and worked numbers
     text             body paragraph (10 pt); lines of one block are joined with blanks
-Inline: **bold**, *italic*, _{subscript}, ^{superscript}. A blank between digit groups
+Inline: **bold**, *italic*, _{subscript}, ^{superscript}, [text](Other.rtf) for a link to
+another document of the folder. A blank between digit groups
 ("398 600") becomes a non-breaking space.
 
 The output is plain ASCII RTF in code page 1252: characters that code page holds are written
@@ -340,6 +341,48 @@ Each readout is rounded on its own to one decimal, so Potential + Kinetic may di
 Use **View** > **Orbital Energy** to show or hide this note in the help pane.
 """
 
+DOCS["KeplersLaws.rtf"] = """
+# Kepler's Laws
+
+Johannes Kepler found three rules in the planets' motion around the Sun (1609 and 1619); Newton showed that they follow from gravity, and they hold just as well for a satellite around a planet. Vantor shows each of them: **View** > **Equal Areas** over the orbit view, and **View** > **Plots**, a window of graphs and tables beside the main window. Press F1 there to come back to this page.
+
+## 1. The orbit is an ellipse with the planet at one focus
+
+The ring of the orbit view is that ellipse, and the planet's centre is its focus, not its middle: c = a e from the middle of the ellipse. The distance r from the planet's centre runs from the periapsis radius r_{p} = a(1 \u2212 e) to the apoapsis radius r_{a} = a(1 + e).
+
+*Default orbit:* a = 8271 km and e = 0.157, so r runs from 6971 km to 9571 km; the blue curve "Distance r" in the first graph of the Plots window climbs from 6971 km at time 0 (the periapsis) to 9571 km at half the period and back.
+
+## 2. Equal areas in equal times
+
+The line from the planet to the satellite sweeps equal areas in equal times. Choose **View** > **Equal Areas**: the orbit is cut into sectors from the planet's centre, the first starting at the periapsis, each swept in the same time, period / N, and coloured in turn in two shades with its time written beside it. The sector the satellite is sweeping now fills as it moves. Set N from 2 to 24 with "Equal-area sectors" in the Plots window (8 at start); its table lists each sector's time and area, and in the last row their sums: the period and the ellipse's area \u03c0ab.
+
+*Default orbit, 8 sectors:* each takes 7486 / 8 = 935.7 s and covers \u03c0ab / 8 = 2.653 \u00d7 10^{7} km\u00b2, yet the first spans the true anomalies 0\u00b0 to 59.6\u00b0 and the fifth only 180\u00b0 to 213.9\u00b0. Near the planet the sectors are short and wide, far out long and thin.
+
+*Molniya orbit (Demos > Molniya Orbit), 8 sectors:* each takes about 5373 s and covers 1.866 \u00d7 10^{8} km\u00b2. The first sweeps 135.6\u00b0 of the orbit, the four around the apoapsis together only 89\u00b0 (135.6\u00b0 to 224.4\u00b0), which is why the satellite hangs over the north for most of its 11.9 hours.
+
+The law is the conservation of angular momentum: the area swept per second is h/2, where h = r v cos(flight-path angle) = \u221a(\u03bc a (1 \u2212 e\u00b2)) = 56 704 km\u00b2/s for the default orbit. So the satellite is fastest at periapsis and slowest at apoapsis: the dashed curve "Speed v" runs from 8.13 km/s down to 5.92 km/s and back (Molniya: 9.97 to 1.51 km/s).
+
+## Energy: kinetic against potential
+
+The second graph shows the specific energies against the same time: **Kinetic** v\u00b2/2, **Potential** \u2212\u03bc/r and their sum, **Total**. The total is a flat line at \u2212\u03bc/(2a): what the satellite gains in kinetic energy falling towards the periapsis it loses in potential energy, and back. The three bars beside the graph show the energies at the satellite's place now.
+
+> Default orbit, at periapsis:  Kinetic 33.1,  Potential \u221257.2,  Total \u221224.1 MJ/kg
+> at apoapsis:  Kinetic 17.6,  Potential \u221241.6,  Total \u221224.1 MJ/kg
+> Molniya orbit:  Kinetic 49.7 at periapsis and 1.1 at apoapsis, Total \u22127.5 MJ/kg
+
+## 3. T\u00b2 is proportional to a\u00b3
+
+The square of the period is proportional to the cube of the semi-major axis, T\u00b2 = (4\u03c0\u00b2/\u03bc) a\u00b3, and the factor depends on the planet alone. Choose **View** > **Pin Orbit** (Ctrl+P) to keep the present orbit: it stays in the orbit view as a dashed ghost ring in its own colour with its number (up to six), and the Plots window lists it with its periapsis and apoapsis altitudes, e, i, period and T\u00b2/a\u00b3. The graph "Kepler's third law" puts each pin at (a\u00b3, T\u00b2), with the line 4\u03c0\u00b2/\u03bc of each planet that has pins: every pin of one planet lies on its line.
+
+*Around the Earth* (\u03bc = 398 600 km\u00b3/s\u00b2), 4\u03c0\u00b2/\u03bc = 9.904269 \u00d7 10^{\u22125} s\u00b2/km\u00b3: the default orbit (T = 7486 s, a = 8271 km), the Molniya orbit (T = 42 983 s, a = 26 521 km) and a geostationary one (T = 86 164 s, a = 42 164 km) all show 9.904269e-05 in the table. Pins around Mars (\u03bc = 42 828) lie on a steeper line, 9.217899 \u00d7 10^{\u22124}: the same orbit takes three times as long there.
+
+A pin keeps its planet: pins of other planets stay in the table and the graph but are drawn only while their planet is shown. Select a row and press Delete to remove that pin, or choose **View** > **Clear Pinned Orbits** to remove them all.
+
+## Keeping the figures
+
+**Save Image\u2026** saves the four graphs as a PNG picture at twice the screen's pixels, for a worksheet or a slide. **Save Data (CSV)\u2026** saves a table for a spreadsheet: the header time_s, true_anomaly_deg, r_km, altitude_km, v_km_s, ke_mj_kg, pe_mj_kg, total_mj_kg and 361 rows, true anomaly 0\u00b0 to 360\u00b0 in steps of 1\u00b0. The file is written whole or not at all: if it cannot be saved, a message says why and any file of that name is left as it was.
+"""
+
 # ---------------------------------------------------------------------------------------------
 # User guide
 # ---------------------------------------------------------------------------------------------
@@ -357,7 +400,7 @@ Vantor is an interactive program for learning how satellites move. You pick a pl
 
 ## The menus
 
-- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies.
+- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Equal Areas", "Plots", "Pin Orbit" (Ctrl+P) and "Clear Pinned Orbits" show Kepler's laws at work (see [Kepler's Laws](KeplersLaws.rtf)).
 - **Demos**: "Earth-Sun Orbit", "Sun Synchronous Orbit", "Geosynchronous Orbit" and "Molniya Orbit" set up prepared scenes, each with its own note in the help pane. Choosing a checked demonstration again ends it; "Return to Tutorial" brings back the tutorial text.
 - **Tutorials**: "Reference Frames" (four pages) and "Time Standards" (two pages). Step through the pages with the arrow buttons under the diagram.
 - **Planet**: Mercury, Venus, Earth, Mars or Jupiter. Choosing a planet puts the orbit back to its starting values around that planet.
@@ -437,7 +480,7 @@ On the right, the tutorial diagram shows the current page of the **Tutorials** m
 
 ## The View menu
 
-"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane.
+"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane. "Equal Areas" fills equal-time sectors of the orbit, "Plots" opens the window of distance, speed and energy graphs, and "Pin Orbit" keeps the orbit as a numbered ghost ring to compare with others: [Kepler's Laws](KeplersLaws.rtf) explains them.
 """
 
 DOCS["OrbitShape.rtf"] = """
@@ -578,6 +621,12 @@ def inline(text):
     text = re.sub(r"\^\\\{(.*?)\\\}", r"{\\super \1}", text)
     text = re.sub(r"\*\*(.+?)\*\*", r"{\\b \1}", text)
     text = re.sub(r"\*(.+?)\*", r"{\\i \1}", text)
+    # After the emphasis, whose stars would otherwise match the link's \* marks.
+    text = re.sub(
+        r"\[([^\]]+)\]\(([A-Za-z0-9()_.-]+\.rtf)\)",
+        r'{\\field{\\*\\fldinst{HYPERLINK "\2"}}{\\fldrslt{\\ul\\cf1 \1}}}',
+        text,
+    )
     # Digit groups such as "398 600" are kept on one line.
     text = re.sub(r"(?<=\d) (?=\d{3}\b)", "\u00a0", text)
     return "".join(encode_char(ch) for ch in text)
@@ -649,7 +698,10 @@ def to_text(rtf):
             i += 1
         elif ch == "\\":
             nxt = rtf[i + 1]
-            if nxt in "\\{}":
+            if nxt == "*":  # an optional destination (a link's target): not text
+                skip = True
+                i += 2
+            elif nxt in "\\{}":
                 if not skip:
                     out.append(nxt)
                 i += 2
