@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace support;
 
 namespace {
@@ -145,15 +147,18 @@ private slots:
                              "a tenth of a pixel moved the night band");
                 }
                 const QImage after = map.render(m);
-                for (int y = 0; y < after.height(); ++y)
+                for (int y = 0; y < after.height(); ++y) {
+                    const auto* a = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+                    const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+                    if (std::equal(a, a + after.width(), b)) continue;
                     for (int x = 0; x < after.width(); ++x)
-                        if (after.pixel(x, y) != before.pixel(x, y) &&
-                            !changed.contains(QPoint(int(x / dpr), int(y / dpr))))
+                        if (a[x] != b[x] && !changed.contains(QPoint(int(x / dpr), int(y / dpr))))
                             QFAIL(qPrintable(QStringLiteral("step %1 at ratio %2: (%3, %4)")
                                                  .arg(k)
                                                  .arg(dpr)
                                                  .arg(x)
                                                  .arg(y)));
+                }
                 before = after;
             }
             // After the leaps the band is the one a fresh map draws.
