@@ -7,6 +7,7 @@
 #include "render/ground_track_palette.h"
 #include "ui/ground_track_legend.h"
 #include "ui/icons.h"
+#include "ui/readout_label.h"
 #include "ui/secondary_window.h"
 #include "ui/speed_caption.h"
 
@@ -25,12 +26,15 @@ bool sameOrbit(const GroundTrackFrame& a, const GroundTrackFrame& b) {
     return a.orbit == b.orbit && a.planetDayHours == b.planetDayHours;
 }
 
-// The window's line of text. Its size hint is that of the widest line it can show, not of the
-// line it shows: a step that changes the line lays out its text once, to draw it, and the
-// window's layout finds the same hints again.
-class StatusLine : public QLabel {
+// The window's line of text, on the window's own background: a readout, whose changed text is
+// put together from the font's cached glyphs. Its size hint is that of the widest line it can
+// show, not of the line it shows, so a step that changes the line lays out no text for the
+// window's layout.
+class StatusLine : public ReadoutLabel {
 public:
-    using QLabel::QLabel;
+    explicit StatusLine(QWidget* parent) : ReadoutLabel(QString(), parent) {
+        setPalette(QPalette()); // the window's, which a plain label shows through
+    }
     QSize sizeHint() const override {
         if (!hint_.isValid()) {
             const QFontMetrics fm(font());
@@ -53,7 +57,7 @@ protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
             hint_ = QSize();
-        QLabel::changeEvent(event);
+        ReadoutLabel::changeEvent(event);
     }
 
 private:
