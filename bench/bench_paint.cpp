@@ -49,8 +49,8 @@ Cost measure(int runs, const std::function<void()>& work) {
 }
 
 void stopTimers(MainWindow& w) {
-    for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
-        t->stop();
+    for (const char* timer : {"tmrSat", "tmrES2", "tmrSunSynch", "tmrTime"})
+        w.findChild<QTimer*>(QLatin1String(timer))->stop();
 }
 
 void settle() {

@@ -21,7 +21,9 @@ need share/doc/vantor/copyright
 need share/doc/vantor/changelog.gz
 need share/vantor/screenshot.png
 docs=$(find "$prefix/share/vantor/help" -name '*.rtf' | wc -l)
-[ "$docs" -eq 18 ] || { echo "share/vantor/help holds $docs documents, not 18"; fail=1; }
+# Every document of the source tree's help folder, and no other.
+want=$(find "$(dirname "$0")/../help" -maxdepth 1 -name '*.rtf' | wc -l)
+[ "$docs" -eq "$want" ] || { echo "share/vantor/help holds $docs documents, not $want"; fail=1; }
 # The desktop entry, metadata id and icon name are one id.
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "Icon is not $id"; fail=1; }
 grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo id is not $id"; fail=1; }

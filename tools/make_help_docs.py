@@ -403,6 +403,7 @@ Vantor is an interactive program for learning how satellites move. You pick a pl
 - **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Equal Areas", "Plots", "Pin Orbit" (Ctrl+P) and "Clear Pinned Orbits" show Kepler's laws at work (see [Kepler's Laws](KeplersLaws.rtf)).
 - **Demos**: "Earth-Sun Orbit", "Sun Synchronous Orbit", "Geosynchronous Orbit" and "Molniya Orbit" set up prepared scenes, each with its own note in the help pane. Choosing a checked demonstration again ends it; "Return to Tutorial" brings back the tutorial text.
 - **Tutorials**: "Reference Frames" (four pages) and "Time Standards" (two pages). Step through the pages with the arrow buttons under the diagram.
+- **Orbit**: "Manoeuvre\u2026" opens a window for burns, Hohmann transfers and plane changes (see [Manoeuvres](Manoeuvres.rtf)).
 - **Planet**: Mercury, Venus, Earth, Mars or Jupiter. Choosing a planet puts the orbit back to its starting values around that planet.
 - **Help**: "User Guide" opens this window; "About Vantor ..." shows the program's version.
 
@@ -418,6 +419,52 @@ The program opens with the Earth and its default orbit: periapsis 600 km, apoaps
 4. Run **Demos** > **Geosynchronous Orbit** and see the satellite keep pace with the turning Earth.
 
 The links at the top of this window (Introduction, Terminolgy, Main Display, Orbital Energies, Orbit Shape, Orbit Position and Orbit Parameters) open the other topics of this guide.
+"""
+
+DOCS["Manoeuvres.rtf"] = """
+# Manoeuvres
+
+A satellite changes its orbit by firing its engine for a short while: a **burn**. A burn changes the velocity, not the position, so the new orbit passes through the point where the burn was made. What a burn costs in fuel is its change of velocity, \u0394v ("delta-v"), in km/s. Open the window with **Orbit** > **Manoeuvre\u2026**; F1 in it shows this page.
+
+## A burn at the satellite
+
+The three boxes and sliders give the burn's parts in km/s, from \u22125 to 5, at the point where the satellite stands now:
+
+- **Prograde**: along the velocity (negative: against it, retrograde). It changes the speed and with it the energy, so the size of the orbit.
+- **Normal**: at right angles to the orbit's plane, towards the side from which the satellite is seen going round counter-clockwise. It tilts the plane.
+- **Radial**: in the plane, at right angles to the velocity, outward. It turns the orbit within its plane and makes it more eccentric.
+
+While the burn is not zero, the orbit view shows the new orbit as a dashed ring in orange, with its periapsis P and apoapsis A, and the window lists it: periapsis and apoapsis altitudes, eccentricity, inclination, period, the burn's \u0394v and the new total energy. **Burn** makes it the orbit: the sliders and boxes of the main window move to its elements and the satellite goes on from the burn point.
+
+*Worked numbers* (the Earth, a circle 600 km up, where v = \u221a(\u03bc/r) = \u221a(398 600/6971) = 7.56 km/s and the period is 96.5 min):
+
+- Prograde 0.1 km/s: the satellite now moves at 7.66 km/s, the total energy rises from \u221228.6 to \u221227.8 MJ/kg, and the far side of the orbit rises to 981 km. The burn point becomes the periapsis; the period grows to 100.5 min.
+- Retrograde 0.1 km/s: the burn point becomes the apoapsis and the far side sinks to 243 km. A retrograde burn of 0.17 km/s or more brings the far side down to the surface: the window says "Impact" and shows the arc down to the ground.
+- Normal 1 km/s: the plane turns by 7.5\u00b0 (tan 7.5\u00b0 = 1/7.56), but the speed grows to 7.63 km/s as well, so the orbit also becomes an ellipse up to 848 km.
+- Radial 0.5 km/s: the sideways part of the velocity stays, yet the orbit becomes 168 \u00d7 1094 km.
+- Prograde 3.13 km/s reaches the escape speed \u221a(2\u03bc/r) = 10.69 km/s: the total energy is no longer negative and the window says that the satellite leaves the Earth, with the speed it keeps far away.
+
+## Hohmann's transfer
+
+The cheapest way between two circular orbits in one plane takes two prograde burns. The first turns the circle into an ellipse that just touches the target circle on the far side: the **transfer ellipse**. Half a revolution later, at that far apsis, the second burn makes the orbit circular again. To a lower target both burns are retrograde.
+
+> \u0394v_{1} = \u221a(\u03bc/r_{1}) (\u221a(2r_{2}/(r_{1} + r_{2})) \u2212 1),    \u0394v_{2} = \u221a(\u03bc/r_{2}) (1 \u2212 \u221a(2r_{1}/(r_{1} + r_{2})))
+
+> transfer time = \u03c0 \u221a(a^{3}/\u03bc), a = (r_{1} + r_{2})/2
+
+From 600 km to the geostationary altitude of 35 786 km: a = 24 564 km, \u0394v1 = 9.91 \u2212 7.56 = 2.344 km/s, \u0394v2 = 3.07 \u2212 1.64 = 1.437 km/s, 3.781 km/s in all, and the coast takes 5.32 hours. The planner needs a circular start (eccentricity at most 0.001). **Fly Transfer** makes the first burn where the satellite stands, zooms the view out if the target does not fit, and lets the satellite coast along the transfer ellipse, drawn in orange; the second burn is made by itself when the satellite reaches the far apsis, at the exact time Kepler's equation gives, and the clock and the globe show that time.
+
+## Plane changes are dear
+
+Turning the plane by an angle \u0394i at unchanged speed v turns the velocity vector by \u0394i, and the change of velocity is the third side of a triangle with two sides v:
+
+> \u0394v = 2 v sin(\u0394i/2)
+
+The burn has a normal part v sin \u0394i and a retrograde part v (1 \u2212 cos \u0394i), so the orbit keeps its shape. It is best made at a node, where the orbit crosses the equator: a turn there leaves the node line in place and changes the inclination by exactly \u0394i. **Change Plane** flies the satellite to the next node and turns the plane there.
+
+At 600 km, 30\u00b0 costs 2 \u00d7 7.56 \u00d7 sin 15\u00b0 = 3.914 km/s, more than the whole transfer to the geostationary altitude; 60\u00b0 costs 7.56 km/s, as much as the speed itself. Where the satellite is slow the turn is cheap: the same 30\u00b0 on the geostationary circle (v = 3.07 km/s) costs 1.592 km/s.
+
+Cheaper still is to turn the plane together with a burn that is made anyway, at the slow far apsis of a transfer. From 300 km at inclination 28.5\u00b0 to the geostationary circle, the second burn alone costs 1.468 km/s and the turn on the circle 1.514 km/s, 2.981 km/s apart; combined in one burn, \u221a(v_{1}^{2} + v_{2}^{2} \u2212 2 v_{1} v_{2} cos \u0394i) with v1 = 1.61 km/s on the ellipse and v2 = 3.07 km/s on the circle, it costs only 1.831 km/s. The last line of the window gives this for the angle in its box and the planned transfer.
 """
 
 DOCS["Terminology.rtf"] = """
@@ -704,6 +751,9 @@ def to_text(rtf):
             elif nxt in "\\{}":
                 if not skip:
                     out.append(nxt)
+                i += 2
+            elif nxt == "*":  # an optional destination: skipped
+                skip = True
                 i += 2
             elif nxt == "'":
                 if uc_skip:

@@ -12,6 +12,7 @@ class MainWindow;
 class QAction;
 class QLineEdit;
 class QMenu;
+class ReadoutConcealment;
 
 // Lessons a teacher prepares and the undo history of the set-up. It works the window as a
 // student would, through its controls by name: the boxes' applied texts, the sliders, the
@@ -40,6 +41,8 @@ public:
     bool saveLesson(const QString& path);
     QString lastError() const { return lastError_; }
     QString currentFile() const { return currentFile_; }
+    // View > Hide Readouts and Reveal All; which readouts are hidden is part of a lesson.
+    ReadoutConcealment* readouts() const { return readouts_; }
 
     // Takes in the changes made since the last turn of the event loop now (the window reports
     // them at the next one). The first call, at the first report after start-up, only notes
@@ -78,4 +81,5 @@ private:
     QAction* mnUndo_ = nullptr;
     QAction* mnRedo_ = nullptr;
     QMenu* mnRecent_ = nullptr;
+    ReadoutConcealment* readouts_ = nullptr;
 };
