@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
                               sink = source.copy();
                               sink.bits()[0] ^= 1; // the copy is used
                           }).median();
-    std::printf("step (layers composed, points moved): %.1f us = %.2f image copies\n", stepUs,
+    std::printf("step (changed pixels put back and painted): %.1f us = %.2f image copies\n", stepUs,
                 stepUs / copyUs);
     std::printf("new track (3 revolutions laid and drawn): %.1f us = %.2f image copies\n", layUs,
                 layUs / copyUs);
