@@ -133,7 +133,7 @@ private slots:
         for (int k = 0; k < 40; ++k)
             w->btnAdvance_Click();
         settle();
-        const GroundPoint sat = *g->picGroundTrack->moving.satellite;
+        const GroundPoint sat = *g->picGroundTrack->moving().satellite;
         const GroundPoint& onTrack = g->track()[40 / kTrackStepDeg];
         QVERIFY_NEAR(lonDifference(sat.lonDeg, onTrack.lonDeg), 0, 0.1);
         QVERIFY_NEAR(sat.latDeg, onTrack.latDeg, 1e-9);
@@ -185,7 +185,7 @@ private slots:
             settle();
             if (control<QLabel>(w, "lblSat")->isHidden()) continue; // behind the planet's disc
             const QColor marker = control<QLabel>(w, "lblSat")->palette().color(QPalette::Window);
-            QCOMPARE(g->picGroundTrack->moving.satelliteColour, marker);
+            QCOMPARE(g->picGroundTrack->moving().satelliteColour, marker);
             ++compared;
             grey += marker == QColor(127, 127, 127);
         }
