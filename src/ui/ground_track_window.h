@@ -28,13 +28,16 @@ struct GroundTrackFrame {
     double speedFactor = 1;
 };
 
-// The map widget "picGroundTrack": paints the map's layers at its own size.
+// The map widget "picGroundTrack": paints the map's layers at its own size, and after a step
+// only what the step changed.
 class GroundTrackView : public QWidget {
     Q_OBJECT
 public:
     explicit GroundTrackView(QWidget* parent = nullptr);
     GroundTrackMap& map() { return map_; }
-    GroundTrackMap::Moving moving;
+    // The new places of what moves, repainted where they change the picture.
+    void setMoving(const GroundTrackMap::Moving& moving);
+    const GroundTrackMap::Moving& moving() const { return map_.moving(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -106,7 +106,7 @@ void MainWindow::RotatingPlanet() {
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
     placeCentres(st_, rotatingSceneCentres(st_, orbits));
-    // In the orbit view the picture under the meridians and the operations over them are
+    // In the orbit view the globe's box under the meridians and the pixels drawn over them are
     // kept, so that the satellite's steps redraw the globe's box only.
     const bool retain = retainedDrawing_ && isOrbitMode(st_.DisplayMode);
     layers_.valid = false;
@@ -118,29 +118,27 @@ void MainWindow::RotatingPlanet() {
     BarePlanet();
     drawTurningEquator(st_, orbits);
     if (retain) {
-        layers_.base = orbits.image(); // shared until the next write copies it
-        orbits.noteWrites();           // what a step puts back from it
+        const double r = st_.PlanetDrawRadius;
+        layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
+                                            st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
+        layers_.globeBase = orbits.copyRect(layers_.globeBox);
+        layers_.globeMark = orbits.markWrites();
     }
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
     lblOutput[14]->setText(solarTimeText(st_));
-    if (retain) orbits.startRecording();
+    if (retain) orbits.startRetaining(std::move(layers_.front));
     st_.SatAngleSave = st_.SatAngleDeg;
     DrawOrbit();
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
-    bool recorded = false;
-    std::vector<DrawingSurface::Op> front;
-    if (retain) front = orbits.stopRecording(recorded);
+    bool kept = false;
+    if (retain) layers_.front = orbits.stopRetaining(kept);
     // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
     layers_.arrowBox = drawMovingArrow();
     if (retain) {
-        layers_.valid = recorded;
-        if (recorded) layers_.frontPixels = orbits.compile(front);
+        layers_.valid = kept;
         layers_.key = orbitViewKey();
-        const double r = st_.PlanetDrawRadius;
-        layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
-                                            st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
         layers_.writes = orbits.writeCount();
         layers_.after = st_;
         layers_.foreColor = orbits.ForeColor;
@@ -188,7 +186,10 @@ QRect MainWindow::movingArrowBox() const {
 
 QRect MainWindow::drawMovingArrow() {
     const QRect box = movingArrowBox();
-    if (!box.isEmpty()) drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    if (!box.isEmpty()) {
+        layers_.underArrow = orbitsSurface().copyRect(box); // what a step puts back
+        drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    }
     return box;
 }
 
@@ -210,16 +211,20 @@ void MainWindow::stepRotatingPlanet() {
         return;
     }
     ++retainedSteps_;
-    // The globe's box, and the velocity arrow's old and new places where it is shown.
+    // The velocity arrow taken away where it is shown, the globe's box drawn again, and the
+    // arrow in its new place.
     const QRect oldArrow = layers_.arrowBox;
-    const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
-    orbits.restoreWritten(layers_.base, box);
-    orbits.setClip(box);
+    if (!oldArrow.isEmpty()) orbits.restoreRect(layers_.underArrow, oldArrow);
+    const QRect& globe = layers_.globeBox;
+    orbits.restoreWrittenSince(layers_.globeBase, globe, layers_.globeMark);
+    layers_.globeMark = orbits.markWrites();
+    orbits.setClip(globe);
     drawTurningMeridians(st_, orbits);
     lblOutput[14]->setText(solarTimeText(st_));
-    orbits.replay(layers_.frontPixels);
+    orbits.replay(layers_.front);
     orbits.clearClip();
     layers_.arrowBox = drawMovingArrow();
+    const QRect box = globe.united(oldArrow).united(layers_.arrowBox);
     layers_.writes = orbits.writeCount();
     // The pace as the full frame's orbit drawing leaves it: its last ring sample.
     const SimulationState& a = layers_.after;

@@ -140,7 +140,7 @@ private slots:
         for (int k = 0; k < 40; ++k)
             w->btnAdvance_Click();
         settle();
-        const GroundPoint sat = *g->picGroundTrack->moving.satellite;
+        const GroundPoint sat = *g->picGroundTrack->moving().satellite;
         const GroundPoint& onTrack = g->track()[40 / kTrackStepDeg];
         QVERIFY_NEAR(lonDifference(sat.lonDeg, onTrack.lonDeg), 0, 0.1);
         QVERIFY_NEAR(sat.latDeg, onTrack.latDeg, 1e-9);
@@ -192,7 +192,7 @@ private slots:
             settle();
             if (control<QLabel>(w, "lblSat")->isHidden()) continue; // behind the planet's disc
             const QColor marker = control<QLabel>(w, "lblSat")->palette().color(QPalette::Window);
-            QCOMPARE(g->picGroundTrack->moving.satelliteColour, marker);
+            QCOMPARE(g->picGroundTrack->moving().satelliteColour, marker);
             ++compared;
             grey += marker == QColor(127, 127, 127);
         }
@@ -298,12 +298,12 @@ private slots:
         w->btnPause_Click();
         settle();
         QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("Day 0  GMT 00:")));
-        QVERIFY_NEAR(g->picGroundTrack->moving.subSolar->latDeg, -23.45, 1e-9);
+        QVERIFY_NEAR(g->picGroundTrack->moving().subSolar->latDeg, -23.45, 1e-9);
         w->applySimTime(91 * 86400.0 + (7 * 60 + 26) * 60);
         settle();
         const QString text = g->lblGroundTrack->text();
         QVERIFY2(text.startsWith(QStringLiteral("Day 91  GMT 07:2")), qPrintable(text));
-        const GroundPoint sun = *g->picGroundTrack->moving.subSolar;
+        const GroundPoint sun = *g->picGroundTrack->moving().subSolar;
         QVERIFY_NEAR(sun.latDeg, 0, 0.05);
         // Lon = RA − 90 − rot with the sun's RA.
         const SimulationState& s = w->state();

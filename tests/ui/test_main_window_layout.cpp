@@ -351,7 +351,8 @@ private slots:
         QCOMPARE(entries("mnFile"),
                  (QStringList{QStringLiteral("mnOpenLesson=Open Lesson\u2026"),
                               "mnRecentLessonsMenu=Recent Lessons", "mnSaveLesson=Save Lesson",
-                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"), "-",
+                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"),
+                              QStringLiteral("mnExportTable=Export Orbit Table\u2026"), "-",
                               QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                               "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
@@ -361,7 +362,8 @@ private slots:
                          "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
                          "mnMarkers=Markers", QStringLiteral("mnSimTime=Date and Time\u2026"), "-",
                          "mnEqualAreas=Equal Areas", "mnPlots=Plots", "mnPinOrbit=Pin Orbit",
-                         "mnClearPins=Clear Pinned Orbits", "mnWindowSizeMenu=Window Size",
+                         "mnClearPins=Clear Pinned Orbits", "-", "mnHideReadouts=Hide Readouts",
+                         "mnRevealAll=Reveal All", "-", "mnWindowSizeMenu=Window Size",
                          "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
