@@ -2,6 +2,8 @@
 
 #include "model/orbit.h"
 
+#include <QByteArray>
+
 #include <vector>
 
 // The ground track: the points of the planet's surface straight below the satellite, from the
@@ -52,3 +54,9 @@ double terminatorLatitudeDeg(double lonDeg, const GroundPoint& subSolar);
 
 // Whether the point lies on the night side: the sun below its horizon.
 bool isNight(const GroundPoint& p, const GroundPoint& subSolar);
+
+// The track laid from the satellite at in-plane angle satAngleDeg as CSV for a worksheet:
+// "revolution,time_s,lon_deg,lat_deg", one row per point (revolution 1, 2, 3), the time counted
+// from the satellite's point (the first row) by the exact orbit time; the C locale's point.
+QByteArray groundTrackCsv(const Orbit& orbit, double satAngleDeg,
+                          const std::vector<GroundPoint>& track);

@@ -5,16 +5,23 @@
 #include "model/readout_texts.h"
 #include "model/sky_position.h"
 #include "render/ground_track_palette.h"
+#include "ui/app_settings.h"
 #include "ui/ground_track_legend.h"
 #include "ui/icons.h"
 #include "ui/readout_label.h"
 #include "ui/secondary_window.h"
 #include "ui/speed_caption.h"
 
+#include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -102,6 +109,41 @@ GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lblGroundTrack);
     resize(760, 460);
     secondaryWindow::addCloseKeys(this);
+    auto* exportTrack = new QAction(QStringLiteral("&Export Track\u2026"), this);
+    exportTrack->setObjectName(QStringLiteral("mnExportTrack"));
+    exportTrack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportTrack->setShortcutContext(Qt::WindowShortcut);
+    connect(exportTrack, &QAction::triggered, this, &GroundTrackWindow::exportTrack);
+    picGroundTrack->addAction(exportTrack);
+    picGroundTrack->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool GroundTrackWindow::saveTrack(const QString& path) {
+    if (!hasTrack_ || track_.empty()) {
+        lastError_ = QStringLiteral("There is no track to export: nothing was saved.");
+        return false;
+    }
+    const QByteArray bytes = groundTrackCsv(anchor_.orbit, anchor_.satAngleDeg, track_);
+    QSaveFile file(path);
+    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
+        lastError_ = QStringLiteral("%1 was not saved: %2.")
+                         .arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+void GroundTrackWindow::exportTrack() {
+    const QString folder = appSettings::lastFolder(QStringLiteral("table"));
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export Track"),
+        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("track.csv")),
+        QStringLiteral("Comma-separated values (*.csv)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+    appSettings::setLastFolder(QStringLiteral("table"), QFileInfo(path).absolutePath());
+    if (!saveTrack(path)) QMessageBox::warning(this, QStringLiteral("Export Track"), lastError_);
 }
 
 bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {

@@ -69,6 +69,11 @@ public:
     int trackLayings() const { return layings_; }
     // The picture as the window shows it, at the map's size.
     QImage mapImage();
+    // The laid track's three revolutions as CSV (model/ground_track.h), without a dialog;
+    // false with the reason in lastError() when nothing was written. The window's context menu
+    // and Ctrl+E ask for the file ("Export Track…").
+    bool saveTrack(const QString& path);
+    QString lastError() const { return lastError_; }
 
     GroundTrackView* picGroundTrack = nullptr;
     GroundTrackLegend* picGroundTrackLegend = nullptr;
@@ -77,6 +82,8 @@ public:
 private:
     bool onLaidTrack(const GroundTrackFrame& f) const;
 
+    void exportTrack();
+    QString lastError_;
     GroundTrackFrame anchor_; // the frame the track was laid from
     bool hasTrack_ = false;
     std::vector<GroundPoint> track_;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -65,6 +66,35 @@ double areaLawSeconds(const SimulationState& s, double from, double to) {
 class GroundTrackWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void trackExportedForAWorksheet() {
+        // Three revolutions of the default orbit: 2161 rows after the header, each revolution
+        // a period long by the area law, the points those the map draws.
+        auto w = startedWindow();
+        GroundTrackWindow* window = openGroundTrack(*w);
+        settle();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("track.csv"));
+        QVERIFY2(window->saveTrack(path), qPrintable(window->lastError()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.takeFirst(), QByteArray("revolution,time_s,lon_deg,lat_deg"));
+        QVERIFY(lines.takeLast().isEmpty());
+        QCOMPARE(lines.size(), 3 * kTrackSamples + 1);
+        const SimulationState& s = w->state();
+        const double period = areaLawSeconds(s, 0, 360);
+        for (int rev = 1; rev <= 3; ++rev) {
+            const QList<QByteArray> row = lines[rev * kTrackSamples].split(',');
+            QVERIFY_NEAR(row[1].toDouble(), rev * period, 1e-3 * period);
+            QCOMPARE(row[0].toInt(), rev == 3 ? 3 : rev + 1);
+        }
+        const GroundPoint& p = window->track()[100];
+        const QList<QByteArray> row = lines[100].split(',');
+        QVERIFY_NEAR(row[2].toDouble(), p.lonDeg, 1e-6);
+        QVERIFY_NEAR(row[3].toDouble(), p.latDeg, 1e-6);
+        QCOMPARE(row[0].toInt(), 1);
+    }
+
     void menuEntries() {
         auto w = startedWindow();
         for (const char* name : {"mnGroundTrack", "mnGoPeriapsis", "mnGoApoapsis", "mnGoNode"})
