@@ -22,7 +22,7 @@ struct DemoHost {
     QAction *mnES2 = nullptr, *mnSunSynch = nullptr, *mnGeo = nullptr, *mnMoly = nullptr;
     QScrollBar *sclZoom = nullptr, *sclIncl = nullptr, *sclRot = nullptr, *sclView = nullptr,
                *sclPeri = nullptr, *sclApo = nullptr, *sclARGP = nullptr;
-    QLineEdit* txtIncl = nullptr;
+    QLineEdit *txtIncl = nullptr, *txtPeri = nullptr, *txtApo = nullptr;
     QTimer *tmrSat = nullptr, *tmrES2 = nullptr, *tmrSunSynch = nullptr;
     QLabel* lblSat = nullptr;
     QLabel* dayReadout = nullptr; // lblOutput(10), the true anomaly in the orbit modes
@@ -64,6 +64,7 @@ private:
                      const QString& inclinationText, const QString& document,
                      std::optional<int> argp = std::nullopt);
     void startPresetPlayback();
+    void typeAltitudes(double periapsisAlt, double apoapsisAlt);
 
     DemoHost h_;
 };

@@ -6,6 +6,7 @@
 #include "demos/sun_centred_scene.h"
 #include "model/display_mode.h"
 #include "model/number_text.h"
+#include "model/planet_scenes.h"
 #include "model/simulation_state.h"
 #include "render/drawing_surface.h"
 #include "ui/link_label.h"
@@ -20,9 +21,11 @@
 
 namespace {
 
-// Days elapsed at a path angle: 365.24 days per 360° (multiply first, then divide).
-QString dayCaption(double pathAngleDeg) {
-    return QStringLiteral("Day = ") + plainText(std::floor(pathAngleDeg * 365.24 / 360));
+// Days elapsed at a path angle: the selected planet's year per 360° (the Earth's 365.24 days),
+// multiplied first, then divided.
+QString dayCaption(const SimulationState& s) {
+    const int day = seasonsDay(s.PlanetOrbitAngleDeg, seasonsCounterYearDays(selectedPlanetRow(s)));
+    return QStringLiteral("Day = ") + plainText(day);
 }
 
 } // namespace
@@ -32,7 +35,7 @@ void Demos::startSunCentredScene(const SunCentredScene& scene) {
     s.DisplayMode = scene.mode;
     startDemoOrbit(scene.item,
                    {10, scene.inclinationDeg, 0, 0, scene.periapsisSlider, scene.apoapsisSlider},
-                   QString());
+                   scene.inclinationText);
     s.PlanetOrbitAngleDeg = 0;
     s.SunDistance = 240;
     scene.timer->start();
@@ -62,7 +65,7 @@ void Demos::sunCentredTick() {
     SimulationState& s = *h_.state;
     s.PlanetOrbitAngleDeg += 0.5;
     if (s.PlanetOrbitAngleDeg >= 360) s.PlanetOrbitAngleDeg = 0;
-    h_.dayReadout->setText(dayCaption(s.PlanetOrbitAngleDeg));
+    h_.dayReadout->setText(dayCaption(s));
     PlanetPosition();
 }
 
@@ -87,6 +90,6 @@ void Demos::PlanetStep(int direction) {
     if (direction > 0 && s.PlanetOrbitAngleDeg >= 360) s.PlanetOrbitAngleDeg = 0;
     if (direction < 0 && s.PlanetOrbitAngleDeg <= -360) s.PlanetOrbitAngleDeg = 0;
     if (s.PlanetOrbitAngleDeg < 0) s.PlanetOrbitAngleDeg += 360;
-    h_.dayReadout->setText(dayCaption(s.PlanetOrbitAngleDeg));
+    h_.dayReadout->setText(dayCaption(s));
     PlanetPosition();
 }

@@ -2,6 +2,8 @@
 
 #include "demos/demos.h"
 #include "model/display_mode.h"
+#include "model/number_text.h"
+#include "model/planet_scenes.h"
 #include "model/readout_texts.h"
 #include "model/simulation_state.h"
 #include "ui/link_label.h"
@@ -10,8 +12,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -58,28 +63,70 @@ void Demos::startPresetPlayback() {
     h_.dayReadout->setToolTip(trueAnomalyToolTip());
 }
 
+// The altitudes of a planet's own preset into their boxes, exact to the km (the sliders stand at
+// the nearest 100 km), and the orbit drawn from them.
+void Demos::typeAltitudes(double periapsisAlt, double apoapsisAlt) {
+    SimulationState& s = *h_.state;
+    s.RedrawEnabled = 0;
+    h_.txtPeri->setText(plainText(std::round(periapsisAlt)));
+    h_.txtApo->setText(plainText(std::round(apoapsisAlt)));
+    s.RedrawEnabled = 1;
+    h_.picOrbits->surface().Cls();
+    h_.DrawPlanet();
+    h_.DrawOrbit();
+    h_.picOrbits->update();
+}
+
+namespace {
+
+int hundredsOfKm(double km) {
+    return static_cast<int>(std::lround(km / 100));
+}
+
+} // namespace
+
 void Demos::mnGeo_Click() {
+    const PlanetRow& planet = selectedPlanetRow(*h_.state);
+    const SceneOrbit orbit = synchronousOrbit(planet);
     if (h_.mnGeo->isChecked()) {
         h_.mnGeo->setChecked(false);
         h_.ResetOrbit();
-    } else {
+    } else if (!orbit.possible) {
+        // Nothing changes; the help pane says why.
+        h_.txtHelp->showNotice(orbit.whyNot);
+        return;
+    } else if (isEarth(planet)) {
         applyPreset(QString(displayMode::Geo), h_.mnGeo, kGeo, QString(),
                     QStringLiteral("GeoOrbit.rtf"));
+    } else {
+        DemoOrbit own = kGeo;
+        own.peri = own.apo = hundredsOfKm(orbit.periapsisAlt);
+        applyPreset(QString(displayMode::Geo), h_.mnGeo, own, QString(),
+                    QStringLiteral("GeoOrbit.rtf"));
+        typeAltitudes(orbit.periapsisAlt, orbit.apoapsisAlt);
     }
     h_.state->SatAngleDeg = 0;
     startPresetPlayback();
 }
 
 void Demos::mnMoly_Click() {
+    const PlanetRow& planet = selectedPlanetRow(*h_.state);
+    const SceneOrbit orbit = molniyaOrbit(planet);
     if (h_.mnMoly->isChecked()) {
         h_.mnMoly->setChecked(false);
         h_.ResetOrbit();
+    } else if (!orbit.possible) {
+        h_.txtHelp->showNotice(orbit.whyNot);
+        return;
     } else {
         // The satellite continues from wherever it was: the drawings of the preset sweep
         // SatAngleDeg, so keep it aside.
         const double satAngle = h_.state->SatAngleDeg;
-        applyPreset(QString(displayMode::Moly), h_.mnMoly, kMolniya, QStringLiteral("63.4"),
+        DemoOrbit own = kMolniya;
+        if (!isEarth(planet)) own.apo = hundredsOfKm(orbit.apoapsisAlt);
+        applyPreset(QString(displayMode::Moly), h_.mnMoly, own, QStringLiteral("63.4"),
                     QStringLiteral("Molniya.rtf"), kMolniyaArgp);
+        if (!isEarth(planet)) typeAltitudes(orbit.periapsisAlt, orbit.apoapsisAlt);
         h_.state->SatAngleDeg = satAngle;
     }
     startPresetPlayback();

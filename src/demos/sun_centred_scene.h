@@ -18,4 +18,5 @@ struct Demos::SunCentredScene {
     int periapsisSlider; // hundreds of km
     int apoapsisSlider;
     QString document;
+    QString inclinationText = QString(); // the exact inclination where the slider cannot hold it
 };

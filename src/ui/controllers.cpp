@@ -23,6 +23,8 @@ void MainWindow::setUpControllers() {
     demo.sclApo = sclApo;
     demo.sclARGP = sclARGP;
     demo.txtIncl = txtIncl;
+    demo.txtPeri = txtPeri;
+    demo.txtApo = txtApo;
     demo.tmrSat = tmrSat;
     demo.tmrES2 = tmrES2;
     demo.tmrSunSynch = tmrSunSynch;

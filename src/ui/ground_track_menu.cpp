@@ -6,6 +6,7 @@
 #include "model/kepler_time.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "ui/ground_track.h"
 #include "ui/ground_track_window.h"
@@ -48,6 +49,7 @@ void MainWindow::groundTrackChanged() {
 }
 
 void MainWindow::updateGroundTrack() {
+    if (satelliteRefreshPending_) refreshSatelliteInPlace();
     groundTrackPending_ = false;
     emit simulationUpdated();
     groundTrack_->showFrame();
@@ -75,7 +77,9 @@ void GroundTrack::showFrame() {
     f.planetDayHours = s.PlanetDayHours;
     f.satAngleDeg = s.SatAngleDeg;
     f.planetRotDeg = s.PlanetRotDeg;
-    f.planetTiltDeg = s.PlanetTilt;
+    f.sunRaDeg = s.SunRaDeg;
+    f.sunDecDeg = s.SunDecDeg;
+    f.clockText = dayAndTimeText(s);
     f.land = s.PlanetName == QLatin1String("Earth");
     f.satelliteShown = s.SatelliteShown == 1;
     if (f.orbitValid) {
@@ -96,7 +100,7 @@ void GroundTrack::goToOrbitAngle(double satAngleDeg) {
     if (!std::isfinite(dt)) return;
     // The time passes at once: the globe turns by the planet's turn in the orbit time between,
     // and one step is drawn there without turning it again.
-    s.PlanetRotDeg = wrapDegrees(s.PlanetRotDeg + planetTurnDeg(dt, s.PlanetDayHours));
+    advanceSimTime(s, dt);
     s.SatAngleDeg = wrapDegrees(satAngleDeg);
     const int direction = s.StepDirection;
     s.StepDirection = 0;

@@ -6,6 +6,7 @@
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
 #include "model/safe_save.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "ui/app_settings.h"
@@ -169,9 +170,8 @@ Lesson LessonController::capture() const {
     l.notes = notes_;
     SimulationState& s = w_->state();
     l.satAngleDeg = s.SatAngleDeg;
-    // The planet's clock: the time it has turned through since the start, within its day.
-    if (s.PlanetDayHours != 0)
-        l.simTimeSec = s.PlanetRotDeg / 360 * std::fabs(s.PlanetDayHours) * 3600;
+    // The simulated clock; the globe and the sun follow from it.
+    l.simTimeSec = s.SimTimeSec;
     l.speed = s.SpeedFactor;
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
@@ -270,8 +270,7 @@ void LessonController::apply(const Lesson& l) {
             b->setText(exactText(parts[i])); // the exact figure over the slider's step
             if (QObject* window = b->window()) QMetaObject::invokeMethod(window, "refresh");
         }
-    if (l.simTimeSec && s.PlanetDayHours != 0)
-        s.PlanetRotDeg = wrapDegrees(360 * *l.simTimeSec / (std::fabs(s.PlanetDayHours) * 3600));
+    if (l.simTimeSec) setSimTime(s, *l.simTimeSec);
     if (l.satAngleDeg) s.SatAngleDeg = *l.satAngleDeg;
     showSatelliteInPlace(*w_);
     if (l.playing) {
@@ -386,8 +385,13 @@ bool LessonController::exportOrbitTable(const QString& path) {
     clock.planetRotDeg = [=](double t) {
         return wrapDegrees(rotNow + planetTurnDeg(t - now, dayHours));
     };
-    clock.gmt = [=](double t) {
-        return planetTimeText(QString(), dayHours, clock.planetRotDeg(t)).mid(3);
+    // The solar clock: the state's simulated time moved on by the same orbit time.
+    clock.gmt = [s, now](double t) {
+        SimulationState then = s;
+        advanceSimTime(then, t - now);
+        return solarTimeText(QString(), then.PlanetRotDeg, then.SunLongitudeDeg,
+                             then.PlanetDayHours, then.PlanetYearDays)
+            .mid(3);
     };
     const ShadowCylinder shadow(0, s.PlanetRadius);
     clock.inShadow = [shadow](const SkyPosition& sky) { return shadow.contains(sky.view); };

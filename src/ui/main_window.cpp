@@ -377,6 +377,7 @@ void MainWindow::buildMenus() {
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
     buildSpeedMenu();
     buildGroundTrackMenus();
+    buildSimTimeMenu();
     new KeplerViews(this); // View: Equal Areas, Plots, Pin Orbit, Clear Pinned Orbits
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
@@ -456,6 +457,7 @@ void MainWindow::connectHandlers() {
         {mnViewSatellite, &MainWindow::mnViewSatellite_Click},
         {mnOrbitalEnergy, &MainWindow::mnOrbitalEnergy_Click},
         {mnGroundTrack, &MainWindow::mnGroundTrack_Click},
+        {mnSimTime, &MainWindow::mnSimTime_Click},
         {mnGoPeriapsis, &MainWindow::mnGoPeriapsis_Click},
         {mnGoApoapsis, &MainWindow::mnGoApoapsis_Click},
         {mnGoNode, &MainWindow::mnGoNode_Click},

@@ -59,6 +59,15 @@ signals:
 
 public:
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
+    // The satellite's step computed again where it stands, taking no time: the readouts and the
+    // marker follow a change of the orbit, the planet or the time (also while paused). Every
+    // redraw of the orbit view asks for one, run by the queued updateGroundTrack once the
+    // handler that drew has returned.
+    void refreshSatelliteInPlace();
+    void requestSatelliteRefresh(); // asks for one after the running handler
+    // Puts the simulated clock to `simTimeSec` (View > Date and Time): the globe and the sun
+    // with it, the view and the readouts drawn again.
+    void applySimTime(double simTimeSec);
     void DrawOrbit();
     void RotatingPlanet();
     void DrawPlanet();
@@ -123,6 +132,7 @@ public slots:
     void mnViewSatellite_Click();
     void mnOrbitalEnergy_Click();
     void mnGroundTrack_Click();
+    void mnSimTime_Click(); // View > Date and Time: the window frmSimTime
     void mnGoPeriapsis_Click();
     void mnGoApoapsis_Click();
     void mnGoNode_Click();
@@ -173,6 +183,7 @@ private:
     void buildControls();
     void buildMenus();
     void buildFileMenu();
+    void buildSimTimeMenu(); // View: Date and Time
     void buildSpeedMenu();
     void buildGroundTrackMenus(); // View: Ground Track, Go To, Markers
     void buildOrbitMenu();        // Orbit: Manoeuvre…
@@ -208,6 +219,8 @@ private:
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
     int retainedSteps_ = 0;
-    bool groundTrackPending_ = false; // an update of the windows beside is queued
+    bool refreshingInPlace_ = false;       // SatControl recomputes the step without pacing it
+    bool satelliteRefreshPending_ = false; // a refreshSatelliteInPlace is queued
+    bool groundTrackPending_ = false;      // an update of the windows beside is queued
     std::unique_ptr<QAccessible::ActivationObserver> describer_; // keyboard_access.cpp
 };

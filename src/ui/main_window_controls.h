@@ -109,6 +109,7 @@ struct MainWindowControls {
     QAction* mnViewSatellite = nullptr;
     QAction* mnOrbitalEnergy = nullptr;
     QAction* mnGroundTrack = nullptr;
+    QAction* mnSimTime = nullptr;
     QMenu* mnGoTo = nullptr;
     QAction* mnGoPeriapsis = nullptr;
     QAction* mnGoApoapsis = nullptr;
@@ -143,6 +144,7 @@ struct MainWindowControls {
 
     // The windows opened from the menus, created on demand and closed with the main window.
     QPointer<QWidget> frmUserGuide;
+    QPointer<QWidget> frmSimTime; // View > Date and Time, created on demand
     QPointer<QWidget> frmAbout;
     QPointer<QWidget> frmManoeuvre;
 };

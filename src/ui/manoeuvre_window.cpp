@@ -4,6 +4,7 @@
 #include "model/kepler_time.h"
 #include "model/manoeuvre_texts.h"
 #include "model/number_text.h"
+#include "model/sim_time.h"
 #include "render/drawing_surface.h"
 #include "render/manoeuvre_drawing.h"
 #include "ui/icons.h"
@@ -385,6 +386,7 @@ void ManoeuvreWindow::planBurn(double targetNuDeg,
     if (ahead > 360 - 1e-7) ahead = 0;
     p.targetNu = p.startNu + ahead;
     p.startRotDeg = main_->state().PlanetRotDeg;
+    p.startTimeSec = main_->state().SimTimeSec;
     p.burn = std::move(burn);
     p.drawnAfter = drawnAfter;
     planned_ = std::move(p);
@@ -412,7 +414,9 @@ void ManoeuvreWindow::followPlannedBurn() {
     const StateOrbit after = p.burn(p.orbit, p.targetNu);
     const double nuNow = after.orbit.trueAnomalyAfter(after.trueAnomalyDeg, past);
     SimulationState& s = main_->state();
-    s.PlanetRotDeg = wrapDegrees(p.startRotDeg + planetTurnDeg(toBurn + past, s.PlanetDayHours));
+    s.PlanetRotDeg = p.startRotDeg;
+    s.SimTimeSec = p.startTimeSec;
+    advanceSimTime(s, toBurn + past); // the clock, the globe and the sun by the flight's time
     lastFlightSeconds_ = toBurn;
     planned_.reset();
     main_->applyOrbit(after.orbit, nuNow);

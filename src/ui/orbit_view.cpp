@@ -1,6 +1,7 @@
 #include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
+#include "model/sim_time.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_markers.h"
 #include "render/planet_drawing.h"
@@ -33,6 +34,33 @@ void MainWindow::RedrawOrbitView() {
         RotatingPlanet();
     DrawOrbit();
     picOrbits->update();
+    // The satellite's readouts follow the orbit as drawn now. The handler that drew may still
+    // put the satellite's angle back (the drawing sweeps it), so the refresh waits until it
+    // returns: it runs with the queued update of the windows beside this one
+    // (updateGroundTrack), and many drawings in one handler give one refresh.
+    if (isOrbitMode(st_.DisplayMode)) requestSatelliteRefresh();
+}
+
+void MainWindow::requestSatelliteRefresh() {
+    satelliteRefreshPending_ = true;
+    groundTrackChanged();
+}
+
+void MainWindow::refreshSatelliteInPlace() {
+    // A step of no time: no turn of the globe, no tick of the clock, the pace left as it is.
+    satelliteRefreshPending_ = false;
+    if (!isOrbitMode(st_.DisplayMode)) return;
+    // A change of shape leaves the sweep's end, 361: the satellite starts over from 0 at the
+    // next step, so the readouts show it there.
+    const double angle = st_.SatAngleDeg;
+    if (angle >= 360) st_.SatAngleDeg = 0;
+    const int direction = st_.StepDirection;
+    st_.StepDirection = 0;
+    refreshingInPlace_ = true;
+    SatControl();
+    refreshingInPlace_ = false;
+    st_.StepDirection = direction;
+    st_.SatAngleDeg = angle;
 }
 
 void MainWindow::DrawOrbit() {
@@ -80,7 +108,7 @@ void MainWindow::RotatingPlanet() {
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
     placeCentres(st_, rotatingSceneCentres(st_, orbits));
-    // In the orbit view the picture under the meridians and the operations over them are
+    // In the orbit view the globe's box under the meridians and the pixels drawn over them are
     // kept, so that the satellite's steps redraw the globe's box only.
     const bool retain = retainedDrawing_ && isOrbitMode(st_.DisplayMode);
     layers_.valid = false;
@@ -92,29 +120,27 @@ void MainWindow::RotatingPlanet() {
     BarePlanet();
     drawTurningEquator(st_, orbits);
     if (retain) {
-        layers_.base = orbits.image(); // shared until the next write copies it
-        orbits.noteWrites();           // what a step puts back from it
+        const double r = st_.PlanetDrawRadius;
+        layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
+                                            st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
+        layers_.globeBase = orbits.copyRect(layers_.globeBox);
+        layers_.globeMark = orbits.markWrites();
     }
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
-    lblOutput[14]->setText(planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
-    if (retain) orbits.startRecording();
+    lblOutput[14]->setText(solarTimeText(st_));
+    if (retain) orbits.startRetaining(std::move(layers_.front));
     st_.SatAngleSave = st_.SatAngleDeg;
     DrawOrbit();
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
-    bool recorded = false;
-    std::vector<DrawingSurface::Op> front;
-    if (retain) front = orbits.stopRecording(recorded);
+    bool kept = false;
+    if (retain) layers_.front = orbits.stopRetaining(kept);
     // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
     layers_.arrowBox = drawMovingArrow();
     if (retain) {
-        layers_.valid = recorded;
-        if (recorded) layers_.frontPixels = orbits.compile(front);
+        layers_.valid = kept;
         layers_.key = orbitViewKey();
-        const double r = st_.PlanetDrawRadius;
-        layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
-                                            st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
         layers_.writes = orbits.writeCount();
         layers_.after = st_;
         layers_.foreColor = orbits.ForeColor;
@@ -162,7 +188,10 @@ QRect MainWindow::movingArrowBox() const {
 
 QRect MainWindow::drawMovingArrow() {
     const QRect box = movingArrowBox();
-    if (!box.isEmpty()) drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    if (!box.isEmpty()) {
+        layers_.underArrow = orbitsSurface().copyRect(box); // what a step puts back
+        drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    }
     return box;
 }
 
@@ -184,16 +213,20 @@ void MainWindow::stepRotatingPlanet() {
         return;
     }
     ++retainedSteps_;
-    // The globe's box, and the velocity arrow's old and new places where it is shown.
+    // The velocity arrow taken away where it is shown, the globe's box drawn again, and the
+    // arrow in its new place.
     const QRect oldArrow = layers_.arrowBox;
-    const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
-    orbits.restoreWritten(layers_.base, box);
-    orbits.setClip(box);
+    if (!oldArrow.isEmpty()) orbits.restoreRect(layers_.underArrow, oldArrow);
+    const QRect& globe = layers_.globeBox;
+    orbits.restoreWrittenSince(layers_.globeBase, globe, layers_.globeMark);
+    layers_.globeMark = orbits.markWrites();
+    orbits.setClip(globe);
     drawTurningMeridians(st_, orbits);
-    lblOutput[14]->setText(planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
-    orbits.replay(layers_.frontPixels);
+    lblOutput[14]->setText(solarTimeText(st_));
+    orbits.replay(layers_.front);
     orbits.clearClip();
     layers_.arrowBox = drawMovingArrow();
+    const QRect box = globe.united(oldArrow).united(layers_.arrowBox);
     layers_.writes = orbits.writeCount();
     // The pace as the full frame's orbit drawing leaves it: its last ring sample.
     const SimulationState& a = layers_.after;

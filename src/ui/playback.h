@@ -52,6 +52,8 @@ public:
     // Degrees the next tick of tmrSat moves the satellite: 1, more only where a degree would
     // last less than the floor of one step per 10 ms.
     int comingStepDegrees() const { return comingStepDegrees_; }
+    // Degrees of the step being made (more than 1 where a tick covers several).
+    int arrivingDegrees() const { return arrivingDegrees_; }
     // The globe's turn for the step just made: `oneDegree` for a one-degree step, else the
     // rotation during all the degrees it covered.
     double arrivingSpinDeg(double oneDegree) const;

@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
@@ -44,11 +45,11 @@ void MainWindow::SatControl() {
         // readouts say so, the globe stops turning, and the timer keeps ticking so that the
         // motion resumes as soon as the orbit is valid again.
         s.SpinPerStepDeg = 0;
-        playback_->scheduleSatStep(false);
+        if (!refreshingInPlace_) playback_->scheduleSatStep(false);
         surface.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
-        groundTrackChanged();
+        if (!refreshingInPlace_) groundTrackChanged();
         describeViews();
         return;
     }
@@ -60,17 +61,20 @@ void MainWindow::SatControl() {
     s.SatVelocity = step.velocity;
     s.AngularRateDeg = step.angularRateDeg;
     s.SecondsPerDegree = step.secondsPerDegree;
-    playback_->scheduleSatStep(true);
+    if (!refreshingInPlace_) playback_->scheduleSatStep(true);
 
     surface.ForeColor = RGB(191, 191, 191);
     s.PotentialEnergy = step.potentialEnergy;
     s.KineticEnergy = step.kineticEnergy;
     s.TotalEnergy = step.totalEnergy;
 
-    // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
-    // satellite, the globe and the planet clock move together.
-    if (isOrbitMode(s.DisplayMode))
-        s.PlanetRotDeg = turnedPlanetRotDeg(s.PlanetRotDeg, s.StepDirection, s.SpinPerStepDeg);
+    // The step's time passes: the clock runs by the exact Kepler time from where the step
+    // began, and the globe and the sun move by that time, so the satellite, the globe and the
+    // planet clock move together.
+    if (isOrbitMode(s.DisplayMode) && s.StepDirection != 0) {
+        const double to = orbit.trueAnomalyFromInPlane(s.SatAngleDeg);
+        advanceSimTimeAlong(s, orbit, to - s.StepDirection * playback_->arrivingDegrees(), to);
+    }
 
     // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
     // view tilt is read from its box, like every orbit projection does.
@@ -118,7 +122,7 @@ void MainWindow::SatControl() {
 
     // The view shows the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
-    groundTrackChanged();
+    if (!refreshingInPlace_) groundTrackChanged(); // a refresh runs within that update
     describeViews();
 }
 

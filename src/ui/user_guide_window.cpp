@@ -29,7 +29,7 @@ using G = UserGuideWindow;
 const Topic kTopics[] = {
     {&G::lblIntroduction, "lblIntroduction", "Introduction", 120, 120, 1035, 225,
      &G::lblIntroduction_Click, "Introduction.rtf"},
-    {&G::lblTerminology, "lblTerminology", "Terminolgy", 1470, 120, 900, 210,
+    {&G::lblTerminology, "lblTerminology", "Terminology", 1470, 120, 900, 210,
      &G::lblTerminology_Click, "Terminology.rtf"},
     {&G::lblMainDisplay, "lblMainDisplay", "Main Display", 2820, 120, 1080, 210,
      &G::lblMainDisplay_Click, "MainDisplay.rtf"},
@@ -47,7 +47,7 @@ const Topic kTopics[] = {
 
 UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmUserGuide"));
-    setWindowTitle(QStringLiteral("UserGuide"));
+    setWindowTitle(QStringLiteral("User Guide"));
     setWindowIcon(vantorIcon());
 
     for (const Topic& t : kTopics) {

@@ -3,6 +3,7 @@
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/rich_text_pane.h"
 
 #include <QAction>
 #include <QLabel>
@@ -224,6 +225,124 @@ private slots:
         // The node stays put in space: a quarter year on the ring still runs up and down.
         QVERIFY(ringAcrossMinusUpDown(control<PictureBox>(w, "picOrbits")->image(), s.PlanetCenterX,
                                       s.PlanetCenterY) < -50);
+    }
+
+    // The four scenes for each planet, against the formulas worked here from the catalogue's
+    // figures: Kepler's third law for the synchronous and Molniya-type periods, the Hill sphere
+    // that rules them out, J2's node rate for the sun-synchronous inclination, the year for the
+    // day counter. Each scene starts from the planet freshly chosen, so never a mix of two.
+    void scenesForEveryPlanet_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < 5; ++row)
+            QTest::newRow(kPlanetCatalogue[row].name) << row;
+    }
+    void scenesForEveryPlanet() {
+        QFETCH(int, row);
+        const PlanetRow& p = kPlanetCatalogue[row];
+        const bool earth = row == kEarthRow;
+        const double day = std::fabs(p.dayHours) * 3600;
+        const double hill = p.distanceAu * 149597870.7 * std::cbrt(p.mu / (3 * 1.32712440018e11));
+        auto radiusFor = [&](double t) { return std::cbrt(p.mu * t * t / (4 * kPi * kPi)); };
+        const QString name = QString::fromLatin1(p.name);
+        SimulationState& s = w->state();
+        // From another planet's synchronous orbit: the new planet's ordinary orbit first.
+        w->findChild<QAction*>(QString::fromLatin1(kPlanetCatalogue[row == 3 ? 4 : 3].menuItem))
+            ->trigger();
+        w->mnGeo_Click();
+        w->findChild<QAction*>(QString::fromLatin1(p.menuItem))->trigger();
+        QCOMPARE(s.PlanetName, name);
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
+        if (control<QAction>(w, "mnGeo")->isChecked())
+            w->mnGeo_Click(); // the mark left takes the stopping branch
+        // Each scene ends with a second click on its item, back to the ordinary orbit.
+        MainWindow* const win = w;
+        auto endScene = [win](QAction* item, void (MainWindow::*click)()) {
+            if (item->isChecked()) (win->*click)();
+            return win->state().DisplayMode == QLatin1String("ES1");
+        };
+
+        // Synchronous.
+        w->mnGeo_Click();
+        const double sync = radiusFor(day);
+        if (sync > hill) {
+            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+            QVERIFY(!control<QAction>(w, "mnGeo")->isChecked());
+            QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
+            QVERIFY(
+                control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral(
+                                    "A synchronous orbit of %1 would lie beyond the reach of its "
+                                    "gravity: ")
+                                    .arg(name)));
+        } else {
+            QCOMPARE(s.DisplayMode, QStringLiteral("Geo"));
+            const double alt = earth ? 35800 : std::round(sync - p.radius);
+            QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QString::number(alt, 'f', 0));
+            QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QString::number(alt, 'f', 0));
+            if (!earth) QVERIFY_NEAR(s.PeriodSec, day, day * 1e-4);
+        }
+
+        QVERIFY(endScene(control<QAction>(w, "mnGeo"), &MainWindow::mnGeo_Click));
+
+        // Molniya-type: half a sidereal day, 600 km periapsis, 63.4°, ARGP 270.
+        w->mnMoly_Click();
+        const double am = radiusFor(day / 2), apoRadius = 2 * am - p.radius - 600;
+        if (apoRadius > hill) {
+            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+            QVERIFY(
+                control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(
+                        QStringLiteral("A Molniya-type orbit of %1 would lie beyond").arg(name)));
+        } else {
+            QCOMPARE(s.DisplayMode, QStringLiteral("Moly"));
+            QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("63.4"));
+            QCOMPARE(control<QLineEdit>(w, "txtARGP")->text(), QStringLiteral("270"));
+            QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
+            const double apo = earth ? 39700 : std::round(apoRadius - p.radius);
+            QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QString::number(apo, 'f', 0));
+            if (!earth) QVERIFY_NEAR(s.PeriodSec, day / 2, day * 1e-4);
+        }
+
+        QVERIFY(endScene(control<QAction>(w, "mnMoly"), &MainWindow::mnMoly_Click));
+
+        // Sun-synchronous at 800 km.
+        w->mnSunSynch_Click();
+        const double a = p.radius + 800.0, n = std::sqrt(p.mu / (a * a * a));
+        const double year = (earth ? 365.2422 : p.yearDays) * 86400;
+        const double cosI = -(2 * kPi / year) / (1.5 * n * p.j2 * std::pow(p.radius / a, 2));
+        if (std::fabs(cosI) > 1) {
+            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+            QVERIFY(!control<QTimer>(w, "tmrSunSynch")->isActive());
+            QVERIFY(
+                control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(name + QStringLiteral(" is too round to turn an orbit that fast")));
+        } else {
+            QCOMPARE(s.DisplayMode, QStringLiteral("SunSynch"));
+            const double incl = earth ? 98 : std::round(std::acos(cosI) * 180 / kPi * 100) / 100;
+            QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QString::number(incl));
+            // Half a year on: the planet's days.
+            s.PlanetOrbitAngleDeg = 179.5;
+            w->tmrSunSynch_Timer();
+            const double counterYear = earth ? 365.24 : p.yearDays;
+            QCOMPARE(outputLabel(w, 10)->text(),
+                     QStringLiteral("Day = %1").arg(std::floor(180 * counterYear / 360)));
+        }
+
+        QVERIFY(endScene(control<QAction>(w, "mnSunSynch"), &MainWindow::mnSunSynch_Click));
+
+        // The seasons scene counts the planet's year.
+        w->mnES2_Click();
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES2"));
+        s.PlanetOrbitAngleDeg = 179.5;
+        w->tmrES2_Timer();
+        const double counterYear = earth ? 365.24 : p.yearDays;
+        QCOMPARE(outputLabel(w, 10)->text(),
+                 QStringLiteral("Day = %1").arg(std::floor(180 * counterYear / 360)));
+        w->mnES2_Click();
     }
 
     void demoMarksAreOneGroup() {

@@ -213,17 +213,26 @@ void PlanetDrawingTest::globeTurnsOnlyWithSteps() {
 }
 
 void PlanetDrawingTest::planetTimeReadout() {
+    // The readout is the mean solar time at longitude 0. At the start the mean sun stands at
+    // right ascension 270 and the prime meridian at 90 + PlanetRotDeg: a turn of 76.875° is
+    // 76.875 / 360 of a solar day of 24 h (86 400.1 s with the sidereal day 23.9345 h), 5 h 7.5
+    // min.
     Window win;
     SimulationState& s = win.w.state();
     s.SpinPerStepDeg = 0;
-    // 5 h 7.5 min of a 23.933 h day: 307.5 minutes = PlanetRotDeg · 23.933 / 6.
-    s.PlanetRotDeg = 307.5 * 6 / 23.933;
+    s.PlanetRotDeg = 76.875;
     win.w.RotatingPlanet();
     QCOMPARE(outputLabel(win.w, 14)->text(), QStringLiteral("GMT = 05:07"));
     QCOMPARE(s.TimeLabel, QStringLiteral("GMT"));
-    s.PlanetName = QStringLiteral("Mars");
-    s.PlanetDayHours = 24.65099;
-    s.PlanetRotDeg = 180; // half a Mars day: 739.5 minutes
+    // The sun a quarter turn further east (longitude 0, the March equinox) with the globe where
+    // it was: the sun has 90° more to go to the prime meridian, 6 h earlier in the day.
+    s.SunLongitudeDeg = 0;
+    win.w.RotatingPlanet();
+    QCOMPARE(outputLabel(win.w, 14)->text(), QStringLiteral("GMT = 23:07"));
+    // Half a turn of Mars from its start is half its solar day of 24.66 h.
+    applyPlanetRow(s, kPlanetCatalogue[3]);
+    s.SunLongitudeDeg = 270;
+    s.PlanetRotDeg = 180;
     win.w.RotatingPlanet();
     QCOMPARE(outputLabel(win.w, 14)->text(), QStringLiteral("Planet Time = 12:19"));
 }

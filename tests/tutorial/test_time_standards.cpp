@@ -160,17 +160,17 @@ private slots:
         QCOMPARE(topStrip(control<PictureBox>(w, "picDemo")->image()), topLine(line));
     }
 
-    // The Earth stands DaysSinceSolstice·360/366.25 degrees past the Winter marker, its night
+    // The Earth stands DaysSinceSolstice·360/365.25 degrees past the Winter marker, its night
     // side turned away from the Sun; the three pie cases meet at 90° and 270°.
     void earthOnOrbit_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<double>("alphaDeg");
-        QTest::newRow("1 January") << QDate(2025, 1, 1) << 9.829;
-        QTest::newRow("1 April") << QDate(2025, 4, 1) << 98.294;
-        QTest::newRow("22 September") << QDate(2025, 9, 22) << 269.324;
-        QTest::newRow("23 September, third case") << QDate(2025, 9, 23) << 270.307;
-        QTest::newRow("15 October") << QDate(2025, 10, 15) << 291.932;
-        QTest::newRow("28 December, past 360") << QDate(2025, 12, 28) << 364.669;
+        QTest::newRow("1 January") << QDate(2025, 1, 1) << 9.856;
+        QTest::newRow("1 April") << QDate(2025, 4, 1) << 98.563;
+        QTest::newRow("21 September") << QDate(2025, 9, 21) << 269.076;
+        QTest::newRow("22 September, third case") << QDate(2025, 9, 22) << 270.062;
+        QTest::newRow("15 October") << QDate(2025, 10, 15) << 292.731;
+        QTest::newRow("28 December, past 360") << QDate(2025, 12, 28) << 365.667;
     }
     void earthOnOrbit() {
         QFETCH(QDate, date);
@@ -202,10 +202,10 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("caseNo");
         QTest::newRow("1 January") << QDate(2025, 1, 1) << 1;
-        QTest::newRow("23 March, alpha 89.5") << QDate(2025, 3, 23) << 1;
-        QTest::newRow("24 March, alpha 90.4") << QDate(2025, 3, 24) << 2;
-        QTest::newRow("22 September, alpha 269.3") << QDate(2025, 9, 22) << 2;
-        QTest::newRow("23 September, alpha 270.3") << QDate(2025, 9, 23) << 3;
+        QTest::newRow("23 March, alpha 89.7") << QDate(2025, 3, 23) << 1;
+        QTest::newRow("24 March, alpha 90.7") << QDate(2025, 3, 24) << 2;
+        QTest::newRow("21 September, alpha 269.1") << QDate(2025, 9, 21) << 2;
+        QTest::newRow("22 September, alpha 270.1") << QDate(2025, 9, 22) << 3;
         QTest::newRow("31 December of a leap year") << QDate(2024, 12, 31) << 3;
     }
     void nightSideCaseByDate() {

@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("Introduction") << "lblIntroduction"
                                       << "Introduction" << twips(120, 120, 1035, 225);
         QTest::newRow("Terminology") << "lblTerminology"
-                                     << "Terminolgy" << twips(1470, 120, 900, 210);
+                                     << "Terminology" << twips(1470, 120, 900, 210);
         QTest::newRow("MainDisplay") << "lblMainDisplay"
                                      << "Main Display" << twips(2820, 120, 1080, 210);
         QTest::newRow("Energy") << "lblEnergy"
@@ -140,7 +140,7 @@ private slots:
     void guideWindow() {
         UserGuideWindow w;
         QCOMPARE(w.objectName(), QStringLiteral("frmUserGuide"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("UserGuide"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("User Guide"));
         QVERIFY(w.isWindow());
         QVERIFY(w.minimumSize() != w.maximumSize()); // resizable
         QCOMPARE(w.size(), QSize(417, 665));         // 6255 × 9975 twips

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using namespace support;
 
@@ -85,6 +86,12 @@ private slots:
         QVERIFY2(fresh->lessons()->openLesson(path), qPrintable(fresh->lessons()->lastError()));
         QCOMPARE(seen(*fresh), before);
         QCOMPARE(fresh->state().SpeedFactor, 4.0);
+        // The simulated clock, and with it the globe and the sun, also past the first day.
+        QVERIFY(w->state().SimTimeSec > 0);
+        QCOMPARE(fresh->state().SimTimeSec, w->state().SimTimeSec);
+        QVERIFY(std::fabs(std::remainder(fresh->state().PlanetRotDeg - w->state().PlanetRotDeg,
+                                         360.0)) < 1e-6);
+        QVERIFY_NEAR(fresh->state().SunLongitudeDeg, w->state().SunLongitudeDeg, 1e-9);
         QCOMPARE(fresh->orbitsSurface().ScaleLeft(), w->orbitsSurface().ScaleLeft());
         const auto* pins = fresh->findChild<KeplerViews*>(QStringLiteral("keplerViews"));
         QCOMPARE(pins->pins().size(), 1);

@@ -360,10 +360,11 @@ private slots:
             entries("mnView"),
             (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
                          "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
-                         "mnMarkers=Markers", "-", "mnEqualAreas=Equal Areas", "mnPlots=Plots",
-                         "mnPinOrbit=Pin Orbit", "mnClearPins=Clear Pinned Orbits", "-",
-                         "mnHideReadouts=Hide Readouts", "mnRevealAll=Reveal All", "-",
-                         "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+                         "mnMarkers=Markers", QStringLiteral("mnSimTime=Date and Time\u2026"), "-",
+                         "mnEqualAreas=Equal Areas", "mnPlots=Plots", "mnPinOrbit=Pin Orbit",
+                         "mnClearPins=Clear Pinned Orbits", "-", "mnHideReadouts=Hide Readouts",
+                         "mnRevealAll=Reveal All", "-", "mnWindowSizeMenu=Window Size",
+                         "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),

@@ -219,11 +219,20 @@ private slots:
         QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
         QVERIFY(control<QToolButton>(w, "btnPause")->isHidden());
         QVERIFY(!control<QToolButton>(w, "btnPlay")->isHidden());
-        // While paused the marker stays where the last step put it, whatever is redrawn.
+        // While paused the satellite does not move on, whatever is redrawn: its angle and the
+        // clock stay, while the marker and the readouts follow the orbit drawn anew.
+        SimulationState& s = w->state();
         const QPoint at = control<QLabel>(w, "lblSat")->pos();
+        const double angle = s.SatAngleDeg, time = s.SimTimeSec;
+        const QString dec = outputLabel(w, 13)->text();
         control<QScrollBar>(w, "sclIncl")->setValue(20);
+        QCoreApplication::sendPostedEvents(); // the refresh after the handler
+        QCOMPARE(s.SatAngleDeg, angle);
+        QCOMPARE(s.SimTimeSec, time);
+        QVERIFY(control<QLabel>(w, "lblSat")->pos() != at);
+        QVERIFY(outputLabel(w, 13)->text() != dec);
         control<QScrollBar>(w, "sclZoom")->setValue(10);
-        QCOMPARE(control<QLabel>(w, "lblSat")->pos(), at);
+        QCOMPARE(s.SimTimeSec, time);
         w->btnPlay_Click();
         QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
         QVERIFY(control<QToolButton>(w, "btnPlay")->isHidden());

@@ -59,8 +59,7 @@ class SkyReadoutsTest : public QObject {
 private slots:
     // Over a whole revolution RA, Dec, Lat and Lon agree with the elements within 1 degree,
     // Dec and Lat stay within ±90 and no readout shows 360. The expected longitude is taken
-    // from the planet clock: at 00:00 the prime meridian faces away from the sun, which at the
-    // December solstice stands at RA 270, and it turns 360 degrees a planet day.
+    // from the clock: at 12:00 the prime meridian faces the mean sun.
     void readoutsOverWholeRevolutions_data() {
         QTest::addColumn<double>("incl");
         QTest::addColumn<double>("raan");
@@ -79,7 +78,6 @@ private slots:
         QFETCH(double, argp);
         auto w = orbitWindow(incl, raan, argp);
         SimulationState& s = w->state();
-        const double day = s.PlanetDayHours * 60; // minutes
         for (int step = 0; step < 360; ++step) {
             w->tmrSat_Timer();
             const double u = (s.SatAngleDeg + 90) * kDeg, i = incl * kDeg, node = raan * kDeg;
@@ -90,7 +88,10 @@ private slots:
             const double ex = x * std::cos(node) - y * std::sin(node);
             const double ey = x * std::sin(node) + y * std::cos(node);
             const double dec = std::asin(z) / kDeg, ra = std::atan2(ey, ex) / kDeg;
-            const double primeMeridianRa = 90 + 360 * clockMinutes(outputLabel(w, 14)) / day;
+            // The clock is solar: at 12:00 the prime meridian faces the mean sun, and it turns
+            // 15 degrees an hour from there.
+            const double primeMeridianRa =
+                s.SunLongitudeDeg + 15 * (clockMinutes(outputLabel(w, 14)) / 60 - 12);
             const QByteArray where = QStringLiteral("at angle %1").arg(s.SatAngleDeg).toUtf8();
             QVERIFY2(s.DeclinationDeg >= -90 && s.DeclinationDeg <= 90, where.constData());
             QVERIFY2(std::fabs(s.DeclinationDeg - dec) < 1, where.constData());
@@ -156,6 +157,46 @@ private slots:
             w->tmrSat_Timer(); // playback continues after the Reverse clicks
         QVERIFY2(angleGap(s.LongitudeDeg, lon) < 0.2, qPrintable(outputLabel(w, 15)->text()));
         QVERIFY(angleGap(s.PlanetRotDeg, rot + 30) < 0.1);
+    }
+
+    // Two revolutions of eccentric orbits, tick by tick: the clock, the globe and Lon follow
+    // the exact Kepler time from the start (Kepler's equation solved here), within 0.05°.
+    void lonFollowsKeplerTime_data() {
+        QTest::addColumn<double>("periKm");
+        QTest::addColumn<double>("apoKm");
+        QTest::newRow("Molniya-like 600 x 39 700") << 600.0 << 39700.0;
+        QTest::newRow("e = 0.85") << 600.0 << 80000.0;
+    }
+    void lonFollowsKeplerTime() {
+        QFETCH(double, periKm);
+        QFETCH(double, apoKm);
+        auto w = orbitWindow(63.4, 15, 270);
+        control<QLineEdit>(w, "txtPeri")->setText(QString::number(periKm));
+        control<QLineEdit>(w, "txtApo")->setText(QString::number(apoKm));
+        w->btnApsisCalculate_Click();
+        SimulationState& s = w->state();
+        const double rp = s.PlanetRadius + periKm, ra = s.PlanetRadius + apoKm;
+        const double a = (rp + ra) / 2, e = (ra - rp) / (ra + rp), mu = s.PlanetMu;
+        auto timeAt = [&](double nuDeg) { // from periapsis, continuous over revolutions
+            const double turns = std::floor(nuDeg / 360), nu = (nuDeg - 360 * turns) * kDeg;
+            double E = 2 * std::atan(std::sqrt((1 - e) / (1 + e)) * std::tan(nu / 2));
+            if (E < 0) E += 2 * kPi;
+            return (E - e * std::sin(E) + 2 * kPi * turns) * std::sqrt(a * a * a / mu);
+        };
+        s.SatAngleDeg = 270;                             // the ascending node
+        const double startNu = s.SatAngleDeg + 90 - 270; // ν = θ + 90 − ω
+        const double t0 = s.SimTimeSec, rot0 = s.PlanetRotDeg;
+        double nu = startNu;
+        for (int step = 0; step < 720; ++step) {
+            w->btnAdvance_Click();
+            nu += 1;
+            const double t = timeAt(nu) - timeAt(startNu);
+            QVERIFY_NEAR(s.SimTimeSec - t0, t, 1e-6 * t + 1e-6);
+            const double rot = rot0 + 360 * t / (23.9345 * 3600);
+            QVERIFY2(angleGap(s.PlanetRotDeg, rot) < 0.05, qPrintable(QString::number(step)));
+            if (std::fabs(s.DeclinationDeg) < 89)
+                QVERIFY(angleGap(s.LongitudeDeg, s.RightAscensionDeg - 90 - rot) < 0.05);
+        }
     }
 
     // The Molniya preset puts the apogee over the north whatever the ARGP was, and the
