@@ -369,7 +369,12 @@ std::array<QRectF, 3> PlotsWindow::barRects() const {
 QRect PlotsWindow::barsRect() const {
     QRectF all;
     for (const QRectF& bar : barRects())
-        all = all.united(bar);
+        if (std::isfinite(bar.x()) && std::isfinite(bar.y()) && std::isfinite(bar.width()) &&
+            std::isfinite(bar.height()))
+            all = all.united(bar);
+    // Only what the view shows needs repainting: a bar of a value far off its axis (or not a
+    // number) would otherwise reach past the int range of a QRect.
+    all = all.intersected(QRectF(chartBars->rect()).adjusted(-2, -2, 2, 2));
     return all.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
