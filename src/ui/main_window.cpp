@@ -426,6 +426,7 @@ void MainWindow::buildMenus() {
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
     buildSpeedMenu();
     buildGroundTrackMenus();
+    buildStyleMenus();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
     mnSunSynch = item(mnMovies, "mnSunSynch", QStringLiteral("Sun Synchronous Orbit"), true, false);

@@ -3,6 +3,7 @@
 #include "model/orbit.h"
 #include "model/simulation_state.h"
 #include "model/step_pacing.h"
+#include "render/smooth_view.h"
 #include "ui/orbit_view_layers.h"
 
 #include <QAccessible>
@@ -233,6 +234,25 @@ public:
     QAction* mnCopyView = nullptr;
     QAction* mnQuit = nullptr;
 
+    // --- View > Style and View > Fit Orbit (ui/view_style.cpp) ---
+    QAction* mnStyleClassic = nullptr;
+    QAction* mnStyleSmooth = nullptr;
+    QAction* mnStyleProjector = nullptr;
+    QAction* mnFitOrbit = nullptr;
+    ViewStyle viewStyle() const { return smooth_.style(); }
+    // Ticks the style's entry, keeps it in the settings and draws the orbit view in it.
+    void setViewStyle(ViewStyle style);
+    // The zoom at which the whole orbit, or the planet if it is larger, fills 80 % of the
+    // orbit view's shorter side; NaN when there is nothing to fit.
+    double fittingZoom() const;
+
+public slots:
+    void mnStyleClassic_Click();
+    void mnStyleSmooth_Click();
+    void mnStyleProjector_Click();
+    void mnFitOrbit_Click();
+
+public:
 private:
     void buildFileMenu();
     void setUpTypedValues();
@@ -417,6 +437,12 @@ private:
     StepPacer pacer_;
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
+    // The Smooth and Projector styles' drawing over the classic picture, and whether a
+    // RotatingPlanet is under way (its DrawOrbit leaves the styled drawing to it).
+    SmoothView smooth_;
+    bool inRotatingPlanet_ = false;
+    void buildStyleMenus();
+    bool drawStyledView();
     int retainedSteps_ = 0;
     std::function<double()> pacingClock_;
     int comingStepDegrees_ = 1;       // degrees of the step tmrSat makes next

@@ -49,6 +49,7 @@ void MainWindow::DrawOrbit() {
     if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
         drawOrbitMarkers(st_, orbitsSurface(), in.view);
     PrintValues();
+    if (!inRotatingPlanet_) drawStyledView();
     picOrbits->update();
     groundTrackChanged();
 }
@@ -78,7 +79,9 @@ void MainWindow::RotatingPlanet() {
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
     if (retain) orbits.startRecording();
     st_.SatAngleSave = st_.SatAngleDeg;
+    inRotatingPlanet_ = true;
     DrawOrbit();
+    inRotatingPlanet_ = false;
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
     bool recorded = false;
@@ -99,6 +102,8 @@ void MainWindow::RotatingPlanet() {
         layers_.currentX = orbits.CurrentX;
         layers_.currentY = orbits.CurrentY;
     }
+    // The Smooth and Projector styles paint over the classic frame, which has set the state.
+    if (drawStyledView() && retain) layers_.writes = orbits.writeCount();
     picOrbits->update();
 }
 
@@ -164,15 +169,20 @@ void MainWindow::stepRotatingPlanet() {
     }
     ++retainedSteps_;
     // The globe's box, and the velocity arrow's old and new places where it is shown.
-    const QRect oldArrow = layers_.arrowBox;
-    const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
-    orbits.restoreWritten(layers_.base, box);
-    orbits.setClip(box);
-    drawTurningMeridians(st_, orbits);
+    QRect box;
+    if (smooth_.style() == ViewStyle::Classic) {
+        const QRect oldArrow = layers_.arrowBox;
+        box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
+        orbits.restoreWritten(layers_.base, box);
+        orbits.setClip(box);
+        drawTurningMeridians(st_, orbits);
+        orbits.replay(layers_.frontPixels);
+        orbits.clearClip();
+        layers_.arrowBox = drawMovingArrow();
+    } else {
+        box = smooth_.step(orbits, st_);
+    }
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
-    orbits.replay(layers_.frontPixels);
-    orbits.clearClip();
-    layers_.arrowBox = drawMovingArrow();
     layers_.writes = orbits.writeCount();
     // The working fields as the full frame leaves them: its last ring sample.
     const SimulationState& a = layers_.after;
@@ -191,7 +201,7 @@ void MainWindow::stepRotatingPlanet() {
     orbits.ForeColor = layers_.foreColor;
     orbits.CurrentX = layers_.currentX;
     orbits.CurrentY = layers_.currentY;
-    picOrbits->updateSurfaceRect(box);
+    if (!box.isEmpty()) picOrbits->updateSurfaceRect(box);
 }
 
 void MainWindow::DrawPlanet() {

@@ -367,11 +367,14 @@ private slots:
                               QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                               "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
-        QCOMPARE(entries("mnView"),
-                 (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
-                              "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track",
-                              "mnGoToMenu=Go To", "mnMarkers=Markers",
-                              "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+        QCOMPARE(
+            entries("mnView"),
+            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
+                         "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
+                         "mnMarkers=Markers", "-", "mnStyleMenu=Style", "mnFitOrbit=Fit Orbit",
+                         "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnStyle"), (QStringList{"mnStyleClassic=Classic*", "mnStyleSmooth=Smooth",
+                                                  "mnStyleProjector=Projector"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),
