@@ -119,6 +119,7 @@ Lesson LessonController::capture() const {
     if (s.PlanetDayHours != 0)
         l.simTimeSec = s.PlanetRotDeg / 360 * std::fabs(s.PlanetDayHours) * 3600;
     l.speed = s.SpeedFactor;
+    l.style = viewStyleName(w_->viewStyle());
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
         if (openWindow(name)) l.windows.append(QLatin1String(name));
@@ -175,6 +176,7 @@ void LessonController::apply(const Lesson& l) {
     ++applying_;
     SimulationState& s = w_->state();
     if (l.speed) w_->setSpeedFactor(*l.speed);
+    if (const auto style = viewStyleFromName(l.style.value_or(QString()))) w_->setViewStyle(*style);
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
         const bool wanted = l.windows.contains(QLatin1String(kWindows[i]));
         if (wanted != (openWindow(kWindows[i]) != nullptr)) {

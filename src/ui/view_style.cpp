@@ -40,11 +40,7 @@ void MainWindow::buildStyleMenus() {
         entry("mnStyleProjector", ViewStyle::Projector, &MainWindow::mnStyleProjector_Click);
     mnStyleClassic->setChecked(true);
     // The style kept from the last run (none while the settings are off).
-    if (const auto kept = viewStyleFromName(appSettings::style())) {
-        smooth_.setStyle(*kept);
-        for (QAction* a : group->actions())
-            a->setChecked(a->text() == viewStyleName(*kept));
-    }
+    if (const auto kept = viewStyleFromName(appSettings::style())) setViewStyle(*kept);
 
     mnFitOrbit = mnView->addAction(QStringLiteral("Fit Orbit"));
     mnFitOrbit->setObjectName(QStringLiteral("mnFitOrbit"));
@@ -55,10 +51,11 @@ void MainWindow::buildStyleMenus() {
 }
 
 void MainWindow::setViewStyle(ViewStyle style) {
-    for (QAction* a : {mnStyleClassic, mnStyleSmooth, mnStyleProjector}) {
-        const QSignalBlocker block(a);
-        a->setChecked(a->text() == viewStyleName(style));
-    }
+    // The group unticks the others.
+    (style == ViewStyle::Smooth      ? mnStyleSmooth
+     : style == ViewStyle::Projector ? mnStyleProjector
+                                     : mnStyleClassic)
+        ->setChecked(true);
     appSettings::setStyle(viewStyleName(style));
     if (style == smooth_.style()) return;
     smooth_.setStyle(style);
