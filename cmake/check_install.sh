@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what arrives there: the program, the
-# seventeen documents, the desktop entry, metadata, icons and man page, and that the validators
+# eighteen documents, the desktop entry, metadata, icons and man page, and that the validators
 # pass without warnings. Usage: check_install.sh BUILD_DIR [VERSION]
 set -euo pipefail
 build=$1
@@ -21,7 +21,9 @@ need share/doc/vantor/copyright
 need share/doc/vantor/changelog.gz
 need share/vantor/screenshot.png
 docs=$(find "$prefix/share/vantor/help" -name '*.rtf' | wc -l)
-[ "$docs" -eq 17 ] || { echo "share/vantor/help holds $docs documents, not 17"; fail=1; }
+# Every document of the source tree's help folder, and no other.
+want=$(find "$(dirname "$0")/../help" -maxdepth 1 -name '*.rtf' | wc -l)
+[ "$docs" -eq "$want" ] || { echo "share/vantor/help holds $docs documents, not $want"; fail=1; }
 # The desktop entry, metadata id and icon name are one id.
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "Icon is not $id"; fail=1; }
 grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo id is not $id"; fail=1; }

@@ -8,7 +8,7 @@ build=${1:-build}
 deb=$(ls "$build"/vantor_*.deb)
 fail=0
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-crosextra-carlito qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 fonts-crosextra-carlito qt6-qpa-plugins; do
   echo "$depends" | grep -q "$d" || { echo "Depends lacks $d: $depends"; fail=1; }
 done
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')

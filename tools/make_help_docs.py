@@ -12,7 +12,8 @@ Markup, one block per paragraph (blocks are separated by blank lines):
     1. item          numbered item
     > formula        indented line, for formulas and worked numbers
     text             body paragraph (10 pt); lines of one block are joined with blanks
-Inline: **bold**, *italic*, _{subscript}, ^{superscript}. A blank between digit groups
+Inline: **bold**, *italic*, _{subscript}, ^{superscript}, [text](Other.rtf) for a link to
+another document of the folder. A blank between digit groups
 ("398 600") becomes a non-breaking space.
 
 The output is plain ASCII RTF in code page 1252: characters that code page holds are written
@@ -340,6 +341,48 @@ Each readout is rounded on its own to one decimal, so Potential + Kinetic may di
 Use **View** > **Orbital Energy** to show or hide this note in the help pane.
 """
 
+DOCS["KeplersLaws.rtf"] = """
+# Kepler's Laws
+
+Johannes Kepler found three rules in the planets' motion around the Sun (1609 and 1619); Newton showed that they follow from gravity, and they hold just as well for a satellite around a planet. Vantor shows each of them: **View** > **Equal Areas** over the orbit view, and **View** > **Plots**, a window of graphs and tables beside the main window. Press F1 there to come back to this page.
+
+## 1. The orbit is an ellipse with the planet at one focus
+
+The ring of the orbit view is that ellipse, and the planet's centre is its focus, not its middle: c = a e from the middle of the ellipse. The distance r from the planet's centre runs from the periapsis radius r_{p} = a(1 \u2212 e) to the apoapsis radius r_{a} = a(1 + e).
+
+*Default orbit:* a = 8271 km and e = 0.157, so r runs from 6971 km to 9571 km; the blue curve "Distance r" in the first graph of the Plots window climbs from 6971 km at time 0 (the periapsis) to 9571 km at half the period and back.
+
+## 2. Equal areas in equal times
+
+The line from the planet to the satellite sweeps equal areas in equal times. Choose **View** > **Equal Areas**: the orbit is cut into sectors from the planet's centre, the first starting at the periapsis, each swept in the same time, period / N, and coloured in turn in two shades with its time written beside it. The sector the satellite is sweeping now fills as it moves. Set N from 2 to 24 with "Equal-area sectors" in the Plots window (8 at start); its table lists each sector's time and area, and in the last row their sums: the period and the ellipse's area \u03c0ab.
+
+*Default orbit, 8 sectors:* each takes 7486 / 8 = 935.7 s and covers \u03c0ab / 8 = 2.653 \u00d7 10^{7} km\u00b2, yet the first spans the true anomalies 0\u00b0 to 59.6\u00b0 and the fifth only 180\u00b0 to 213.9\u00b0. Near the planet the sectors are short and wide, far out long and thin.
+
+*Molniya orbit (Demos > Molniya Orbit), 8 sectors:* each takes about 5373 s and covers 1.866 \u00d7 10^{8} km\u00b2. The first sweeps 135.6\u00b0 of the orbit, the four around the apoapsis together only 89\u00b0 (135.6\u00b0 to 224.4\u00b0), which is why the satellite hangs over the north for most of its 11.9 hours.
+
+The law is the conservation of angular momentum: the area swept per second is h/2, where h = r v cos(flight-path angle) = \u221a(\u03bc a (1 \u2212 e\u00b2)) = 56 704 km\u00b2/s for the default orbit. So the satellite is fastest at periapsis and slowest at apoapsis: the dashed curve "Speed v" runs from 8.13 km/s down to 5.92 km/s and back (Molniya: 9.97 to 1.51 km/s).
+
+## Energy: kinetic against potential
+
+The second graph shows the specific energies against the same time: **Kinetic** v\u00b2/2, **Potential** \u2212\u03bc/r and their sum, **Total**. The total is a flat line at \u2212\u03bc/(2a): what the satellite gains in kinetic energy falling towards the periapsis it loses in potential energy, and back. The three bars beside the graph show the energies at the satellite's place now.
+
+> Default orbit, at periapsis:  Kinetic 33.1,  Potential \u221257.2,  Total \u221224.1 MJ/kg
+> at apoapsis:  Kinetic 17.6,  Potential \u221241.6,  Total \u221224.1 MJ/kg
+> Molniya orbit:  Kinetic 49.7 at periapsis and 1.1 at apoapsis, Total \u22127.5 MJ/kg
+
+## 3. T\u00b2 is proportional to a\u00b3
+
+The square of the period is proportional to the cube of the semi-major axis, T\u00b2 = (4\u03c0\u00b2/\u03bc) a\u00b3, and the factor depends on the planet alone. Choose **View** > **Pin Orbit** (Ctrl+P) to keep the present orbit: it stays in the orbit view as a dashed ghost ring in its own colour with its number (up to six), and the Plots window lists it with its periapsis and apoapsis altitudes, e, i, period and T\u00b2/a\u00b3. The graph "Kepler's third law" puts each pin at (a\u00b3, T\u00b2), with the line 4\u03c0\u00b2/\u03bc of each planet that has pins: every pin of one planet lies on its line.
+
+*Around the Earth* (\u03bc = 398 600 km\u00b3/s\u00b2), 4\u03c0\u00b2/\u03bc = 9.904269 \u00d7 10^{\u22125} s\u00b2/km\u00b3: the default orbit (T = 7486 s, a = 8271 km), the Molniya orbit (T = 42 983 s, a = 26 521 km) and a geostationary one (T = 86 164 s, a = 42 164 km) all show 9.904269e-05 in the table. Pins around Mars (\u03bc = 42 828) lie on a steeper line, 9.217899 \u00d7 10^{\u22124}: the same orbit takes three times as long there.
+
+A pin keeps its planet: pins of other planets stay in the table and the graph but are drawn only while their planet is shown. Select a row and press Delete to remove that pin, or choose **View** > **Clear Pinned Orbits** to remove them all.
+
+## Keeping the figures
+
+**Save Image\u2026** saves the four graphs as a PNG picture at twice the screen's pixels, for a worksheet or a slide. **Save Data (CSV)\u2026** saves a table for a spreadsheet: the header time_s, true_anomaly_deg, r_km, altitude_km, v_km_s, ke_mj_kg, pe_mj_kg, total_mj_kg and 361 rows, true anomaly 0\u00b0 to 360\u00b0 in steps of 1\u00b0. The file is written whole or not at all: if it cannot be saved, a message says why and any file of that name is left as it was.
+"""
+
 # ---------------------------------------------------------------------------------------------
 # User guide
 # ---------------------------------------------------------------------------------------------
@@ -357,9 +400,10 @@ Vantor is an interactive program for learning how satellites move. You pick a pl
 
 ## The menus
 
-- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies.
+- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Equal Areas", "Plots", "Pin Orbit" (Ctrl+P) and "Clear Pinned Orbits" show Kepler's laws at work (see [Kepler's Laws](KeplersLaws.rtf)).
 - **Demos**: "Earth-Sun Orbit", "Sun Synchronous Orbit", "Geosynchronous Orbit" and "Molniya Orbit" set up prepared scenes, each with its own note in the help pane. Choosing a checked demonstration again ends it; "Return to Tutorial" brings back the tutorial text.
 - **Tutorials**: "Reference Frames" (four pages) and "Time Standards" (two pages). Step through the pages with the arrow buttons under the diagram.
+- **Orbit**: "Manoeuvre\u2026" opens a window for burns, Hohmann transfers and plane changes (see [Manoeuvres](Manoeuvres.rtf)).
 - **Planet**: Mercury, Venus, Earth, Mars or Jupiter. Choosing a planet puts the orbit back to its starting values around that planet.
 - **Help**: "User Guide" opens this window; "About Vantor ..." shows the program's version.
 
@@ -375,6 +419,52 @@ The program opens with the Earth and its default orbit: periapsis 600 km, apoaps
 4. Run **Demos** > **Geosynchronous Orbit** and see the satellite keep pace with the turning Earth.
 
 The links at the top of this window (Introduction, Terminolgy, Main Display, Orbital Energies, Orbit Shape, Orbit Position and Orbit Parameters) open the other topics of this guide.
+"""
+
+DOCS["Manoeuvres.rtf"] = """
+# Manoeuvres
+
+A satellite changes its orbit by firing its engine for a short while: a **burn**. A burn changes the velocity, not the position, so the new orbit passes through the point where the burn was made. What a burn costs in fuel is its change of velocity, \u0394v ("delta-v"), in km/s. Open the window with **Orbit** > **Manoeuvre\u2026**; F1 in it shows this page.
+
+## A burn at the satellite
+
+The three boxes and sliders give the burn's parts in km/s, from \u22125 to 5, at the point where the satellite stands now:
+
+- **Prograde**: along the velocity (negative: against it, retrograde). It changes the speed and with it the energy, so the size of the orbit.
+- **Normal**: at right angles to the orbit's plane, towards the side from which the satellite is seen going round counter-clockwise. It tilts the plane.
+- **Radial**: in the plane, at right angles to the velocity, outward. It turns the orbit within its plane and makes it more eccentric.
+
+While the burn is not zero, the orbit view shows the new orbit as a dashed ring in orange, with its periapsis P and apoapsis A, and the window lists it: periapsis and apoapsis altitudes, eccentricity, inclination, period, the burn's \u0394v and the new total energy. **Burn** makes it the orbit: the sliders and boxes of the main window move to its elements and the satellite goes on from the burn point.
+
+*Worked numbers* (the Earth, a circle 600 km up, where v = \u221a(\u03bc/r) = \u221a(398 600/6971) = 7.56 km/s and the period is 96.5 min):
+
+- Prograde 0.1 km/s: the satellite now moves at 7.66 km/s, the total energy rises from \u221228.6 to \u221227.8 MJ/kg, and the far side of the orbit rises to 981 km. The burn point becomes the periapsis; the period grows to 100.5 min.
+- Retrograde 0.1 km/s: the burn point becomes the apoapsis and the far side sinks to 243 km. A retrograde burn of 0.17 km/s or more brings the far side down to the surface: the window says "Impact" and shows the arc down to the ground.
+- Normal 1 km/s: the plane turns by 7.5\u00b0 (tan 7.5\u00b0 = 1/7.56), but the speed grows to 7.63 km/s as well, so the orbit also becomes an ellipse up to 848 km.
+- Radial 0.5 km/s: the sideways part of the velocity stays, yet the orbit becomes 168 \u00d7 1094 km.
+- Prograde 3.13 km/s reaches the escape speed \u221a(2\u03bc/r) = 10.69 km/s: the total energy is no longer negative and the window says that the satellite leaves the Earth, with the speed it keeps far away.
+
+## Hohmann's transfer
+
+The cheapest way between two circular orbits in one plane takes two prograde burns. The first turns the circle into an ellipse that just touches the target circle on the far side: the **transfer ellipse**. Half a revolution later, at that far apsis, the second burn makes the orbit circular again. To a lower target both burns are retrograde.
+
+> \u0394v_{1} = \u221a(\u03bc/r_{1}) (\u221a(2r_{2}/(r_{1} + r_{2})) \u2212 1),    \u0394v_{2} = \u221a(\u03bc/r_{2}) (1 \u2212 \u221a(2r_{1}/(r_{1} + r_{2})))
+
+> transfer time = \u03c0 \u221a(a^{3}/\u03bc), a = (r_{1} + r_{2})/2
+
+From 600 km to the geostationary altitude of 35 786 km: a = 24 564 km, \u0394v1 = 9.91 \u2212 7.56 = 2.344 km/s, \u0394v2 = 3.07 \u2212 1.64 = 1.437 km/s, 3.781 km/s in all, and the coast takes 5.32 hours. The planner needs a circular start (eccentricity at most 0.001). **Fly Transfer** makes the first burn where the satellite stands, zooms the view out if the target does not fit, and lets the satellite coast along the transfer ellipse, drawn in orange; the second burn is made by itself when the satellite reaches the far apsis, at the exact time Kepler's equation gives, and the clock and the globe show that time.
+
+## Plane changes are dear
+
+Turning the plane by an angle \u0394i at unchanged speed v turns the velocity vector by \u0394i, and the change of velocity is the third side of a triangle with two sides v:
+
+> \u0394v = 2 v sin(\u0394i/2)
+
+The burn has a normal part v sin \u0394i and a retrograde part v (1 \u2212 cos \u0394i), so the orbit keeps its shape. It is best made at a node, where the orbit crosses the equator: a turn there leaves the node line in place and changes the inclination by exactly \u0394i. **Change Plane** flies the satellite to the next node and turns the plane there.
+
+At 600 km, 30\u00b0 costs 2 \u00d7 7.56 \u00d7 sin 15\u00b0 = 3.914 km/s, more than the whole transfer to the geostationary altitude; 60\u00b0 costs 7.56 km/s, as much as the speed itself. Where the satellite is slow the turn is cheap: the same 30\u00b0 on the geostationary circle (v = 3.07 km/s) costs 1.592 km/s.
+
+Cheaper still is to turn the plane together with a burn that is made anyway, at the slow far apsis of a transfer. From 300 km at inclination 28.5\u00b0 to the geostationary circle, the second burn alone costs 1.468 km/s and the turn on the circle 1.514 km/s, 2.981 km/s apart; combined in one burn, \u221a(v_{1}^{2} + v_{2}^{2} \u2212 2 v_{1} v_{2} cos \u0394i) with v1 = 1.61 km/s on the ellipse and v2 = 3.07 km/s on the circle, it costs only 1.831 km/s. The last line of the window gives this for the angle in its box and the planned transfer.
 """
 
 DOCS["Terminology.rtf"] = """
@@ -437,7 +527,7 @@ On the right, the tutorial diagram shows the current page of the **Tutorials** m
 
 ## The View menu
 
-"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane.
+"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane. "Equal Areas" fills equal-time sectors of the orbit, "Plots" opens the window of distance, speed and energy graphs, and "Pin Orbit" keeps the orbit as a numbered ghost ring to compare with others: [Kepler's Laws](KeplersLaws.rtf) explains them.
 """
 
 DOCS["OrbitShape.rtf"] = """
@@ -578,6 +668,12 @@ def inline(text):
     text = re.sub(r"\^\\\{(.*?)\\\}", r"{\\super \1}", text)
     text = re.sub(r"\*\*(.+?)\*\*", r"{\\b \1}", text)
     text = re.sub(r"\*(.+?)\*", r"{\\i \1}", text)
+    # After the emphasis, whose stars would otherwise match the link's \* marks.
+    text = re.sub(
+        r"\[([^\]]+)\]\(([A-Za-z0-9()_.-]+\.rtf)\)",
+        r'{\\field{\\*\\fldinst{HYPERLINK "\2"}}{\\fldrslt{\\ul\\cf1 \1}}}',
+        text,
+    )
     # Digit groups such as "398 600" are kept on one line.
     text = re.sub(r"(?<=\d) (?=\d{3}\b)", "\u00a0", text)
     return "".join(encode_char(ch) for ch in text)
@@ -649,9 +745,15 @@ def to_text(rtf):
             i += 1
         elif ch == "\\":
             nxt = rtf[i + 1]
-            if nxt in "\\{}":
+            if nxt == "*":  # an optional destination (a link's target): not text
+                skip = True
+                i += 2
+            elif nxt in "\\{}":
                 if not skip:
                     out.append(nxt)
+                i += 2
+            elif nxt == "*":  # an optional destination: skipped
+                skip = True
                 i += 2
             elif nxt == "'":
                 if uc_skip:

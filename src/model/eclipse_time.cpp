@@ -1,6 +1,5 @@
 #include "model/eclipse_time.h"
 
-
 #include <cmath>
 #include <numbers>
 

@@ -34,8 +34,8 @@ inline constexpr int kTrackSamples = 720; // per revolution
 // the globe at planetRotDeg, turning once in planetDayHours (the sidereal day):
 // revolutions * kTrackSamples + 1 points, the first the satellite's own point. Empty when the
 // orbit is not an ellipse.
-std::vector<GroundPoint> groundTrack(const Orbit& orbit, double planetDayHours,
-                                     double satAngleDeg, double planetRotDeg, int revolutions = 3);
+std::vector<GroundPoint> groundTrack(const Orbit& orbit, double planetDayHours, double satAngleDeg,
+                                     double planetRotDeg, int revolutions = 3);
 
 // The point below the program's sun: the planet at its December solstice, the sun at right
 // ascension 270 and declination -tilt, so Lon = 180 - rot and Lat = -tilt.

@@ -9,15 +9,23 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 
+ShapeResult planetShape(int planetRadius, double mu) {
+    ShapeResult sh;
+    sh.orbit.mu = mu;
+    sh.orbit.planetRadius = planetRadius;
+    return sh;
+}
+
 // Marks the shape invalid when it is not an ellipse and blanks the values derived from the
 // entries (kept: the ones listed by the caller as read directly).
-OrbitShape finish(OrbitShape sh, bool keepA, bool keepB, bool keepE, bool keepPeri, bool keepApo) {
-    sh.valid = describesEllipse(sh.a, sh.b, sh.e, sh.periodSec) && std::isfinite(sh.c) &&
-               std::isfinite(sh.periAlt) && std::isfinite(sh.apoAlt);
+ShapeResult finish(ShapeResult sh, bool keepA, bool keepB, bool keepE, bool keepPeri,
+                   bool keepApo) {
+    sh.valid = describesEllipse(sh.orbit.a, sh.b, sh.orbit.e, sh.periodSec) &&
+               std::isfinite(sh.c) && std::isfinite(sh.periAlt) && std::isfinite(sh.apoAlt);
     if (sh.valid) return sh;
-    if (!keepA) sh.a = kNotAvailable;
+    if (!keepA) sh.orbit.a = kNotAvailable;
     if (!keepB) sh.b = kNotAvailable;
-    if (!keepE) sh.e = kNotAvailable;
+    if (!keepE) sh.orbit.e = kNotAvailable;
     if (!keepPeri) sh.periAlt = kNotAvailable;
     if (!keepApo) sh.apoAlt = kNotAvailable;
     sh.c = kNotAvailable;
@@ -56,44 +64,44 @@ Orbit shapeOrbit(const SimulationState& s, double inclDeg, double raanDeg, doubl
     return o;
 }
 
-OrbitShape shapeFromApsides(double periAlt, double apoAlt, int planetRadius, double mu) {
-    OrbitShape sh;
+ShapeResult shapeFromApsides(double periAlt, double apoAlt, int planetRadius, double mu) {
+    ShapeResult sh = planetShape(planetRadius, mu);
     sh.apoAlt = apoAlt;
     sh.periAlt = periAlt;
     sh.c = (apoAlt - periAlt) / 2;
-    sh.a = periAlt + planetRadius + sh.c;
-    sh.b = std::sqrt(sh.a * sh.a - sh.c * sh.c);
-    sh.e = sh.c / sh.a;
-    sh.periodSec = orbitalPeriodSec(sh.a, mu);
+    sh.orbit.a = periAlt + planetRadius + sh.c;
+    sh.b = std::sqrt(sh.orbit.a * sh.orbit.a - sh.c * sh.c);
+    sh.orbit.e = sh.c / sh.orbit.a;
+    sh.periodSec = orbitalPeriodSec(sh.orbit.a, mu);
     return finish(sh, false, false, false, true, true);
 }
 
-OrbitShape shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, double mu) {
-    OrbitShape sh;
+ShapeResult shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, double mu) {
+    ShapeResult sh = planetShape(planetRadius, mu);
     sh.periAlt = periAlt;
-    sh.e = e;
-    sh.a = (periAlt + planetRadius) / (1 - e);
-    sh.b = sh.a * std::sqrt(1 - e * e);
-    sh.c = sh.a * e;
-    sh.apoAlt = sh.a + sh.c - planetRadius;
-    sh.periodSec = orbitalPeriodSec(sh.a, mu);
+    sh.orbit.e = e;
+    sh.orbit.a = (periAlt + planetRadius) / (1 - e);
+    sh.b = sh.orbit.a * std::sqrt(1 - e * e);
+    sh.c = sh.orbit.a * e;
+    sh.apoAlt = sh.orbit.a + sh.c - planetRadius;
+    sh.periodSec = orbitalPeriodSec(sh.orbit.a, mu);
     return finish(sh, false, false, true, true, false);
 }
 
-OrbitShape shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, double mu) {
-    OrbitShape sh;
-    sh.a = std::floor(semiMajor);
+ShapeResult shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, double mu) {
+    ShapeResult sh = planetShape(planetRadius, mu);
+    sh.orbit.a = std::floor(semiMajor);
     sh.b = std::floor(semiMinor);
-    sh.c = std::sqrt(sh.a * sh.a - sh.b * sh.b);
-    sh.e = sh.c / sh.a;
-    sh.periAlt = sh.a - sh.c - planetRadius;
-    sh.apoAlt = 2 * sh.a - 2 * planetRadius - sh.periAlt;
-    sh.periodSec = orbitalPeriodSec(sh.a, mu);
+    sh.c = std::sqrt(sh.orbit.a * sh.orbit.a - sh.b * sh.b);
+    sh.orbit.e = sh.c / sh.orbit.a;
+    sh.periAlt = sh.orbit.a - sh.c - planetRadius;
+    sh.apoAlt = 2 * sh.orbit.a - 2 * planetRadius - sh.periAlt;
+    sh.periodSec = orbitalPeriodSec(sh.orbit.a, mu);
     return finish(sh, true, true, false, false, false);
 }
 
 bool applyOrbitShape(SimulationState& s, const ShapeEntries& in) {
-    OrbitShape sh;
+    ShapeResult sh;
     if (s.ShapeInputMode == shapeInput::Axis)
         sh = shapeFromAxes(in.semiMajor, in.semiMinor, s.PlanetRadius, s.PlanetMu);
     else if (s.ShapeInputMode == shapeInput::Apsis)
@@ -102,10 +110,10 @@ bool applyOrbitShape(SimulationState& s, const ShapeEntries& in) {
         sh = shapeFromPeriapsisAndE(in.periE, in.e, s.PlanetRadius, s.PlanetMu);
     else
         return orbitIsEllipse(s);
-    s.SemiMajorAxis = sh.a;
+    s.SemiMajorAxis = sh.orbit.a;
     s.SemiMinorAxis = sh.b;
     s.FocalDistance = sh.c;
-    s.Eccentricity = sh.e;
+    s.Eccentricity = sh.orbit.e;
     s.PeriapsisAlt = sh.periAlt;
     s.ApoapsisAlt = sh.apoAlt;
     s.PeriodSec = sh.periodSec;

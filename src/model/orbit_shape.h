@@ -3,12 +3,13 @@
 #include "model/orbit.h"
 #include "model/simulation_state.h"
 
-// The orbit's shape from the entries of one shape group. Lengths in km, the period in seconds.
-struct OrbitShape {
-    double a = 0;       // semi-major axis
+// The orbit's shape from the entries of one shape group: the orbit's size and eccentricity
+// with the planet (an Orbit whose orientation the caller sets) and what the readouts show
+// beside it. Lengths in km, the period in seconds.
+struct ShapeResult {
+    Orbit orbit;        // a, e (negative puts the periapsis on the opposite side), μ, radius
     double b = 0;       // semi-minor axis
     double c = 0;       // focal distance: ellipse centre to planet centre, a·e
-    double e = 0;       // eccentricity; negative puts the periapsis on the opposite side
     double periAlt = 0; // periapsis altitude above the surface
     double apoAlt = 0;  // apoapsis altitude above the surface
     double periodSec = 0;
@@ -20,13 +21,13 @@ struct OrbitShape {
 
 // "Apsis": periapsis and apoapsis altitudes. c = (apo − peri)/2, a = peri + R + c,
 // b = sqrt(a² − c²), e = c/a. An apoapsis below the periapsis gives e < 0.
-OrbitShape shapeFromApsides(double periAlt, double apoAlt, int planetRadius, double mu);
+ShapeResult shapeFromApsides(double periAlt, double apoAlt, int planetRadius, double mu);
 // "E": periapsis altitude and eccentricity. a = (peri + R)/(1 − e), b = a·sqrt(1 − e²),
 // c = a·e, apo = a + c − R.
-OrbitShape shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, double mu);
+ShapeResult shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, double mu);
 // "Axis": the semi-axes, each truncated down to a whole km. c = sqrt(a² − b²), e = c/a,
 // peri = a − c − R, apo = 2a − 2R − peri.
-OrbitShape shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, double mu);
+ShapeResult shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, double mu);
 
 // 2π·sqrt(a³/μ), seconds.
 double orbitalPeriodSec(double a, double mu);

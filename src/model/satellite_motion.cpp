@@ -36,6 +36,11 @@ int stepTimerIntervalMs(double secondsPerDegree) {
     return interval < 1 ? 1 : interval;
 }
 
+double turnedPlanetRotDeg(double planetRotDeg, int direction, double spinPerStepDeg) {
+    const double rot = planetRotDeg + direction * spinPerStepDeg;
+    return std::isfinite(rot) ? wrapDegrees(rot) : planetRotDeg;
+}
+
 SatelliteStep computeSatelliteStep(const Orbit& o, double satAngleDeg, double planetDayHours) {
     SatelliteStep s;
     // Typed shape values can give anything: only an ellipse with a period can be followed.

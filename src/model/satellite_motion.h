@@ -46,6 +46,12 @@ double visVivaSpeed(double mu, double r, double a);
 // (the slow end is reached near the apoapsis of a very high orbit around a light planet).
 int stepTimerIntervalMs(double secondsPerDegree);
 
+// The globe's rotation after a step: turned by direction × spinPerStepDeg and kept within
+// 0 <= value < 360 (a full turn is 0: the clock reads 00:00, not 23:56). A spin that cannot be
+// computed (no ellipse) leaves the globe where it stands. Only a satellite step turns it: the
+// globe turns as simulated time passes, never on a plain redraw.
+double turnedPlanetRotDeg(double planetRotDeg, int direction, double spinPerStepDeg);
+
 // Steps 1 to 5 and 8 of a satellite step at in-plane angle satAngleDeg (the ascending node at
 // 270): radius, spin of a planet turning once in planetDayHours, true anomaly, speed and rates,
 // timer interval and energies. An orbit that is not an ellipse (or whose radius, rate or speed

@@ -9,9 +9,10 @@
 // The surface that the shared planet and diagram routines draw on.
 enum class DrawSurfaceId { picOrbits, picDemo };
 
-// All state of the main window. One instance lives as long as the main window; every routine
-// reads and writes it directly. Numeric fields read 0 and texts read empty until written.
-// A name ending in Deg holds degrees; the same name without the suffix holds radians.
+// The simulation's own values, under their described names. One instance lives as long as the
+// main window; the window's handlers write it, and the drawing reads it (the drawing's working
+// values live in the render code's own structs). Numeric fields read 0 and texts read empty until
+// written. A name ending in Deg holds degrees; the same name without the suffix holds radians.
 // Lengths are km unless the name contains Draw or the comment says display units.
 struct SimulationState {
     // Planet (copied from the catalogue row on selection).
@@ -22,10 +23,10 @@ struct SimulationState {
     double PlanetDayHours = 0; // rotation period, hours
     Colour PlanetDayColor = 0;
     Colour PlanetNightColor = 0;
-    double PlanetRotDeg = 0;      // rotation angle of the globe, kept in 0..360
-    double KmScale = 0;           // display units per km = 50 / PlanetRadius
-    double PlanetDrawRadius = 0;  // planet radius in display units (50 for every planet)
-    double Pi = std::numbers::pi; // the same double as 4 * atan(1)
+    double PlanetRotDeg = 0;     // rotation angle of the globe, kept in 0..360
+    double KmScale = 0;          // display units per km = 50 / PlanetRadius
+    double PlanetDrawRadius = 0; // planet radius in display units (50 for every planet)
+    static constexpr double Pi = std::numbers::pi; // the same double as 4 * atan(1), a constant
 
     // Orbit shape, derived from the shape group named by ShapeInputMode.
     QString ShapeInputMode; // "Apsis", "E" or "Axis"
@@ -80,30 +81,7 @@ struct SimulationState {
     QString SavedDisplayMode;
     double GmtOffset = 0; // local time minus GMT, hours
     qint16 SolarDays = 0;
-    double DaysSinceSolstice = 0;
+    double DaysSinceSolstice = 0; // of the clock page's last tick
 
-    // Working fields of the orbit-view projection: inputs ProjRadius (display units) and
-    // ProjAngle (radians); outputs ProjX, ProjY, ProjDepth, ProjScreenDist; intermediates.
-    double ProjRadius = 0, ProjAngle = 0;
-    double ProjX0 = 0, ProjY0 = 0, ProjZ0 = 0;
-    double ProjX1 = 0, ProjY1 = 0, ProjZ1 = 0;
-    double ProjR1 = 0, ProjPhi = 0;
-    double ProjX2 = 0, ProjY2 = 0, ProjZ2 = 0;
-    double ProjR2 = 0, ProjPsi = 0;
-    double ProjX = 0, ProjY = 0, ProjDepth = 0, ProjScreenDist = 0;
-
-    // Globe projection.
-    double GlobeAngle = 0, GlobeInclDeg = 0, GlobeIncl = 0, GlobeNode = 0, GlobeView = 0;
     QString TimeLabel;
-
-    // Line end points shared by the planet and diagram drawing.
-    double LineX1 = 0, LineY1 = 0, LineX2 = 0, LineY2 = 0;
-
-    // Diagram projection.
-    double DiagAngleDeg = 0, DiagAngle = 0;
-    double DiagInclDeg = 0, DiagIncl = 0;
-    double DiagNodeDeg = 0, DiagNode = 0;
-    double DiagViewDeg = 0, DiagView = 0;
-    double Diag0InclDeg = 0, Diag0Incl = 0;
-    double Diag0NodeDeg = 0, Diag0Node = 0;
 };

@@ -10,7 +10,7 @@ constexpr double kDegree = std::numbers::pi / 180;
 } // namespace
 
 SkyCircle::DegreeTable::DegreeTable() {
-    for (int deg = 0; deg <= 360; ++deg) {
+    for (int deg = 0; deg <= SkyCircle::kLastDegree; ++deg) {
         const double u = deg * kDegree;
         cosine[deg] = std::cos(u);
         sine[deg] = std::sin(u);
@@ -38,21 +38,17 @@ SkyPosition skyPosition(double argLatDeg, double inclDeg, double raanDeg, double
     const double cn = std::cos(node), sn = std::sin(node), ct = std::cos(t), st = std::sin(t);
 
     SkyPosition p;
-    const double ux = cn * cu - sn * su * ci, uy = sn * cu + cn * su * ci, uz = su * si;
-    p.equatorial = {r * ux, r * uy, r * uz};
-    p.view = {r * (uy * ct + uz * st), -r * ux, r * (-uy * st + uz * ct)};
+    const Vector3 unit = unitEquatorial(cu, su, ci, si, cn, sn);
+    p.equatorial = {r * unit.x, r * unit.y, r * unit.z};
+    p.view = viewOfEquatorial(unit, ct, st, r);
     p.raDeg = wrapDegrees(raanDeg + std::atan2(ci * su, cu) / kDegree);
-    p.decDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, uz))) / kDegree;
+    p.decDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, unit.z))) / kDegree;
     return p;
 }
 
 OrbitPlane::OrbitPlane(double inclDeg, double raanDeg, double tiltDeg)
     : p_(skyPosition(0, inclDeg, raanDeg, tiltDeg, 1).view),
       q_(skyPosition(90, inclDeg, raanDeg, tiltDeg, 1).view) {}
-
-Vector3 OrbitPlane::viewPoint(double argLatDeg, double r) const {
-    return viewPoint(std::cos(argLatDeg * kDegree), std::sin(argLatDeg * kDegree), r);
-}
 
 Vector3 OrbitPlane::viewPoint(double cosU, double sinU, double r) const {
     const double c = r * cosU, s = r * sinU;

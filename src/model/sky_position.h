@@ -32,38 +32,46 @@ struct SkyPosition {
 // The orbit view's in-plane angle is u - 90 (its ascending node lies at 270).
 SkyPosition skyPosition(double argLatDeg, double inclDeg, double raanDeg, double tiltDeg, double r);
 
-// The orbit plane in the view frame, for sweeps over many points of one orbit: the view-frame
-// position at argument of latitude u and distance r is r (cos u P + sin u Q), the same as
-// skyPosition(u, ...).view, with the plane's trigonometry done once.
+// The one rotation behind skyPosition and SkyCircle, from the cosines and sines of u, i, raan
+// and the tilt: the unit vector in the equatorial frame, and a vector of it at distance r in
+// the view frame.
+inline Vector3 unitEquatorial(double cu, double su, double ci, double si, double cn, double sn) {
+    return {cn * cu - sn * su * ci, sn * cu + cn * su * ci, su * si};
+}
+inline Vector3 viewOfEquatorial(const Vector3& u, double ct, double st, double r) {
+    return {r * (u.y * ct + u.z * st), -r * u.x, r * (-u.y * st + u.z * ct)};
+}
+
+// The orbit plane in the view frame, for the eclipse sum's fine sweep that turns u by a fixed
+// step: the view-frame position at argument of latitude u and distance r is
+// r (cos u P + sin u Q), skyPosition(u, ...).view up to rounding, from cos u and sin u.
 class OrbitPlane {
 public:
     OrbitPlane(double inclDeg, double raanDeg, double tiltDeg);
-    Vector3 viewPoint(double argLatDeg, double r) const;
-    // The same from cos u and sin u, for sweeps that turn u by a fixed step.
     Vector3 viewPoint(double cosU, double sinU, double r) const;
 
 private:
     Vector3 p_, q_; // the view-frame directions of the node (u = 0) and of u = 90
 };
 
-// skyPosition's view-frame position for the whole-degree points u = 0, 1, ..., 360 of one
-// circle, with the circle's trigonometry and the sines and cosines of the degrees done once:
-// the same arithmetic, so the same values to the last bit (a sweep through OrbitPlane rounds
-// differently).
+// skyPosition's view-frame position for the whole-degree points u = 0, 1, ..., 450 of one
+// circle (the orbit view's in-plane angles 0 … 360 are u = 90 … 450), with the circle's
+// trigonometry and the sines and cosines of the degrees done once: the same rotation, so the
+// same values to the last bit.
 class SkyCircle {
 public:
+    static constexpr int kLastDegree = 450;
     SkyCircle(double inclDeg, double raanDeg, double tiltDeg);
-    // The point at argument of latitude `deg` (0 <= deg <= 360) and distance r.
+    // The point at argument of latitude `deg` (0 <= deg <= kLastDegree) and distance r.
     Vector3 viewPointAtDegree(int deg, double r) const {
-        const double cu = kDegrees.cosine[deg], su = kDegrees.sine[deg];
-        // skyPosition's expressions, operation for operation.
-        const double ux = cn_ * cu - sn_ * su * ci_, uy = sn_ * cu + cn_ * su * ci_, uz = su * si_;
-        return {r * (uy * ct_ + uz * st_), -r * ux, r * (-uy * st_ + uz * ct_)};
+        return viewOfEquatorial(
+            unitEquatorial(kDegrees.cosine[deg], kDegrees.sine[deg], ci_, si_, cn_, sn_), ct_, st_,
+            r);
     }
 
-    // cos and sin of deg * pi / 180 for deg = 0 ... 360, as skyPosition computes them.
+    // cos and sin of deg * pi / 180 for deg = 0 ... kLastDegree, as skyPosition computes them.
     struct DegreeTable {
-        double cosine[361], sine[361];
+        double cosine[kLastDegree + 1], sine[kLastDegree + 1];
         DegreeTable();
     };
     static const DegreeTable kDegrees;

@@ -1,11 +1,11 @@
 #include "render/diagram_projection.h"
 
-#include "render/projection.h"
-
-void XYProjectionD(SimulationState& s) {
-    projectPoint(s, s.ProjRadius, s.DiagAngle, s.DiagIncl, s.DiagNode, s.DiagView);
+void XYProjectionD(DiagramWork& w) {
+    static_cast<ProjectedPoint&>(w) =
+        projectPoint(w.ProjRadius, w.DiagAngle, w.DiagIncl, w.DiagNode, w.DiagView);
 }
 
-void XYProjectionD0(SimulationState& s) {
-    projectPoint(s, s.ProjRadius, s.DiagAngle, s.Diag0Incl, s.Diag0Node, 0.0);
+void XYProjectionD0(DiagramWork& w) {
+    static_cast<ProjectedPoint&>(w) =
+        projectPoint(w.ProjRadius, w.DiagAngle, w.Diag0Incl, w.Diag0Node, 0.0);
 }

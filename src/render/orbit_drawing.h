@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/orbit_shape.h"
+#include "model/readout_texts.h"
 #include "model/simulation_state.h"
+#include "render/projection.h"
 
 class DrawingSurface;
 
@@ -17,17 +19,32 @@ struct OrbitEntries {
 // The shadow test: the sun lies far off towards −X, so the shadow is the cylinder of the
 // planet's drawn radius behind the planet along +X. The view tilt turns the picture about X,
 // so ProjY² + ProjDepth² is the same for every tilt.
-inline bool inPlanetShadow(const SimulationState& s) {
-    return s.ProjX > 0 &&
-           s.ProjY * s.ProjY + s.ProjDepth * s.ProjDepth < s.PlanetDrawRadius * s.PlanetDrawRadius;
+inline bool inPlanetShadow(const ProjectedPoint& p, double planetDrawRadius) {
+    return p.ProjX > 0 &&
+           p.ProjY * p.ProjY + p.ProjDepth * p.ProjDepth < planetDrawRadius * planetDrawRadius;
 }
 
-// DrawOrbit's work without the readouts: the shape from the group named by ShapeInputMode,
-// the period, the orientation from the elements (model/sky_position.h: InclDeg and RaanDeg the
-// box values, Raan the node drawn, which in "SunSynch" includes the planet's path angle; in
-// "ES2" RaanDeg is left reduced by the path angle), the ring of 361 dots on `orbits` (grey in
-// the shadow, white in sunlight, none behind the disc) and EclipseSec (model/eclipse_time.h).
-// SatAngleDeg is left at 361; SecondsPerDegree and AngularRateDeg hold the last sample's
-// values. Entries that describe no ellipse draw nothing and leave EclipseSec (and the shape
-// values they cannot give) at kNotAvailable. Returns whether a ring was drawn.
-bool drawOrbit(SimulationState& s, DrawingSurface& orbits, const OrbitEntries& entries);
+// The in-plane angle at which the orbit's and the fixed grid's sweeps end: DrawOrbit and
+// DrawPlanet leave SatAngleDeg there.
+inline constexpr double kSweepEndDeg = 361;
+
+// What drawing the orbit computes for the window to keep: the orientation drawn
+// (model/sky_position.h: InclDeg and RaanDeg the box values, Raan the node drawn, which in
+// "SunSynch" includes the planet's path angle; in "ES2" RaanDeg is reduced by the path angle),
+// the view tilt, the scale of the drawing, the time in the shadow (model/eclipse_time.h), and
+// the pace at the ring's last sample, as a step there would set it.
+struct DrawnOrbit {
+    bool drawn = false; // a ring was drawn: the shape is an ellipse
+    double InclDeg = 0, Incl = 0, RaanDeg = 0, Raan = 0;
+    double ViewAngleDeg = 0, ViewAngle = 0;
+    double ApoAngleDeg = 0;
+    double SemiMajorDraw = 0, PlanetDrawRadius = 0;
+    double SatAngleDeg = kSweepEndDeg;
+    double EclipseSec = kNotAvailable;
+    double SecondsPerDegree = kNotAvailable, AngularRateDeg = kNotAvailable; // when drawn
+};
+
+// DrawOrbit's drawing, on the shape the state holds (applyOrbitShape): the ring of 361 dots on
+// `orbits` (grey in the shadow, white in sunlight, none behind the disc) of the orbit with the
+// entries' orientation. Entries that describe no ellipse draw nothing (drawn = false).
+DrawnOrbit drawOrbit(const SimulationState& s, DrawingSurface& orbits, const OrbitEntries& entries);

@@ -21,17 +21,16 @@ struct ViewPoint {
     bool visible = false; // not behind the planet's disc
 };
 
-// The ring's point at in-plane angle thetaDeg, placed as drawOrbit places its dots (it leaves
-// the plane's inclination and node in InclDeg and RaanDeg).
-ViewPoint ringPoint(SimulationState& s, double thetaDeg, double viewValue) {
+// The ring's point at in-plane angle thetaDeg, placed as drawOrbit places its dots (the window
+// keeps the plane's inclination and node it drew in InclDeg and RaanDeg).
+ViewPoint ringPoint(const SimulationState& s, double thetaDeg, double viewValue) {
     const double e = s.Eccentricity, psi = s.ApoAngleDeg * s.Pi / 180;
-    s.ProjAngle = thetaDeg * s.Pi / 180;
-    s.ProjRadius = s.SemiMajorDraw * (1 - e * e) / (1 - e * std::cos(s.ProjAngle - psi));
-    const SkyPosition sky =
-        skyPosition(thetaDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
-    projectViewPoint(s, sky.view, viewValue);
-    return {s.ProjX, s.ProjY, s.ProjDepth,
-            s.ProjScreenDist > s.PlanetDrawRadius || s.ProjDepth > 0};
+    const double angle = thetaDeg * s.Pi / 180;
+    const double radius = s.SemiMajorDraw * (1 - e * e) / (1 - e * std::cos(angle - psi));
+    const SkyPosition sky = skyPosition(thetaDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, radius);
+    const ProjectedPoint p = projectViewPoint(sky.view, viewValue);
+    return {p.ProjX, p.ProjY, p.ProjDepth,
+            p.ProjScreenDist > s.PlanetDrawRadius || p.ProjDepth > 0};
 }
 
 // Display units per logical pixel across.
@@ -41,8 +40,8 @@ double unitsPerPixel(const DrawingSurface& d) {
 
 // A dot of 3 x 3 pixels (three short lines: lines and text are what a retained picture can
 // replay) with its label beside it.
-void mark(SimulationState& s, DrawingSurface& d, double thetaDeg, double viewValue, Colour colour,
-          const QString& label) {
+void mark(const SimulationState& s, DrawingSurface& d, double thetaDeg, double viewValue,
+          Colour colour, const QString& label) {
     const ViewPoint p = ringPoint(s, thetaDeg, viewValue);
     if (!p.visible) return;
     const double u = unitsPerPixel(d), up = d.ScaleHeight() < 0 ? u : -u;
@@ -55,9 +54,8 @@ void mark(SimulationState& s, DrawingSurface& d, double thetaDeg, double viewVal
 
 } // namespace
 
-void drawOrbitMarkers(const SimulationState& state, DrawingSurface& d, double viewValue) {
-    if (!orbitIsEllipse(state)) return;
-    SimulationState s = state; // the projections' working fields stay as the orbit left them
+void drawOrbitMarkers(const SimulationState& s, DrawingSurface& d, double viewValue) {
+    if (!orbitIsEllipse(s)) return;
     const Colour fore = d.ForeColor;
     if (s.Eccentricity != 0) {
         const double peri = periapsisAngleDeg(s.Eccentricity, s.ApoAngleDeg);
@@ -68,10 +66,9 @@ void drawOrbitMarkers(const SimulationState& state, DrawingSurface& d, double vi
     d.ForeColor = fore;
 }
 
-VelocityArrow velocityArrow(const SimulationState& state, double viewValue) {
+VelocityArrow velocityArrow(const SimulationState& s, double viewValue) {
     VelocityArrow arrow;
-    if (state.SatelliteShown != 1 || !orbitIsEllipse(state)) return arrow;
-    SimulationState s = state; // the working fields of the projections are left alone
+    if (s.SatelliteShown != 1 || !orbitIsEllipse(s)) return arrow;
     const double theta = s.SatAngleDeg;
     const double r = orbitRadiusKm(s.SemiMajorAxis, s.Eccentricity, theta, s.ApoAngleDeg);
     const double v = visVivaSpeed(s.PlanetMu, r, s.SemiMajorAxis);

@@ -1,29 +1,32 @@
 #include "render/orbit_projection.h"
 
-#include "render/projection.h"
+#include "model/simulation_state.h"
 
 #include <cmath>
 
-void XYProjection(SimulationState& s, double viewValue) {
-    s.ViewAngleDeg = -viewValue;
-    s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
-    projectPoint(s, s.ProjRadius, s.ProjAngle, s.Incl, s.Raan, s.ViewAngle);
+double viewAngle(double viewValue) {
+    return viewAngleDeg(viewValue) * SimulationState::Pi / 180;
 }
 
-void XYProjection2(SimulationState& s) {
-    projectPoint(s, s.ProjRadius, s.GlobeAngle, s.GlobeIncl, s.GlobeNode, s.GlobeView);
+ProjectedPoint XYProjection(double projRadius, double projAngle, double incl, double raan,
+                            double viewValue) {
+    return projectPoint(projRadius, projAngle, incl, raan, viewAngle(viewValue));
 }
 
-void XYProjectionTilted(SimulationState& s, double viewValue, double cosIncl, double sinIncl) {
-    s.ViewAngleDeg = -viewValue;
-    s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
-    projectPointTilted(s, s.ProjRadius, s.ProjAngle, cosIncl, sinIncl, s.Raan, s.ViewAngle);
+ProjectedPoint XYProjection2(double projRadius, double globeAngle, double globeIncl,
+                             double globeNode, double globeView) {
+    return projectPoint(projRadius, globeAngle, globeIncl, globeNode, globeView);
 }
 
-void projectViewPoint(SimulationState& s, const Vector3& v, double viewValue) {
-    s.ViewAngleDeg = -viewValue;
-    s.ViewAngle = s.ViewAngleDeg * s.Pi / 180;
-    const double c = std::cos(s.ViewAngle), sn = std::sin(s.ViewAngle);
+ProjectedPoint XYProjectionTilted(double projRadius, double projAngle, double cosIncl,
+                                  double sinIncl, double raan, double viewValue) {
+    return projectPointTilted(projRadius, projAngle, cosIncl, sinIncl, raan, viewAngle(viewValue));
+}
+
+ProjectedPoint projectViewPoint(const Vector3& v, double viewValue) {
+    const double angle = viewAngle(viewValue);
+    const double c = std::cos(angle), sn = std::sin(angle);
+    ProjectedPoint s;
     s.ProjX2 = v.x;
     s.ProjY2 = v.y;
     s.ProjZ2 = v.z;
@@ -32,4 +35,5 @@ void projectViewPoint(SimulationState& s, const Vector3& v, double viewValue) {
     s.ProjY = v.y * c - v.z * sn;
     s.ProjDepth = v.y * sn + v.z * c;
     s.ProjScreenDist = std::sqrt(s.ProjX * s.ProjX + s.ProjY * s.ProjY);
+    return s;
 }

@@ -47,42 +47,35 @@ const GlobeAngles& globeAngles(double pi) {
     return table;
 }
 
-// One globe circle: ProjRadius at each GlobeAngle of the table, turned by GlobeIncl, GlobeNode
-// and GlobeView; a dot where the point lies in front of the planet centre. GlobeAngle is left
-// one step past the last angle, as the loop that adds the step leaves it.
-void globeCircle(SimulationState& s, DrawingSurface& d) {
+// One globe circle: radius r at each angle of the table, turned by the globe angles incl, node
+// and view (radians); a dot where the point lies in front of the planet centre.
+void globeCircle(const SimulationState& s, DrawingSurface& d, double r, double incl, double node,
+                 double view) {
     resetVectorUpperState();
-    const double cosIncl = std::cos(s.GlobeIncl), sinIncl = std::sin(s.GlobeIncl);
+    const double cosIncl = std::cos(incl), sinIncl = std::sin(incl);
     const GlobeAngles& t = globeAngles(s.Pi);
     for (std::size_t k = 0; k < t.angle.size(); ++k) {
-        s.GlobeAngle = t.angle[k];
-        projectPointTiltedAt(s, s.ProjRadius, t.cosine[k], t.sine[k], cosIncl, sinIncl, s.GlobeNode,
-                             s.GlobeView);
-        if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
+        const ProjectedPoint p =
+            projectPointTiltedAt(r, t.cosine[k], t.sine[k], cosIncl, sinIncl, node, view);
+        if (p.ProjDepth > 0) d.PSet(s.PlanetCenterX + p.ProjX, s.PlanetCenterY + p.ProjY);
     }
-    s.GlobeAngle += s.Pi / 180;
 }
 
 // The great circle through both poles and right ascensions raDeg and raDeg + 180, turned with
 // the globe's axis exactly (model/sky_position.h), a dot in front of the planet centre for each
-// of 361 samples; the view tilt is GlobeView.
-void globeMeridian(SimulationState& s, DrawingSurface& d, double raDeg) {
+// of 361 samples at radius r; the view tilt is `view` radians.
+void globeMeridian(const SimulationState& s, DrawingSurface& d, double r, double raDeg,
+                   double view) {
     resetVectorUpperState();
-    const double c = std::cos(s.GlobeView), sn = std::sin(s.GlobeView);
+    const double c = std::cos(view), sn = std::sin(view);
     const SkyCircle circle(90, raDeg, s.PlanetTilt);
-    s.GlobeNode = raDeg * s.Pi / 180;
-    s.GlobeInclDeg = 90;
-    s.GlobeIncl = s.Pi / 2;
     // The dots in front, gathered and set in one go.
     double xs[361], ys[361];
     std::size_t n = 0;
-    const double r = s.ProjRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
-    double x = 0, y = 0, depth = 0;
+    const double cx = s.PlanetCenterX, cy = s.PlanetCenterY;
     for (int deg = 0; deg <= 360; ++deg) {
         const Vector3 v = circle.viewPointAtDegree(deg, r);
-        x = v.x;
-        y = v.y * c - v.z * sn;
-        depth = v.y * sn + v.z * c;
+        const double x = v.x, y = v.y * c - v.z * sn, depth = v.y * sn + v.z * c;
         if (depth > 0) {
             xs[n] = cx + x;
             ys[n] = cy + y;
@@ -90,24 +83,19 @@ void globeMeridian(SimulationState& s, DrawingSurface& d, double raDeg) {
         }
     }
     d.PSetMany(xs, ys, n);
-    // The working fields as the last sample leaves them.
-    s.GlobeAngle = 360 * s.Pi / 180;
-    s.ProjX = x;
-    s.ProjY = y;
-    s.ProjDepth = depth;
 }
 
-// One circle of the fixed grid: SatAngleDeg 0 … 360 through XYProjection.
-void orbitFrameCircle(SimulationState& s, DrawingSurface& d, double viewValue) {
+// One circle of the fixed grid: the in-plane angles 0 … 360 through XYProjection with the
+// plane's inclination incl and node raan (radians).
+void orbitFrameCircle(const SimulationState& s, DrawingSurface& d, double incl, double raan,
+                      double viewValue) {
     resetVectorUpperState();
-    const double cosIncl = std::cos(s.Incl), sinIncl = std::sin(s.Incl);
+    const double cosIncl = std::cos(incl), sinIncl = std::sin(incl), r = s.PlanetDrawRadius;
     for (int deg = 0; deg <= 360; ++deg) {
-        s.SatAngleDeg = deg;
-        s.ProjAngle = deg * s.Pi / 180;
-        XYProjectionTilted(s, viewValue, cosIncl, sinIncl);
-        if (s.ProjDepth > 0) d.PSet(s.PlanetCenterX + s.ProjX, s.PlanetCenterY + s.ProjY);
+        const ProjectedPoint p =
+            XYProjectionTilted(r, deg * s.Pi / 180, cosIncl, sinIncl, raan, viewValue);
+        if (p.ProjDepth > 0) d.PSet(s.PlanetCenterX + p.ProjX, s.PlanetCenterY + p.ProjY);
     }
-    s.SatAngleDeg = 361;
 }
 
 } // namespace
@@ -140,17 +128,16 @@ void barePlanet(const SimulationState& s, DrawingSurface& d) {
     d.ForeColor = kAfterMarker;
 }
 
-void placeRotatingSceneCentres(SimulationState& s, const DrawingSurface& orbits) {
+SceneCentres rotatingSceneCentres(const SimulationState& s, const DrawingSurface& orbits) {
+    SceneCentres c{s.SunCenterX, s.SunCenterY, s.PlanetCenterX, s.PlanetCenterY};
     const QString& m = s.DisplayMode;
     if (isOrbitMode(m)) {
-        s.SunCenterX = -orbits.ScaleWidth() / 2;
-        s.SunCenterY = 0;
-        s.PlanetCenterX = 0;
-        s.PlanetCenterY = 0;
+        c = {-orbits.ScaleWidth() / 2, 0, 0, 0};
     } else if (isSunCentredMode(m)) {
-        s.SunCenterX = 0;
-        s.SunCenterY = 0;
+        c.sunX = 0;
+        c.sunY = 0;
     }
+    return c;
 }
 
 void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& d, bool drawSun,
@@ -218,64 +205,38 @@ void drawNearSideMarkers(const SimulationState& s, DrawingSurface& d, double v) 
     if (o.southAfter) drawSouthMarker(s, d, v);
 }
 
-void turnPlanet(SimulationState& s) {
-    const double rot = s.PlanetRotDeg + s.StepDirection * s.SpinPerStepDeg;
-    // A spin that cannot be computed (no ellipse) leaves the globe where it stands.
-    if (!std::isfinite(rot)) return;
-    s.PlanetRotDeg = wrapDegrees(rot); // a full turn is 0: the clock reads 00:00, not 23:56
-}
-
-void drawTurningEquator(SimulationState& s, DrawingSurface& d) {
+void drawTurningEquator(const SimulationState& s, DrawingSurface& d) {
     const double t = s.PlanetTilt;
-    s.ProjRadius = s.PlanetDrawRadius;
     d.ForeColor = kGridDark;
-    s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
-    s.GlobeInclDeg = -t;
-    s.GlobeIncl = s.GlobeInclDeg * s.Pi / 180;
-    s.GlobeNode = 0;
-    globeCircle(s, d);
+    const double globeInclDeg = -t;
+    globeCircle(s, d, s.PlanetDrawRadius, globeInclDeg * s.Pi / 180, 0,
+                s.GlobeViewDeg * s.Pi / 180);
 }
 
-void drawTurningMeridians(SimulationState& s, DrawingSurface& d) {
-    s.ProjRadius = s.PlanetDrawRadius;
-    s.GlobeView = s.GlobeViewDeg * s.Pi / 180;
+void drawTurningMeridians(const SimulationState& s, DrawingSurface& d) {
+    const double view = s.GlobeViewDeg * s.Pi / 180;
     // The first meridian, then the second a quarter turn on: the one through right ascension
     // 90 + PlanetRotDeg, the prime meridian (longitude 0) and longitude 180.
     d.ForeColor = kGridDark;
-    globeMeridian(s, d, s.PlanetRotDeg);
+    globeMeridian(s, d, s.PlanetDrawRadius, s.PlanetRotDeg, view);
     d.ForeColor = kGridLight;
-    globeMeridian(s, d, s.PlanetRotDeg + 90);
+    globeMeridian(s, d, s.PlanetDrawRadius, s.PlanetRotDeg + 90, view);
 }
 
-void drawTurningGrid(SimulationState& s, DrawingSurface& d) {
+void drawTurningGrid(const SimulationState& s, DrawingSurface& d) {
     drawTurningEquator(s, d);
     drawTurningMeridians(s, d);
 }
 
-void drawFixedGrid(SimulationState& s, DrawingSurface& d, double viewValue) {
+void drawFixedGrid(const SimulationState& s, DrawingSurface& d, double viewValue) {
     const double t = s.PlanetTilt;
     d.ForeColor = kFixedGrid;
-    s.ProjRadius = s.PlanetDrawRadius;
-
     // Equator.
-    s.InclDeg = -t;
-    s.RaanDeg = 0;
-    s.Incl = s.InclDeg * s.Pi / 180;
-    s.Raan = s.RaanDeg * s.Pi / 180;
-    orbitFrameCircle(s, d, viewValue);
-
+    orbitFrameCircle(s, d, -t * s.Pi / 180, 0, viewValue);
     // Meridian through the poles and the frame's ±Y axis.
-    s.InclDeg = 90 - t;
-    s.RaanDeg = 0;
-    s.Incl = s.InclDeg * s.Pi / 180;
-    s.Raan = s.RaanDeg * s.Pi / 180;
-    orbitFrameCircle(s, d, viewValue);
-
+    orbitFrameCircle(s, d, (90 - t) * s.Pi / 180, 0, viewValue);
     // Meridian through the poles and the frame's ±X axis.
-    s.Raan = s.RaanDeg * s.Pi / 180 + s.Pi / 2;
-    s.InclDeg = 90 - t * std::cos(s.Raan);
-    s.Incl = s.InclDeg * s.Pi / 180;
-    orbitFrameCircle(s, d, viewValue);
-
+    const double raan = s.Pi / 2;
+    orbitFrameCircle(s, d, (90 - t * std::cos(raan)) * s.Pi / 180, raan, viewValue);
     d.ForeColor = kAfterMarker;
 }

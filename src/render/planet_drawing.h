@@ -15,7 +15,11 @@ void barePlanet(const SimulationState& s, DrawingSurface& target);
 // Centres of the ordinary scene: in "ES1", "Geo" and "Moly" the sun at the left edge
 // (−ScaleWidth/2, 0) and the planet at the origin; in "ES2" and "SunSynch" the sun at the
 // origin and the planet where the demonstration put it.
-void placeRotatingSceneCentres(SimulationState& s, const DrawingSurface& orbits);
+// (The others keep the centres the state holds.)
+struct SceneCentres {
+    double sunX = 0, sunY = 0, planetX = 0, planetY = 0;
+};
+SceneCentres rotatingSceneCentres(const SimulationState& s, const DrawingSurface& orbits);
 
 // The four reference lines across the view (through the sun and the planet centre), the sun
 // disc of radius R at (sunX, sunY) when drawSun, and the sun–planet line. ForeColor is left at
@@ -39,19 +43,14 @@ void drawSouthMarker(const SimulationState& s, DrawingSurface& orbits, double vi
 void drawFarSideMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
 void drawNearSideMarkers(const SimulationState& s, DrawingSurface& orbits, double viewValue);
 
-// Turns the globe by StepDirection × SpinPerStepDeg, keeping PlanetRotDeg within
-// 0 ≤ value < 360. Only a satellite step calls it: the globe turns as simulated time passes,
-// never on a plain redraw.
-void turnPlanet(SimulationState& s);
-
 // The turning grid of RotatingPlanet: the equator and the first meridian in (127, 127, 127),
 // the second meridian in (191, 191, 191), front half only, with the globe where it stands.
-void drawTurningGrid(SimulationState& s, DrawingSurface& orbits);
+void drawTurningGrid(const SimulationState& s, DrawingSurface& orbits);
 // Its two parts: the equator, which does not turn, and the two meridians at PlanetRotDeg.
-void drawTurningEquator(SimulationState& s, DrawingSurface& orbits);
-void drawTurningMeridians(SimulationState& s, DrawingSurface& orbits);
+void drawTurningEquator(const SimulationState& s, DrawingSurface& orbits);
+void drawTurningMeridians(const SimulationState& s, DrawingSurface& orbits);
 
-// The fixed grid of DrawPlanet in (159, 159, 159), through XYProjection with the orbit fields
-// InclDeg, Incl, RaanDeg, Raan (DrawOrbit recomputes them afterwards); leaves SatAngleDeg at
-// 361 and ForeColor at (191, 191, 191).
-void drawFixedGrid(SimulationState& s, DrawingSurface& orbits, double viewValue);
+// The fixed grid of DrawPlanet in (159, 159, 159): the equator and two meridians through
+// XYProjection, each swept over the in-plane angles 0 … 360 (the described sweep leaves
+// SatAngleDeg at 361: the window sets it so). Leaves ForeColor at (191, 191, 191).
+void drawFixedGrid(const SimulationState& s, DrawingSurface& orbits, double viewValue);

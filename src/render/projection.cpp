@@ -1,5 +1,7 @@
 #include "render/projection.h"
 
+#include "model/simulation_state.h"
+
 #include <cmath>
 
 double quadrantAngle(double a, double b, double pi) {
@@ -10,19 +12,19 @@ double quadrantAngle(double a, double b, double pi) {
     return b >= 0 ? pi / 2 : -pi / 2;
 }
 
-void projectPoint(SimulationState& s, double r, double theta, double incl, double node,
-                  double view) {
-    projectPointTilted(s, r, theta, std::cos(incl), std::sin(incl), node, view);
+ProjectedPoint projectPoint(double r, double theta, double incl, double node, double view) {
+    return projectPointTilted(r, theta, std::cos(incl), std::sin(incl), node, view);
 }
 
-void projectPointTilted(SimulationState& s, double r, double theta, double cosIncl, double sinIncl,
-                        double node, double view) {
-    projectPointTiltedAt(s, r, std::cos(theta), std::sin(theta), cosIncl, sinIncl, node, view);
+ProjectedPoint projectPointTilted(double r, double theta, double cosIncl, double sinIncl,
+                                  double node, double view) {
+    return projectPointTiltedAt(r, std::cos(theta), std::sin(theta), cosIncl, sinIncl, node, view);
 }
 
-void projectPointTiltedAt(SimulationState& s, double r, double cosTheta, double sinTheta,
-                          double cosIncl, double sinIncl, double node, double view) {
-    const double pi = s.Pi;
+ProjectedPoint projectPointTiltedAt(double r, double cosTheta, double sinTheta, double cosIncl,
+                                    double sinIncl, double node, double view) {
+    const double pi = SimulationState::Pi;
+    ProjectedPoint s;
     s.ProjX0 = r * cosTheta;
     s.ProjY0 = r * sinTheta;
     s.ProjZ0 = 0;
@@ -41,4 +43,5 @@ void projectPointTiltedAt(SimulationState& s, double r, double cosTheta, double 
     s.ProjY = rho * std::cos(s.ProjPsi + view);
     s.ProjDepth = rho * std::sin(s.ProjPsi + view);
     s.ProjScreenDist = std::sqrt(s.ProjX * s.ProjX + s.ProjY * s.ProjY);
+    return s;
 }

@@ -20,10 +20,11 @@ constexpr Colour kText = RGB(191, 191, 191);
 
 // 361 points of the current circle (0 … 2π in steps of π/180, the step added repeatedly);
 // only the points in front of the picture plane are plotted.
-void plotNearHalf(SimulationState& s, DrawingSurface& d, double cx, double cy) {
-    for (s.DiagAngle = 0; s.DiagAngle <= 2 * s.Pi; s.DiagAngle += s.Pi / 180) {
-        XYProjectionD(s);
-        if (s.ProjDepth > 0) d.PSet(cx + s.ProjX, cy + s.ProjY);
+void plotNearHalf(DiagramWork& w, DrawingSurface& d, double cx, double cy) {
+    for (w.DiagAngle = 0; w.DiagAngle <= 2 * SimulationState::Pi;
+         w.DiagAngle += SimulationState::Pi / 180) {
+        XYProjectionD(w);
+        if (w.ProjDepth > 0) d.PSet(cx + w.ProjX, cy + w.ProjY);
     }
 }
 
@@ -37,26 +38,29 @@ void drawSun(DrawingSurface& d) {
 
 } // namespace
 
-void drawGlobeEquator(SimulationState& s, DrawingSurface& d, double cx, double cy) {
-    s.ProjRadius = kEarthRadius;
-    s.DiagIncl = s.Pi * s.PlanetTilt / 180;
-    s.DiagNode = 0;
-    s.DiagView = 0;
-    plotNearHalf(s, d, cx, cy);
+void drawGlobeEquator(const SimulationState& s, DrawingSurface& d, double cx, double cy) {
+    DiagramWork w;
+    w.ProjRadius = kEarthRadius;
+    w.DiagIncl = SimulationState::Pi * s.PlanetTilt / 180;
+    w.DiagNode = 0;
+    w.DiagView = 0;
+    plotNearHalf(w, d, cx, cy);
 }
 
-void drawGlobeMeridian(SimulationState& s, DrawingSurface& d, double cx, double cy, double nu) {
-    s.ProjRadius = kEarthRadius;
-    s.DiagNode = nu;
-    s.DiagInclDeg = 90 + s.PlanetTilt * std::cos(nu);
-    s.DiagIncl = s.Pi * s.DiagInclDeg / 180;
-    s.DiagView = 0;
-    plotNearHalf(s, d, cx, cy);
+void drawGlobeMeridian(const SimulationState& s, DrawingSurface& d, double cx, double cy,
+                       double nu) {
+    DiagramWork w;
+    w.ProjRadius = kEarthRadius;
+    w.DiagNode = nu;
+    w.DiagInclDeg = 90 + s.PlanetTilt * std::cos(nu);
+    w.DiagIncl = SimulationState::Pi * w.DiagInclDeg / 180;
+    w.DiagView = 0;
+    plotNearHalf(w, d, cx, cy);
 }
 
-void drawHalfDisc(const SimulationState& s, DrawingSurface& d, double cx, double cy, double angle,
-                  int caseNo, Colour colour) {
-    const double pi = s.Pi;
+void drawHalfDisc(DrawingSurface& d, double cx, double cy, double angle, int caseNo,
+                  Colour colour) {
+    const double pi = SimulationState::Pi;
     d.FillColor = colour;
     // Arc angles are limited to ±2π, so a half that would wrap past a full turn is split.
     if (caseNo == 1) {
@@ -85,8 +89,9 @@ double clockOrbitAngleDeg(double daysSinceSolstice) {
     return daysSinceSolstice * 360 / 366.25;
 }
 
-void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
-    const double pi = s.Pi;
+void drawSolarDays(const SimulationState& s, DrawingSurface& d, double textDays) {
+    DiagramWork w;
+    const double pi = SimulationState::Pi;
     d.Cls();
     d.ForeColor = kText;
     drawSun(d);
@@ -97,7 +102,7 @@ void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
     d.FillColor = kNightSide;
     d.Circle(kOrbitRadius, 0, kEarthRadius, kNightSide);
     d.ForeColor = kDaySide;
-    drawHalfDisc(s, d, kOrbitRadius, 0, 0, 1, kDaySide);
+    drawHalfDisc(d, kOrbitRadius, 0, 0, 1, kDaySide);
     d.ForeColor = kGlobeLines;
     drawGlobeEquator(s, d, kOrbitRadius, 0);
     drawGlobeMeridian(s, d, kOrbitRadius, 0, 0);
@@ -113,7 +118,7 @@ void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
     d.ForeColor = kDaySide;
     const int caseNo = daySideCase(theta, pi);
     // The lit half faces the Sun: the day side is centred on theta + Pi.
-    drawHalfDisc(s, d, ex, ey, theta, caseNo, kDaySide);
+    drawHalfDisc(d, ex, ey, theta, caseNo, kDaySide);
     d.ForeColor = kGlobeLines;
     drawGlobeEquator(s, d, ex, ey);
     drawGlobeMeridian(s, d, ex, ey, 0);
@@ -127,8 +132,9 @@ void drawSolarDays(SimulationState& s, DrawingSurface& d, double textDays) {
                   formatNumber(textDays * 366.25 / 365.25, "0.00"));
 }
 
-void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local) {
-    const double pi = s.Pi;
+void drawClockFace(const SimulationState& s, DrawingSurface& d, const QDateTime& local) {
+    DiagramWork w;
+    const double pi = SimulationState::Pi;
     d.Cls();
     d.ForeColor = kText;
 
@@ -161,8 +167,7 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
 
     // The Earth's place: it starts at the Winter marker about 10 days before 1 January and
     // moves counter-clockwise by 360/366.25 degrees a day.
-    s.DaysSinceSolstice = daysSinceSolstice(local);
-    const double alphaDeg = clockOrbitAngleDeg(s.DaysSinceSolstice);
+    const double alphaDeg = clockOrbitAngleDeg(daysSinceSolstice(local));
     const double A = pi * alphaDeg / 180;
     const double ex = -kOrbitRadius * std::cos(A), ey = -kOrbitRadius * std::sin(A);
     // Spin: the orbital angle plus 15 degrees per hour since local midnight, whole degrees.
@@ -179,7 +184,7 @@ void drawClockFace(SimulationState& s, DrawingSurface& d, const QDateTime& local
     d.Circle(ex, ey, kEarthRadius, kDaySide);
     // The night side faces away from the Sun: centred on A + Pi.
     const int caseNo = nightSideCase(alphaDeg);
-    drawHalfDisc(s, d, ex, ey, A, caseNo, kNightSide);
+    drawHalfDisc(d, ex, ey, A, caseNo, kNightSide);
 
     // The meridians turn once a day with GMT.
     const double nu = pi * (rho - 15 * s.GmtOffset) / 180;

@@ -73,14 +73,21 @@ void MainWindow::Demo0() {
 
 void MainWindow::Demo1() {
     st_.DrawTarget = DrawSurfaceId::picDemo;
-    drawPlanetFromPole(st_, demoSurface());
+    const PoleScene scene = drawPlanetFromPole(demoSurface());
+    st_.PlanetDrawRadius = scene.PlanetDrawRadius;
+    st_.SunCenterX = scene.SunCenterX;
+    st_.SunCenterY = scene.SunCenterY;
+    st_.PlanetCenterX = scene.PlanetCenterX;
+    st_.PlanetCenterY = scene.PlanetCenterY;
+    st_.ViewAngleDeg = scene.ViewAngleDeg;
+    st_.ViewAngle = scene.ViewAngle;
     picDemo->update();
     describeViews();
 }
 
 void MainWindow::Demo2() {
     st_.DrawTarget = DrawSurfaceId::picDemo;
-    drawPointCoordinates(st_, demoSurface(), typedValue(txtViewD), st_.DemoName);
+    drawPointCoordinates(demoSurface(), typedValue(txtViewD), st_.DemoName);
     picDemo->update();
     describeViews();
 }

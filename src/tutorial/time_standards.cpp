@@ -48,7 +48,9 @@ void MainWindow::Demo32() {
 void MainWindow::tmrTime_Timer() {
     // The applied offset is read on every tick, so an applied offset shows within 250 ms.
     st_.GmtOffset = clampGmtOffset(clockGmtOffset(typedValue(txtRange)));
-    drawClockFace(st_, demoSurface(), tutorialClock().localNow());
+    const QDateTime now = tutorialClock().localNow();
+    st_.DaysSinceSolstice = daysSinceSolstice(now);
+    drawClockFace(st_, demoSurface(), now);
     picDemo->update();
 }
 

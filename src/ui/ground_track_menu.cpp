@@ -88,8 +88,7 @@ void MainWindow::updateGroundTrack() {
 void MainWindow::goToOrbitAngle(double satAngleDeg) {
     SimulationState& s = st_;
     if (!isOrbitMode(s.DisplayMode) || !orbitIsEllipse(s)) return;
-    const double dt =
-        forwardOrbitSeconds(s.SatAngleDeg, satAngleDeg, s.Eccentricity, s.ApoAngleDeg, s.PeriodSec);
+    const double dt = forwardOrbitSeconds(currentOrbit(), s.SatAngleDeg, satAngleDeg);
     if (!std::isfinite(dt)) return;
     // The time passes at once: the globe turns by the planet's turn in the orbit time between,
     // and one step is drawn there without turning it again.

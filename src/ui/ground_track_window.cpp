@@ -65,8 +65,7 @@ bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
     // exact time by at most about half a degree's worth; a whole revolution later, or a step
     // back, the globe is a revolution's turn away.
     const Orbit& o = f.orbit;
-    const double dt =
-        forwardOrbitSeconds(anchor_.satAngleDeg, f.satAngleDeg, o.e, o.argpDeg + 90, o.periodSec());
+    const double dt = forwardOrbitSeconds(o, anchor_.satAngleDeg, f.satAngleDeg);
     if (!std::isfinite(dt)) return false;
     const double expected = anchor_.planetRotDeg + planetTurnDeg(dt, f.planetDayHours);
     const double ae = o.e;

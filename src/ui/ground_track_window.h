@@ -13,9 +13,9 @@ class QLabel;
 
 // What the ground-track window shows, as the main window hands it over after each change.
 struct GroundTrackFrame {
-    bool orbitView = false;   // the ordinary orbit view: sun, night side and satellite shown
-    bool orbitValid = false;  // the orbit is an ellipse: a track can be laid
-    Orbit orbit;              // the orbit of the orbit controls
+    bool orbitView = false;  // the ordinary orbit view: sun, night side and satellite shown
+    bool orbitValid = false; // the orbit is an ellipse: a track can be laid
+    Orbit orbit;             // the orbit of the orbit controls
     double planetDayHours = 0;
     double satAngleDeg = 0;   // the satellite's in-plane angle
     double planetRotDeg = 0;  // the globe's rotation angle

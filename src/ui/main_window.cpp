@@ -3,6 +3,7 @@
 #include "ui/lesson_controller.h"
 
 #include "ui/icons.h"
+#include "ui/kepler_views.h"
 #include "ui/link_label.h"
 #include "ui/marker_label.h"
 #include "ui/picture_box.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     setUpTypedValues();
     buildMenus();
+    buildOrbitMenu();
     buildFileMenu();
     setUpKeyboardAccess();
     connectHandlers();
@@ -426,6 +428,7 @@ void MainWindow::buildMenus() {
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
     buildSpeedMenu();
     buildGroundTrackMenus();
+    new KeplerViews(this); // View: Equal Areas, Plots, Pin Orbit, Clear Pinned Orbits
     buildStyleMenus();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);

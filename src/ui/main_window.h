@@ -50,6 +50,17 @@ public:
     Orbit currentOrbit() const;
     // The satellite's true anomaly on currentOrbit(), degrees.
     double satelliteTrueAnomalyDeg() const;
+    // Takes orbit o with the satellite at true anomaly ν (ui/apply_orbit.cpp): the boxes of the
+    // current shape row, inclination, node and ARGP get o's values to 13 significant digits
+    // (the axis row then counts whole km, as always), their sliders follow quietly, the
+    // satellite stands at ν, and the view is drawn again; the clock and the globe stay. An
+    // orbit that is not an ellipse changes nothing.
+    void applyOrbit(const Orbit& o, double trueAnomalyDeg);
+    // Orbit > Manoeuvre… (ui/manoeuvre_menu.cpp): the manoeuvre window, created on demand.
+    QMenu* mnOrbit = nullptr;
+    QAction* mnManoeuvre = nullptr;
+    QPointer<QWidget> frmManoeuvre;
+    void buildOrbitMenu();
     // What features draw over the orbit view (made at the first call; its mapping follows the
     // view at every simulationUpdated).
     OrbitOverlay* orbitOverlay();
@@ -159,6 +170,7 @@ public slots:
     void mnGoApoapsis_Click();
     void mnGoNode_Click();
     void mnMarkers_Click();
+    void mnManoeuvre_Click();
 
     // View > Speed: one of 0.25, 0.5, 1, 2, 4, 8, 16 (others are ignored); [ and ] step it.
     void setSpeedFactor(double factor);

@@ -29,7 +29,6 @@ void MainWindow::Form_Load() {
     st_.TimeTutorialPage = 31;
     applyPlanetRow(st_, kPlanetCatalogue[kEarthRow]);
     lblPlanet->setText(planetBanner(st_));
-    st_.Pi = 4 * std::atan(1.0); // already std::numbers::pi, bit for bit
     st_.PlanetRotDeg = 0;
     st_.SatelliteShown = 1;
 

@@ -15,6 +15,13 @@
 
 namespace {
 
+void placeCentres(SimulationState& s, const SceneCentres& c) {
+    s.SunCenterX = c.sunX;
+    s.SunCenterY = c.sunY;
+    s.PlanetCenterX = c.planetX;
+    s.PlanetCenterY = c.planetY;
+}
+
 // A label keeps its text when it would not change, so an unchanged readout costs no relayout.
 void setCaption(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
@@ -44,7 +51,25 @@ void MainWindow::DrawOrbit() {
     in.rot = typedValue(txtRot);
     in.view = typedValue(txtView);
     in.argp = typedValue(txtARGP);
-    drawOrbit(st_, orbitsSurface(), in);
+    SimulationState& s = st_;
+    applyOrbitShape(s, in.shape);
+    const DrawnOrbit drawn = drawOrbit(s, orbitsSurface(), in);
+    // What the drawing leaves for the others: the orbit as drawn, and the sweep's end.
+    s.SemiMajorDraw = drawn.SemiMajorDraw;
+    s.PlanetDrawRadius = drawn.PlanetDrawRadius;
+    s.InclDeg = drawn.InclDeg;
+    s.Incl = drawn.Incl;
+    s.RaanDeg = drawn.RaanDeg;
+    s.Raan = drawn.Raan;
+    s.ViewAngleDeg = drawn.ViewAngleDeg;
+    s.ViewAngle = drawn.ViewAngle;
+    s.ApoAngleDeg = drawn.ApoAngleDeg;
+    s.SatAngleDeg = drawn.SatAngleDeg;
+    s.EclipseSec = drawn.EclipseSec;
+    if (drawn.drawn) {
+        s.SecondsPerDegree = drawn.SecondsPerDegree;
+        s.AngularRateDeg = drawn.AngularRateDeg;
+    }
     // The marks belong to the orbit's picture: drawn with it, after it.
     if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
         drawOrbitMarkers(st_, orbitsSurface(), in.view);
@@ -58,7 +83,7 @@ void MainWindow::RotatingPlanet() {
     st_.DrawTarget = DrawSurfaceId::picOrbits;
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
-    placeRotatingSceneCentres(st_, orbits);
+    placeCentres(st_, rotatingSceneCentres(st_, orbits));
     // In the orbit view the picture under the meridians and the operations over them are
     // kept, so that the satellite's steps redraw the globe's box only.
     const bool retain = retainedDrawing_ && isOrbitMode(st_.DisplayMode);
@@ -159,7 +184,7 @@ void MainWindow::stepRotatingPlanet() {
     st_.DrawTarget = DrawSurfaceId::picOrbits;
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
-    placeRotatingSceneCentres(st_, orbits);
+    placeCentres(st_, rotatingSceneCentres(st_, orbits));
     // Anything else drawn on the view since, or any change to what the picture shows, and the
     // whole picture is drawn again.
     if (!retainedDrawing_ || !layers_.valid || !isOrbitMode(st_.DisplayMode) ||
@@ -184,17 +209,8 @@ void MainWindow::stepRotatingPlanet() {
     }
     setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
     layers_.writes = orbits.writeCount();
-    // The working fields as the full frame leaves them: its last ring sample.
+    // The pace as the full frame's orbit drawing leaves it: its last ring sample.
     const SimulationState& a = layers_.after;
-    st_.ProjRadius = a.ProjRadius;
-    st_.ProjAngle = a.ProjAngle;
-    st_.ProjX0 = a.ProjX0, st_.ProjY0 = a.ProjY0, st_.ProjZ0 = a.ProjZ0;
-    st_.ProjX1 = a.ProjX1, st_.ProjY1 = a.ProjY1, st_.ProjZ1 = a.ProjZ1;
-    st_.ProjR1 = a.ProjR1, st_.ProjPhi = a.ProjPhi;
-    st_.ProjX2 = a.ProjX2, st_.ProjY2 = a.ProjY2, st_.ProjZ2 = a.ProjZ2;
-    st_.ProjR2 = a.ProjR2, st_.ProjPsi = a.ProjPsi;
-    st_.ProjX = a.ProjX, st_.ProjY = a.ProjY, st_.ProjDepth = a.ProjDepth;
-    st_.ProjScreenDist = a.ProjScreenDist;
     st_.SecondsPerDegree = a.SecondsPerDegree;
     st_.AngularRateDeg = a.AngularRateDeg;
     st_.SatAngleSave = st_.SatAngleDeg;
@@ -219,6 +235,7 @@ void MainWindow::DrawPlanet() {
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
     drawFixedGrid(st_, orbits, view);
+    st_.SatAngleDeg = kSweepEndDeg;
     drawNearSideMarkers(st_, orbits, view);
     picOrbits->update();
 }

@@ -34,16 +34,17 @@ void setMarkerColour(QLabel* marker, Colour c) {
 
 void MainWindow::SatControl() {
     SimulationState& s = st_;
-    const SatelliteStep step = computeSatelliteStep(currentOrbit(), s.SatAngleDeg, s.PlanetDayHours);
+    const Orbit orbit = currentOrbit();
+    const SatelliteStep step = computeSatelliteStep(orbit, s.SatAngleDeg, s.PlanetDayHours);
 
-    DrawingSurface& view = orbitsSurface();
+    DrawingSurface& surface = orbitsSurface();
     if (!step.valid) {
         // Not an ellipse (typed shape values): the marker stays where it was, the motion
         // readouts say so, the globe stops turning, and the timer keeps ticking so that the
         // motion resumes as soon as the orbit is valid again.
         s.SpinPerStepDeg = 0;
         scheduleSatStep(false);
-        view.ForeColor = RGB(191, 191, 191);
+        surface.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
         groundTrackChanged();
@@ -60,33 +61,36 @@ void MainWindow::SatControl() {
     s.SecondsPerDegree = step.secondsPerDegree;
     scheduleSatStep(true);
 
-    view.ForeColor = RGB(191, 191, 191);
+    surface.ForeColor = RGB(191, 191, 191);
     s.PotentialEnergy = step.potentialEnergy;
     s.KineticEnergy = step.kineticEnergy;
     s.TotalEnergy = step.totalEnergy;
 
     // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
     // satellite, the globe and the planet clock move together.
-    if (isOrbitMode(s.DisplayMode)) turnPlanet(s);
+    if (isOrbitMode(s.DisplayMode))
+        s.PlanetRotDeg = turnedPlanetRotDeg(s.PlanetRotDeg, s.StepDirection, s.SpinPerStepDeg);
 
     // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
     // view tilt is read from its box, like every orbit projection does.
-    s.ProjRadius = r * s.KmScale;
-    s.ProjAngle = s.SatAngleDeg * s.Pi / 180;
+    const double view = typedValue(txtView);
     const SkyPosition sky =
-        skyPosition(s.SatAngleDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, s.ProjRadius);
-    projectViewPoint(s, sky.view, typedValue(txtView));
+        skyPosition(s.SatAngleDeg + 90, orbit.inclDeg, orbit.raanDeg, s.PlanetTilt, r * s.KmScale);
+    const ProjectedPoint p = projectViewPoint(sky.view, view);
+    s.ViewAngleDeg = viewAngleDeg(view);
+    s.ViewAngle = viewAngle(view);
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
     // (the sun lies far off towards -x) it is grey, else white.
-    const bool visible = s.ProjDepth > 0 || s.ProjScreenDist > s.PlanetDrawRadius;
+    const bool visible = p.ProjDepth > 0 || p.ProjScreenDist > s.PlanetDrawRadius;
     if (visible && s.SatelliteShown == 1) {
-        setMarkerColour(lblSat, inPlanetShadow(s) ? RGB(127, 127, 127) : RGB(255, 255, 255));
+        const bool shadow = inPlanetShadow(p, s.PlanetDrawRadius);
+        setMarkerColour(lblSat, shadow ? RGB(127, 127, 127) : RGB(255, 255, 255));
         lblSat->show();
         // Top-left corner in user coordinates; y grows upward, so the 5-pixel square is
         // centred on the satellite at zoom 1.
-        const double px = view.toPixelX(s.ProjX + s.PlanetCenterX - 2);
-        const double py = view.toPixelY(s.ProjY + s.PlanetCenterY + 2);
+        const double px = surface.toPixelX(p.ProjX + s.PlanetCenterX - 2);
+        const double py = surface.toPixelY(p.ProjY + s.PlanetCenterY + 2);
         if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6)
             lblSat->move(picOrbits->toWidget(px, py)); // the view may be scaled
         if (picOrbits->children().constLast() != lblSat) lblSat->raise();

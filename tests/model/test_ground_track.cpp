@@ -13,8 +13,8 @@ namespace {
 
 // The orbit view's orbit from periapsis and apoapsis altitudes (km) around Earth.
 Orbit earthOrbit(double periAlt, double apoAlt, double inclDeg, double raanDeg, double argpDeg) {
-    const OrbitShape shape = shapeFromApsides(periAlt, apoAlt, int(Earth::radiusKm), Earth::mu);
-    return {shape.a, shape.e, inclDeg, raanDeg, argpDeg, Earth::mu, Earth::radiusKm};
+    const ShapeResult shape = shapeFromApsides(periAlt, apoAlt, int(Earth::radiusKm), Earth::mu);
+    return {shape.orbit.a, shape.orbit.e, inclDeg, raanDeg, argpDeg, Earth::mu, Earth::radiusKm};
 }
 
 std::vector<GroundPoint> earthTrack(const Orbit& o, double satAngleDeg, double planetRotDeg) {
@@ -162,8 +162,7 @@ private slots:
         int dwell = 0;
         for (int k = 0; k < kTrackSamples; ++k) {
             const double theta = apoAngle + k * kTrackStepDeg;
-            const double fromApo =
-                forwardOrbitSeconds(apoAngle, theta, o.e, (o.argpDeg + 90), o.periodSec());
+            const double fromApo = forwardOrbitSeconds(o, apoAngle, theta);
             const double hours = std::fmin(fromApo, o.periodSec() - fromApo) / 3600;
             if (hours <= 2) {
                 ++dwell;
@@ -184,28 +183,17 @@ private slots:
         QVERIFY(earthTrack(o, 0, 0).empty());
     }
 
-    // Kepler's equation both ways, and the forward time between points of the default orbit:
-    // periapsis to apoapsis is half the period; apoapsis to periapsis the other half.
+    // The forward time between points of the default orbit: periapsis to apoapsis is half the
+    // period; apoapsis to periapsis the other half.
     void keplerTimes() {
-        for (double e : {0.0, 0.16, 0.74, 0.95}) {
-            for (double nu : {0.0, 10.0, 90.0, 179.0, 181.0, 300.0, 359.9}) {
-                const double t = secondsSincePeriapsis(nu, e, 1000);
-                QVERIFY(t >= 0 && t < 1000);
-                QVERIFY_NEAR(lonDifference(trueAnomalyAfterDeg(t, e, 1000), nu), 0, 1e-7);
-            }
-        }
         const Orbit o = earthOrbit(600, 3200, 60, 0, 270);
         const double peri = periapsisAngleDeg(o.e, (o.argpDeg + 90));
         QCOMPARE(peri, 180.0);
-        QVERIFY_NEAR(
-            forwardOrbitSeconds(peri, peri + 180, o.e, (o.argpDeg + 90), o.periodSec()),
-            o.periodSec() / 2, 1e-6);
-        QVERIFY_NEAR(forwardOrbitSeconds(0, 180, o.e, (o.argpDeg + 90), o.periodSec()),
-                     o.periodSec() / 2, 1e-6);
+        QVERIFY_NEAR(forwardOrbitSeconds(o, peri, peri + 180), o.periodSec() / 2, 1e-6);
+        QVERIFY_NEAR(forwardOrbitSeconds(o, 0, 180), o.periodSec() / 2, 1e-6);
         // Just past a point, the way round to it is almost a whole period.
-        QVERIFY(forwardOrbitSeconds(181, 180, o.e, (o.argpDeg + 90), o.periodSec()) >
-                0.99 * o.periodSec());
-        QCOMPARE(forwardOrbitSeconds(42, 42, o.e, (o.argpDeg + 90), o.periodSec()), 0.0);
+        QVERIFY(forwardOrbitSeconds(o, 181, 180) > 0.99 * o.periodSec());
+        QCOMPARE(forwardOrbitSeconds(o, 42, 42), 0.0);
         // A negative e puts the periapsis at the apoapsis angle.
         QCOMPARE(periapsisAngleDeg(-0.2, 90), 90.0);
     }

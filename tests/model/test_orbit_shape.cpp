@@ -33,40 +33,40 @@ private slots:
 void OrbitShapeTest::defaultApsides() {
     // Hand-worked: a = 6371 + 600 + 1300 = 8271, c = 1300, b = sqrt(8271² − 1300²) = 8168.2,
     // e = 0.15717, T = 2π·sqrt(8271³/398600) = 7486 s.
-    const OrbitShape sh = shapeFromApsides(600, 3200, kR, kMu);
+    const ShapeResult sh = shapeFromApsides(600, 3200, kR, kMu);
     QVERIFY(sh.valid);
-    QCOMPARE(sh.a, 8271.0);
+    QCOMPARE(sh.orbit.a, 8271.0);
     QCOMPARE(sh.c, 1300.0);
     QVERIFY_NEAR(sh.b, 8168.2, 0.1);
-    QVERIFY_NEAR(sh.e, 0.15717, 1e-5);
+    QVERIFY_NEAR(sh.orbit.e, 0.15717, 1e-5);
     QVERIFY_NEAR(sh.periodSec, 7486.0, 1.0);
     // Geostationary check of the period formula: a = 42164 km gives 1436 minutes.
     QVERIFY_NEAR(orbitalPeriodSec(42164, kMu) / 60, 1436.1, 0.1);
 }
 
 void OrbitShapeTest::threeGroupsAgree() {
-    const OrbitShape apsis = shapeFromApsides(600, 3200, kR, kMu);
-    const OrbitShape e = shapeFromPeriapsisAndE(600, apsis.e, kR, kMu);
+    const ShapeResult apsis = shapeFromApsides(600, 3200, kR, kMu);
+    const ShapeResult e = shapeFromPeriapsisAndE(600, apsis.orbit.e, kR, kMu);
     QVERIFY(e.valid);
-    QVERIFY(near(e.a, apsis.a, 1e-6) && near(e.b, apsis.b, 1e-6));
+    QVERIFY(near(e.orbit.a, apsis.orbit.a, 1e-6) && near(e.b, apsis.b, 1e-6));
     QVERIFY_NEAR(e.apoAlt, 3200, 1e-6);
     // Axis mode truncates each axis to a whole km.
-    const OrbitShape axis = shapeFromAxes(8271.9, 8168.7, kR, kMu);
+    const ShapeResult axis = shapeFromAxes(8271.9, 8168.7, kR, kMu);
     QVERIFY(axis.valid);
-    QCOMPARE(axis.a, 8271.0);
+    QCOMPARE(axis.orbit.a, 8271.0);
     QCOMPARE(axis.b, 8168.0);
     QVERIFY(near(axis.periAlt, 600, 1.5) && near(axis.apoAlt, 3200, 1.5));
 }
 
 void OrbitShapeTest::negativeEccentricityIsAnEllipse() {
-    const OrbitShape e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
+    const ShapeResult e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
     QVERIFY(e.valid);
     QVERIFY(e.apoAlt < e.periAlt);
-    QVERIFY_NEAR(e.a, 7171 / 1.2, 1e-9);
-    const OrbitShape ap = shapeFromApsides(3200, 600, kR, kMu); // apoapsis below periapsis
+    QVERIFY_NEAR(e.orbit.a, 7171 / 1.2, 1e-9);
+    const ShapeResult ap = shapeFromApsides(3200, 600, kR, kMu); // apoapsis below periapsis
     QVERIFY(ap.valid);
-    QVERIFY_NEAR(ap.e, -0.15717, 1e-5);
-    QCOMPARE(ap.a, 8271.0);
+    QVERIFY_NEAR(ap.orbit.e, -0.15717, 1e-5);
+    QCOMPARE(ap.orbit.a, 8271.0);
 }
 
 void OrbitShapeTest::notEllipses_data() {
@@ -167,7 +167,8 @@ void OrbitShapeTest::readoutTexts_data() {
     QTest::newRow("altitude n/a") << altitudeText(kNotAvailable) << "Altitude = N/A";
     QTest::newRow("ra n/a") << rightAscensionText(kNotAvailable) << "RA = N/A";
     QTest::newRow("dec n/a") << declinationText(kNotAvailable) << "Dec = N/A";
-    QTest::newRow("gmt n/a") << planetTimeText(QStringLiteral("GMT"), kNotAvailable, 0) << "GMT = N/A";
+    QTest::newRow("gmt n/a") << planetTimeText(QStringLiteral("GMT"), kNotAvailable, 0)
+                             << "GMT = N/A";
     QTest::newRow("lon n/a") << longitudeText(kNotAvailable) << "Lon = N/A";
     QTest::newRow("lat n/a") << latitudeText(kNotAvailable) << "Lat = N/A";
     QTest::newRow("pe n/a") << potentialEnergyText(kNotAvailable) << "Potential = N/A";

@@ -143,7 +143,8 @@ private slots:
         in.a = a;
         in.e = e;
         in.mu = mu;
-        for (int theta : {0, 90, 180, 270}) QVERIFY(!stepAt(in, theta).valid);
+        for (int theta : {0, 90, 180, 270})
+            QVERIFY(!stepAt(in, theta).valid);
     }
 
     // The turned ellipse of a negative eccentricity (e > 0, ARGP + 180): the periapsis lies

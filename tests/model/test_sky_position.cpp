@@ -167,11 +167,11 @@ private slots:
         QFETCH(double, incl);
         QFETCH(double, raan);
         QFETCH(double, argp);
-        const OrbitShape shape = shapeFromApsides(peri, apo, Earth::radiusKm, Earth::mu);
+        const ShapeResult shape = shapeFromApsides(peri, apo, Earth::radiusKm, Earth::mu);
         QVERIFY(shape.valid);
-        const ::Orbit o{shape.a, shape.e, incl, raan, argp, Earth::mu, Earth::radiusKm};
-        const double exact = keplerShadowSec(shape.a, shape.e, shape.periodSec, {incl, raan, argp},
-                                             Earth::tiltDeg, Earth::radiusKm);
+        const ::Orbit o{shape.orbit.a, shape.orbit.e, incl, raan, argp, Earth::mu, Earth::radiusKm};
+        const double exact = keplerShadowSec(shape.orbit.a, shape.orbit.e, shape.periodSec,
+                                             {incl, raan, argp}, Earth::tiltDeg, Earth::radiusKm);
         const double sum = eclipseSeconds(o, Earth::tiltDeg, 0);
         qInfo("%s: %.2f min (exact %.2f min)", QTest::currentDataTag(), sum / 60, exact / 60);
         QVERIFY_NEAR(sum, exact, 60);
@@ -184,7 +184,7 @@ private slots:
             for (double raan : {0.0, 17.3, 90.0, 271.83, -44.4})
                 for (double tilt : {0.0, 2.6, 23.45, 177.36}) {
                     const SkyCircle circle(incl, raan, tilt);
-                    for (int deg = 0; deg <= 360; ++deg) {
+                    for (int deg = 0; deg <= SkyCircle::kLastDegree; ++deg) {
                         const Vector3 a = circle.viewPointAtDegree(deg, 50);
                         const Vector3 b = skyPosition(deg, incl, raan, tilt, 50).view;
                         QVERIFY2(a.x == b.x && a.y == b.y && a.z == b.z,

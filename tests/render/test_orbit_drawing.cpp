@@ -29,7 +29,6 @@ SimulationState earthState(double tilt = 23.45) {
     SimulationState s;
     applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
     s.PlanetTilt = tilt;
-    s.Pi = 4 * std::atan(1.0);
     s.KmScale = 50.0 / s.PlanetRadius;
     s.PlanetDrawRadius = 50;
     s.DisplayMode = QStringLiteral("ES1");
@@ -46,6 +45,12 @@ OrbitEntries entries(double peri, double apo, double incl, double rot, double vi
     in.view = view;
     in.argp = argp;
     return in;
+}
+
+// The orbit drawn on the shape of the entries, as the window draws it.
+DrawnOrbit draw(SimulationState& s, DrawingSurface& d, const OrbitEntries& in) {
+    applyOrbitShape(s, in.shape);
+    return drawOrbit(s, d, in);
 }
 
 DrawingSurface blankView() {
@@ -152,7 +157,8 @@ void OrbitDrawingTest::shadowDotsLieInTheCylinder() {
     // View 0: the shadow is the strip right of the planet within one radius of its centre line.
     SimulationState s = earthState();
     DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(600, 3200, 60, 0, 0, 270)));
+    const DrawnOrbit r = draw(s, d, entries(600, 3200, 60, 0, 0, 270));
+    QVERIFY(r.drawn);
     int grey = 0, white = 0;
     for (const Dot& dot : dotsOf(d)) {
         if (dot.colour == rgbOf(kGrey)) {
@@ -166,7 +172,7 @@ void OrbitDrawingTest::shadowDotsLieInTheCylinder() {
     }
     QVERIFY(grey > 10);
     QVERIFY(white > 200);
-    QCOMPARE(s.SatAngleDeg, 361.0);
+    QCOMPARE(r.SatAngleDeg, 361.0);
     // The last sample (360°, the apoapsis for ARGP 270) lies on the +X side in the shadow.
     QCOMPARE(d.ForeColor, kGrey);
 }
@@ -176,7 +182,7 @@ void OrbitDrawingTest::dotsBehindTheDiscAreMissing() {
     // as a near-vertical band; its half with x < 0 lies behind the planet (depth r·cosθ·sin i).
     SimulationState s = earthState(0);
     DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(1000, 1000, 80, 0, 0, 270)));
+    QVERIFY(draw(s, d, entries(1000, 1000, 80, 0, 0, 270)).drawn);
     int front = 0, behind = 0;
     for (const Dot& dot : dotsOf(d)) {
         if (std::hypot(dot.x, dot.y) >= 49) continue;
@@ -210,24 +216,25 @@ void OrbitDrawingTest::eclipseFollowsKeplerTime() {
     QFETCH(double, argp);
     SimulationState s = earthState(0);
     DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(peri, apo, 0, 0, 0, argp)));
+    const DrawnOrbit r = draw(s, d, entries(peri, apo, 0, 0, 0, argp));
+    QVERIFY(r.drawn);
     const double expected = integratedShadowSec(s, 0, 0, argp);
     // Tenth-of-a-degree samples: within two of them at the slowest point, and within a minute.
     const double slowest = std::pow(s.SemiMajorAxis * (1 + std::fabs(s.Eccentricity)), 2) /
                            (s.SemiMajorAxis * s.SemiMinorAxis) * s.PeriodSec / 3600;
-    QVERIFY2(std::fabs(s.EclipseSec - expected) <= std::min(2 * slowest, 60.0),
-             qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(expected)));
+    QVERIFY2(std::fabs(r.EclipseSec - expected) <= std::min(2 * slowest, 60.0),
+             qPrintable(QStringLiteral("%1 vs %2").arg(r.EclipseSec).arg(expected)));
     if (peri == apo) {
-        const double r = s.PlanetRadius + peri;
-        const double analytic = 2 * std::asin(s.PlanetRadius / r) / (2 * kPi) * s.PeriodSec;
-        QVERIFY(std::fabs(s.EclipseSec - analytic) <= 2 * s.PeriodSec / 3600);
+        const double radius = s.PlanetRadius + peri;
+        const double analytic = 2 * std::asin(s.PlanetRadius / radius) / (2 * kPi) * s.PeriodSec;
+        QVERIFY(std::fabs(r.EclipseSec - analytic) <= 2 * s.PeriodSec / 3600);
     }
     // The last sample's time per degree is the Kepler time there (sample 360 = sample 0).
     const double r0 = s.SemiMajorAxis * (1 - s.Eccentricity * s.Eccentricity) /
                       (1 - s.Eccentricity * std::cos(-(argp + 90) * kPi / 180));
-    QVERIFY(std::fabs(s.SecondsPerDegree -
+    QVERIFY(std::fabs(r.SecondsPerDegree -
                       r0 * r0 / (s.SemiMajorAxis * s.SemiMinorAxis) * s.PeriodSec / 360) < 1e-6);
-    QVERIFY(std::fabs(s.AngularRateDeg * s.SecondsPerDegree - 1) < 1e-12);
+    QVERIFY(std::fabs(r.AngularRateDeg * r.SecondsPerDegree - 1) < 1e-12);
 }
 
 void OrbitDrawingTest::orbitInYZPlaneIsAlwaysSunlit() {
@@ -235,10 +242,11 @@ void OrbitDrawingTest::orbitInYZPlaneIsAlwaysSunlit() {
     // view's Y–Z plane, which holds the sun line's normal, so no point is behind the planet.
     SimulationState s = earthState();
     DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(600, 3200, 90 + 23.45, 0, 60, 270)));
-    QCOMPARE(s.InclDeg, 90 + 23.45); // the box value: the lean is in the geometry
-    QCOMPARE(s.EclipseSec, 0.0);
-    QCOMPARE(eclipseText(s.EclipseSec, s.PeriodSec), QStringLiteral("Eclipse = 0 Min (0 %)"));
+    const DrawnOrbit r = draw(s, d, entries(600, 3200, 90 + 23.45, 0, 60, 270));
+    QVERIFY(r.drawn);
+    QCOMPARE(r.InclDeg, 90 + 23.45); // the box value: the lean is in the geometry
+    QCOMPARE(r.EclipseSec, 0.0);
+    QCOMPARE(eclipseText(r.EclipseSec, s.PeriodSec), QStringLiteral("Eclipse = 0 Min (0 %)"));
     for (const Dot& dot : dotsOf(d))
         QCOMPARE(dot.colour, rgbOf(kWhite));
 }
@@ -246,24 +254,24 @@ void OrbitDrawingTest::orbitInYZPlaneIsAlwaysSunlit() {
 void OrbitDrawingTest::axisLeanAndSunCentredFrames() {
     SimulationState s = earthState();
     DrawingSurface d = blankView();
-    drawOrbit(s, d, entries(600, 3200, 60, 0, 60, 270));
-    QCOMPARE(s.InclDeg, 60.0);
-    QCOMPARE(s.ViewAngleDeg, -60.0);
-    QCOMPARE(s.ApoAngleDeg, 360.0);
+    const DrawnOrbit plain = draw(s, d, entries(600, 3200, 60, 0, 60, 270));
+    QCOMPARE(plain.InclDeg, 60.0);
+    QCOMPARE(plain.ViewAngleDeg, -60.0);
+    QCOMPARE(plain.ApoAngleDeg, 360.0);
 
     // "ES2": the ring keeps its node; RaanDeg holds it reduced by the path angle.
     s.DisplayMode = QStringLiteral("ES2");
     s.PlanetOrbitAngleDeg = 30;
     s.PlanetOrbitAngle = 30 * kPi / 180;
-    drawOrbit(s, d, entries(600, 3200, 60, 40, 60, 270));
-    QCOMPARE(s.RaanDeg, 10.0);
-    QVERIFY(std::fabs(s.Raan - 40 * kPi / 180) < 1e-12);
+    const DrawnOrbit earthSun = draw(s, d, entries(600, 3200, 60, 40, 60, 270));
+    QCOMPARE(earthSun.RaanDeg, 10.0);
+    QVERIFY(std::fabs(earthSun.Raan - 40 * kPi / 180) < 1e-12);
 
     // "SunSynch": the node turns with the planet's path angle.
     s.DisplayMode = QStringLiteral("SunSynch");
-    drawOrbit(s, d, entries(600, 3200, 60, 40, 60, 270));
-    QCOMPARE(s.RaanDeg, 40.0);
-    QVERIFY(std::fabs(s.Raan - 70 * kPi / 180) < 1e-12);
+    const DrawnOrbit sunSynch = draw(s, d, entries(600, 3200, 60, 40, 60, 270));
+    QCOMPARE(sunSynch.RaanDeg, 40.0);
+    QVERIFY(std::fabs(sunSynch.Raan - 70 * kPi / 180) < 1e-12);
 }
 
 void OrbitDrawingTest::sunCentredShadowPointsAwayFromTheSun() {
@@ -274,18 +282,18 @@ void OrbitDrawingTest::sunCentredShadowPointsAwayFromTheSun() {
     SimulationState s = earthState();
     s.DisplayMode = QStringLiteral("ES2");
     DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(35800, 35800, 0, 0, 0, 0)));
-    QCOMPARE(s.EclipseSec, 0.0);
+    QCOMPARE(draw(s, d, entries(35800, 35800, 0, 0, 0, 0)).EclipseSec, 0.0);
 
     s.KmScale = 5.0 / s.PlanetRadius; // the ring of 42 171 km within the view
     s.PlanetOrbitAngleDeg = 90;
     s.PlanetOrbitAngle = kPi / 2;
     d.Cls();
-    QVERIFY(drawOrbit(s, d, entries(35800, 35800, 0, 0, 0, 0)));
+    const DrawnOrbit drawn = draw(s, d, entries(35800, 35800, 0, 0, 0, 0));
+    QVERIFY(drawn.drawn);
     const double r = s.PlanetRadius + 35800.0;
     const double exact = 2 * std::asin(s.PlanetRadius / r) / (2 * kPi) * s.PeriodSec;
-    QVERIFY2(std::fabs(s.EclipseSec - exact) < 60,
-             qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(exact)));
+    QVERIFY2(std::fabs(drawn.EclipseSec - exact) < 60,
+             qPrintable(QStringLiteral("%1 vs %2").arg(drawn.EclipseSec).arg(exact)));
     int grey = 0;
     for (const Dot& dot : dotsOf(d)) {
         if (dot.colour != rgbOf(kGrey)) continue;
@@ -309,7 +317,7 @@ void OrbitDrawingTest::equatorialRingLiesInTheEquator() {
     QFETCH(double, raan);
     SimulationState s = earthState();
     DrawingSurface d = blankView();
-    QVERIFY(drawOrbit(s, d, entries(1500, 1500, 0, raan, 90, 0)));
+    QVERIFY(draw(s, d, entries(1500, 1500, 0, raan, 90, 0)).drawn);
     const double t = s.PlanetTilt * kPi / 180;
     int dots = 0;
     double worst = 0;
@@ -444,12 +452,13 @@ void OrbitDrawingTest::nonEllipseDrawsNoRing() {
     OrbitEntries in = entries(0, 0, 60, 0, 60, 270);
     in.shape.periE = 600;
     in.shape.e = 1.2;
-    QVERIFY(!drawOrbit(s, d, in));
+    const DrawnOrbit none = draw(s, d, in);
+    QVERIFY(!none.drawn);
     QVERIFY(dotsOf(d).isEmpty());
-    QCOMPARE(s.SatAngleDeg, 361.0);
-    QVERIFY(!std::isfinite(s.EclipseSec));
+    QCOMPARE(none.SatAngleDeg, 361.0);
+    QVERIFY(!std::isfinite(none.EclipseSec));
     in.shape.e = -0.2; // negative eccentricities are ellipses
-    QVERIFY(drawOrbit(s, d, in));
+    QVERIFY(draw(s, d, in).drawn);
     QVERIFY(!dotsOf(d).isEmpty());
     QVERIFY(s.ApoapsisAlt < s.PeriapsisAlt);
 }

@@ -24,7 +24,6 @@ struct Scene {
     Scene(double peri = 600, double apo = 3200, double view = 0) {
         applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
         s.PlanetTilt = 0;
-        s.Pi = 4 * std::atan(1.0);
         s.KmScale = 50.0 / s.PlanetRadius;
         s.PlanetDrawRadius = 50;
         s.DisplayMode = QStringLiteral("ES1");
@@ -37,7 +36,14 @@ struct Scene {
         in.shape.apo = apo;
         in.view = view;
         in.argp = 270;
-        drawOrbit(s, d, in);
+        applyOrbitShape(s, in.shape);
+        const DrawnOrbit o = drawOrbit(s, d, in);
+        // The orbit as the window keeps it after drawing: what the marks read.
+        s.SemiMajorDraw = o.SemiMajorDraw;
+        s.InclDeg = o.InclDeg;
+        s.RaanDeg = o.RaanDeg;
+        s.ApoAngleDeg = o.ApoAngleDeg;
+        s.SatAngleDeg = o.SatAngleDeg;
     }
 };
 

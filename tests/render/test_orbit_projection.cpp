@@ -10,14 +10,11 @@ using namespace support;
 
 namespace {
 
-SimulationState state(double r, double theta, double inclDeg, double raanDeg) {
-    SimulationState s;
-    s.Pi = 4 * std::atan(1.0);
-    s.ProjRadius = r;
-    s.ProjAngle = theta;
-    s.Incl = inclDeg * kPi / 180;
-    s.Raan = raanDeg * kPi / 180;
-    return s;
+// The orbit point at radius r and in-plane angle theta (radians) of a plane tilted by inclDeg
+// with its node at raanDeg, seen with the view box at viewValue.
+ProjectedPoint orbitPoint(double r, double theta, double inclDeg, double raanDeg,
+                          double viewValue) {
+    return XYProjection(r, theta, inclDeg * kPi / 180, raanDeg * kPi / 180, viewValue);
 }
 
 } // namespace
@@ -29,78 +26,67 @@ private slots:
     void untiltedIsThePlane();
     void negativeTiltSeenEdgeOnIsBelow();
     void viewValueSetsTheViewAngle();
-    void globeProjectionLeavesTheViewAlone();
+    void globeProjectionHasNoViewStep();
     void tiltedSweepGivesTheSameResults();
 };
 
 void OrbitProjectionTest::zeroRadiusIsTheCentre() {
-    SimulationState s = state(0, 1.0, 30, 40);
-    XYProjection(s, 60);
-    QCOMPARE(s.ProjX, 0.0);
-    QCOMPARE(s.ProjY, 0.0);
-    QCOMPARE(s.ProjDepth, 0.0);
-    QCOMPARE(s.ProjScreenDist, 0.0);
+    const ProjectedPoint p = orbitPoint(0, 1.0, 30, 40, 60);
+    QCOMPARE(p.ProjX, 0.0);
+    QCOMPARE(p.ProjY, 0.0);
+    QCOMPARE(p.ProjDepth, 0.0);
+    QCOMPARE(p.ProjScreenDist, 0.0);
 }
 
 void OrbitProjectionTest::untiltedIsThePlane() {
     for (double theta : {0.0, 0.5, 2.0, -1.2, kPi}) {
-        SimulationState s = state(50, theta, 0, 0);
-        XYProjection(s, 0);
-        QVERIFY_NEAR(s.ProjX, 50 * std::cos(theta), 1e-9);
-        QVERIFY_NEAR(s.ProjY, 50 * std::sin(theta), 1e-9);
-        QVERIFY_NEAR(s.ProjDepth, 0, 1e-9);
-        QVERIFY_NEAR(s.ProjScreenDist, 50, 1e-9);
-        QVERIFY_NEAR(s.ProjR2, 50, 1e-9);
-        QVERIFY_NEAR(s.ProjZ2, 0, 1e-9);
+        const ProjectedPoint p = orbitPoint(50, theta, 0, 0, 0);
+        QVERIFY_NEAR(p.ProjX, 50 * std::cos(theta), 1e-9);
+        QVERIFY_NEAR(p.ProjY, 50 * std::sin(theta), 1e-9);
+        QVERIFY_NEAR(p.ProjDepth, 0, 1e-9);
+        QVERIFY_NEAR(p.ProjScreenDist, 50, 1e-9);
+        QVERIFY_NEAR(p.ProjR2, 50, 1e-9);
+        QVERIFY_NEAR(p.ProjZ2, 0, 1e-9);
     }
 }
 
 void OrbitProjectionTest::negativeTiltSeenEdgeOnIsBelow() {
     // θ = 0, node 0, tilt −30°: the point lies at negative Z; seen with view value 90 (+Z up
     // the screen) it is drawn below the centre, at the plane through the centre (depth 0).
-    SimulationState s = state(50, 0, -30, 0);
-    XYProjection(s, 90);
-    QVERIFY_NEAR(s.ProjPsi, -kPi / 2, 1e-9);
-    QVERIFY_NEAR(s.ProjZ2, -25, 1e-9);
-    QVERIFY_NEAR(s.ProjY, -25, 1e-9);
-    QVERIFY_NEAR(s.ProjX, 50 * std::cos(kPi / 6), 1e-9);
-    QVERIFY(std::fabs(s.ProjDepth) < 1e-9);
-    QCOMPARE(s.ViewAngleDeg, -90.0);
+    const ProjectedPoint p = orbitPoint(50, 0, -30, 0, 90);
+    QVERIFY_NEAR(p.ProjPsi, -kPi / 2, 1e-9);
+    QVERIFY_NEAR(p.ProjZ2, -25, 1e-9);
+    QVERIFY_NEAR(p.ProjY, -25, 1e-9);
+    QVERIFY_NEAR(p.ProjX, 50 * std::cos(kPi / 6), 1e-9);
+    QVERIFY(std::fabs(p.ProjDepth) < 1e-9);
+    QCOMPARE(viewAngleDeg(90), -90.0);
 }
 
 void OrbitProjectionTest::viewValueSetsTheViewAngle() {
-    // The view value is the leading number of the box: a text without one reads as 0.
-    SimulationState s = state(50, kPi / 2, 0, 0);
-    s.ViewAngleDeg = 33;
-    XYProjection(s, 0);
-    QCOMPARE(s.ViewAngleDeg, -0.0);
-    QVERIFY_NEAR(s.ProjY, 50, 1e-9);
-    XYProjection(s, 60); // the +Y point tilts away from the viewer: depth 50·sin(−60°)
-    QVERIFY_NEAR(s.ViewAngle, -kPi / 3, 1e-9);
-    QVERIFY_NEAR(s.ProjY, 25, 1e-9);
-    QVERIFY_NEAR(s.ProjDepth, -50 * std::sin(kPi / 3), 1e-9);
+    // The view tilt is minus the box's value.
+    QCOMPARE(viewAngleDeg(0), -0.0);
+    QVERIFY_NEAR(orbitPoint(50, kPi / 2, 0, 0, 0).ProjY, 50, 1e-9);
+    const ProjectedPoint p = orbitPoint(50, kPi / 2, 0, 0, 60);
+    // The +Y point tilts away from the viewer: depth 50·sin(−60°).
+    QVERIFY_NEAR(viewAngle(60), -kPi / 3, 1e-9);
+    QVERIFY_NEAR(p.ProjY, 25, 1e-9);
+    QVERIFY_NEAR(p.ProjDepth, -50 * std::sin(kPi / 3), 1e-9);
 }
 
-void OrbitProjectionTest::globeProjectionLeavesTheViewAlone() {
-    SimulationState s = state(50, 0, 0, 0);
-    s.ViewAngleDeg = -60;
-    s.ViewAngle = -kPi / 3;
-    s.GlobeAngle = kPi / 2;
-    s.GlobeIncl = 0;
-    s.GlobeNode = 0;
-    s.GlobeView = -kPi / 2; // +Z up the screen
-    XYProjection2(s);
-    QCOMPARE(s.ViewAngleDeg, -60.0);
-    QVERIFY_NEAR(s.ProjX, 0, 1e-9);
-    QVERIFY_NEAR(s.ProjY, 0, 1e-9);
-    QVERIFY_NEAR(s.ProjDepth, -50, 1e-9);
+void OrbitProjectionTest::globeProjectionHasNoViewStep() {
+    // The globe's own view angle: −π/2 puts +Z up the screen.
+    const ProjectedPoint p = XYProjection2(50, kPi / 2, 0, 0, -kPi / 2);
+    QVERIFY_NEAR(p.ProjX, 0, 1e-9);
+    QVERIFY_NEAR(p.ProjY, 0, 1e-9);
+    QVERIFY_NEAR(p.ProjDepth, -50, 1e-9);
 }
 
 void OrbitProjectionTest::tiltedSweepGivesTheSameResults() {
+    const double incl = 36.55 * kPi / 180, raan = 40 * kPi / 180;
     for (int deg = 0; deg <= 360; deg += 7) {
-        SimulationState a = state(57.3, deg * kPi / 180, 36.55, 40), b = a;
-        XYProjection(a, 60);
-        XYProjectionTilted(b, 60, std::cos(b.Incl), std::sin(b.Incl));
+        const ProjectedPoint a = XYProjection(57.3, deg * kPi / 180, incl, raan, 60);
+        const ProjectedPoint b =
+            XYProjectionTilted(57.3, deg * kPi / 180, std::cos(incl), std::sin(incl), raan, 60);
         QCOMPARE(a.ProjX, b.ProjX);
         QCOMPARE(a.ProjY, b.ProjY);
         QCOMPARE(a.ProjDepth, b.ProjDepth);

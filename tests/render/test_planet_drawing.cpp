@@ -1,5 +1,6 @@
 // The planet scene of the orbit view, measured on the drawn image.
 #include "model/planet_catalogue.h"
+#include "model/satellite_motion.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
 #include "render/planet_drawing.h"
@@ -55,7 +56,6 @@ struct Window {
 SimulationState gridState(double rotDeg) {
     SimulationState s;
     applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
-    s.Pi = kPi;
     s.PlanetDrawRadius = 50;
     s.GlobeViewDeg = -60; // view value 60
     s.PlanetRotDeg = rotDeg;
@@ -122,7 +122,6 @@ void PlanetDrawingTest::dayHalfFacesTheSun() {
     QFETCH(double, sunDirection);
     SimulationState s;
     applyPlanetRow(s, kPlanetCatalogue[kEarthRow]);
-    s.Pi = kPi;
     s.PlanetDrawRadius = 50;
     s.PlanetCenterX = 100;
     s.PlanetCenterY = -40;
@@ -196,23 +195,10 @@ void PlanetDrawingTest::globeTurnsOnlyWithSteps() {
         QVERIFY(o.southBefore || o.southAfter);
     }
 
-    SimulationState s;
-    s.SpinPerStepDeg = 5;
-    s.StepDirection = -1;
-    s.PlanetRotDeg = 2;
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 357.0); // reverse playback wraps to just under 360
-    s.StepDirection = 1;
-    s.PlanetRotDeg = 358;
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 3.0);
-    s.PlanetRotDeg = 355; // a full turn is 0, so the clock reads 00:00
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 0.0);
-    s.PlanetRotDeg = 3;
-    s.SpinPerStepDeg = std::nan("");
-    turnPlanet(s);
-    QCOMPARE(s.PlanetRotDeg, 3.0);
+    QCOMPARE(turnedPlanetRotDeg(2, -1, 5), 357.0); // reverse playback wraps to just under 360
+    QCOMPARE(turnedPlanetRotDeg(358, 1, 5), 3.0);
+    QCOMPARE(turnedPlanetRotDeg(355, 1, 5), 0.0); // a full turn is 0, so the clock reads 00:00
+    QCOMPARE(turnedPlanetRotDeg(3, 1, std::nan("")), 3.0);
 
     // A redraw without a step draws the globe where it stands.
     Window win;
@@ -265,7 +251,6 @@ void PlanetDrawingTest::gridShowsTheFrontHalfOnly() {
         }
     QVERIFY(dark > 50);
     QVERIFY(light > 20);
-    QCOMPARE(s.GlobeView, 0.0);
 }
 
 void PlanetDrawingTest::barePlanetFollowsTheDrawTarget() {

@@ -28,7 +28,6 @@ struct Scene {
 
     explicit Scene(qreal dpr, int planetRow = kEarthRow) : d(800, 600, dpr) {
         applyPlanetRow(s, kPlanetCatalogue[static_cast<std::size_t>(planetRow)]);
-        s.Pi = std::numbers::pi;
         s.DisplayMode = QString(displayMode::ES1);
         s.KmScale = 50.0 / s.PlanetRadius;
         s.PlanetDrawRadius = 50;

@@ -12,9 +12,8 @@ using namespace support;
 
 namespace {
 
-SimulationState stateWith(double r, double angleDeg) {
-    SimulationState s;
-    s.Pi = kPi;
+DiagramWork stateWith(double r, double angleDeg) {
+    DiagramWork s;
     s.ProjRadius = r;
     s.DiagAngleDeg = angleDeg;
     s.DiagAngle = angleDeg * kPi / 180;
@@ -28,7 +27,7 @@ class DiagramGeometryTest : public QObject {
 private slots:
     void projectionDWithoutRotationsIsPolar() {
         for (double a : {0.0, 30.0, 135.0, 270.0}) {
-            SimulationState s = stateWith(100, a);
+            DiagramWork s = stateWith(100, a);
             XYProjectionD(s);
             QVERIFY_NEAR(s.ProjX, 100 * std::cos(a * kPi / 180), 1e-9);
             QVERIFY_NEAR(s.ProjY, 100 * std::sin(a * kPi / 180), 1e-9);
@@ -39,23 +38,19 @@ private slots:
     // (0, r, 0) of the frame is seen at (0, r·cos view) with depth r·sin view; the sphere
     // diagrams' view of −75° puts it about 0.26·r above the centre, behind the picture plane.
     void projectionDViewTilt() {
-        SimulationState s = stateWith(100, 90);
+        DiagramWork s = stateWith(100, 90);
         s.DiagView = -75 * kPi / 180;
-        s.ViewAngleDeg = 12;
-        s.ViewAngle = 0.5;
         XYProjectionD(s);
         QVERIFY_NEAR(s.ProjX, 0, 1e-9);
         QVERIFY_NEAR(s.ProjY, 25.8819, 1e-4);
         QVERIFY_NEAR(s.ProjDepth, -96.5926, 1e-4);
-        QCOMPARE(s.ViewAngleDeg, 12.0); // the orbit view's angle is not the diagram's
-        QCOMPARE(s.ViewAngle, 0.5);
     }
 
     // Tilted by 90°, the circle is seen edge-on as a vertical segment whatever DiagView says;
     // its near half is −90° < θ < 90°.
     void projectionD0LooksStraightDown() {
         for (double a : {0.0, 45.0, 120.0, 300.0}) {
-            SimulationState s = stateWith(60, a);
+            DiagramWork s = stateWith(60, a);
             s.Diag0Incl = kPi / 2;
             s.DiagView = 1.0;
             XYProjectionD0(s);

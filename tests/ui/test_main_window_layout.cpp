@@ -350,8 +350,8 @@ private slots:
         QStringList titles;
         for (QAction* a : w.menuBar()->actions())
             titles << shown(a);
-        QCOMPARE(titles,
-                 (QStringList{"File", "Edit", "View", "Demos", "Tutorials", "Planet", "Help"}));
+        QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Orbit", "Demos", "Tutorials",
+                                      "Planet", "Help"}));
         auto entries = [&](const char* menu) {
             QStringList list;
             for (QAction* a : w.findChild<QMenu*>(menu)->actions())
@@ -371,7 +371,9 @@ private slots:
             entries("mnView"),
             (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
                          "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
-                         "mnMarkers=Markers", "-", "mnStyleMenu=Style", "mnFitOrbit=Fit Orbit",
+                         "mnMarkers=Markers", "-", "mnEqualAreas=Equal Areas", "mnPlots=Plots",
+                         "mnPinOrbit=Pin Orbit", "mnClearPins=Clear Pinned Orbits", "-",
+                         "mnStyleMenu=Style", "mnFitOrbit=Fit Orbit",
                          "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
         QCOMPARE(entries("mnStyle"), (QStringList{"mnStyleClassic=Classic*", "mnStyleSmooth=Smooth",
                                                   "mnStyleProjector=Projector"}));

@@ -53,6 +53,10 @@ struct Pair {
                        fresh->lblOutput[i]->text();
         if (kept->state().PlanetRotDeg != fresh->state().PlanetRotDeg)
             return QStringLiteral("globe rotation differs");
+        // The pace the orbit drawing leaves (its last ring sample), kept with the layers.
+        if (kept->state().SecondsPerDegree != fresh->state().SecondsPerDegree ||
+            kept->state().AngularRateDeg != fresh->state().AngularRateDeg)
+            return QStringLiteral("pace differs");
         if (kept->lblSat->pos() != fresh->lblSat->pos()) return QStringLiteral("marker differs");
         return {};
     }

@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor \u2014 4\u00D7"));
         QCOMPARE(checked(), QStringList{QStringLiteral("mnSpeed4")});
         QVERIFY(w->tmrSat->isActive());
-        QVERIFY(std::fabs(w->tmrSat->interval() - orbitSecondsAt(w->currentOrbit(), s.SatAngleDeg)) <= 1);
+        QVERIFY(std::fabs(w->tmrSat->interval() -
+                          orbitSecondsAt(w->currentOrbit(), s.SatAngleDeg)) <= 1);
 
         w->mnSpeedFaster->trigger();
         w->mnSpeedFaster->trigger();
