@@ -8,7 +8,7 @@
 // Without arguments the benchmark runs itself once per configuration: offscreen at device pixel
 // ratio 1 and 2, and on an X server (xcb) at both ratios when one is available (DISPLAY set, or
 // an Xvfb it starts and stops). Targets: tick alone <= 0.5 copies; tick + paint <= 4 copies of
-// process CPU at ratio 1 and <= 8 at ratio 2.
+// process CPU at ratio 1 and <= 8 at ratio 2. VANTOR_BENCH_STYLE picks the view's style.
 
 #include "bench_support.h"
 #include "ui/main_window.h"
@@ -45,6 +45,9 @@ int child(int argc, char** argv) {
     MainWindow w;
     w.show();
     w.Form_Activate();
+    // VANTOR_BENCH_STYLE=Smooth or Projector measures that style (Classic by default).
+    const auto style = viewStyleFromName(qEnvironmentVariable("VANTOR_BENCH_STYLE"));
+    w.setViewStyle(style.value_or(ViewStyle::Classic));
     for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
         t->stop();
     for (int i = 0; i < 50; ++i) {
@@ -90,12 +93,14 @@ int child(int argc, char** argv) {
         return m;
     };
     const Cost copy = median(copies), tick = median(ticks), painted = median(paints);
-    std::printf("%-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
-                "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
-                "(%.2f copies)\n",
-                qPrintable(QGuiApplication::platformName()), w.devicePixelRatioF(), copy.wall,
-                copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu, tick.cpu / copy.cpu,
-                painted.wall, painted.wall / copy.wall, painted.cpu, painted.cpu / copy.cpu);
+    std::printf(
+        "%-9s %-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
+        "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
+        "(%.2f copies)\n",
+        qPrintable(QGuiApplication::platformName()), qPrintable(viewStyleName(w.viewStyle())),
+        w.devicePixelRatioF(), copy.wall, copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu,
+        tick.cpu / copy.cpu, painted.wall, painted.wall / copy.wall, painted.cpu,
+        painted.cpu / copy.cpu);
     return 0;
 }
 

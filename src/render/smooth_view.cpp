@@ -55,8 +55,9 @@ Palette paletteFor(ViewStyle style) {
         p.nearRing = QColor(0, 40, 130);
         p.farShadow = QColor(90, 90, 90);
         p.nearShadow = QColor(60, 60, 60);
-        p.grid = QColor(55, 55, 70);
-        p.coast = QColor(0, 90, 40);
+        // Grid and coast in one ink: where they cross, neither lowers the other's contrast.
+        p.grid = QColor(0, 60, 30);
+        p.coast = QColor(0, 60, 30);
         p.label = QColor(20, 20, 20);
         p.halo = QColor(255, 255, 255);
         p.cased = true;
@@ -85,8 +86,9 @@ Palette paletteFor(ViewStyle style) {
 void globeColours(ViewStyle style, const SimulationState& s, QColor& day, QColor& night) {
     const QColor planet = fromColour(s.PlanetDayColor);
     if (style == ViewStyle::Projector) {
-        day = mix(planet, Qt::white, 0.55);
-        night = mix(planet, QColor(150, 155, 175), 0.75);
+        // Light enough that the dark hairlines on the globe keep 4.5 : 1 on either side.
+        day = mix(planet, QColor(255, 255, 240), 0.6);
+        night = mix(planet, QColor(190, 190, 205), 0.8);
     } else {
         day = planet;
         night = mix(planet, QColor(10, 14, 34), 0.8);
@@ -143,11 +145,11 @@ public:
         p_.setBrush(Qt::NoBrush);
         ink = ink && inks_;
         if (pal_.cased && casings_) {
-            p_.setPen(QPen(pal_.casing, w + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p_.setPen(QPen(pal_.casing, w + 2, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
             p_.drawPolyline(line);
         }
         if (!ink) return;
-        p_.setPen(QPen(colour, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p_.setPen(QPen(colour, w, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
         p_.drawPolyline(line);
     }
     void line(QPointF a, QPointF b, const QColor& colour, double nominal, bool ink) {
@@ -176,19 +178,58 @@ private:
 
 // Runs of a closed or open line on the sphere of the planet's radius that lie on its front
 // side, as polylines in logical pixels. `point(k)` gives the equatorial point of sample k.
+// Points closer than `minStep` logical pixels to the last one kept are left out (the stroke's
+// cost grows with its points; a globe 60 pixels across needs no more than a point a pixel).
 template <class Point>
-void frontRuns(const ViewMapping& m, int samples, Point point, std::vector<QPolygonF>& out) {
+void frontRuns(const ViewMapping& m, int samples, Point point, double minStep,
+               std::vector<QPolygonF>& out) {
     QPolygonF run;
+    QPointF skipped;
+    bool pending = false;
+    const double min2 = minStep * minStep;
+    auto close = [&] {
+        if (pending) run.append(skipped);
+        if (run.size() > 1) out.push_back(run);
+        run.clear();
+        pending = false;
+    };
     for (int k = 0; k < samples; ++k) {
         const Vector3 v = point(k);
-        if (m.depth(v) > 0) {
-            run.append(m.toPixels(v));
-        } else if (!run.isEmpty()) {
-            out.push_back(run);
-            run.clear();
+        if (m.depth(v) <= 0) {
+            close();
+            continue;
         }
+        const QPointF q = m.toPixels(v);
+        if (!run.isEmpty()) {
+            const QPointF d = q - run.back();
+            if (d.x() * d.x() + d.y() * d.y() < min2) {
+                skipped = q;
+                pending = true;
+                continue;
+            }
+        }
+        run.append(q);
+        pending = false;
     }
-    if (run.size() > 1) out.push_back(run);
+    close();
+}
+
+// The Earth's coast points as planet-fixed unit vectors (x towards longitude 0, z north).
+const std::vector<std::vector<Vector3>>& coastUnitVectors() {
+    static const std::vector<std::vector<Vector3>> rings = [] {
+        std::vector<std::vector<Vector3>> out;
+        for (const CoastRing& ring : earthCoastlines()) {
+            std::vector<Vector3> units;
+            for (const GroundPoint& g : ring) {
+                const double lon = g.lonDeg * kDegree, lat = g.latDeg * kDegree;
+                units.push_back(
+                    {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
+            }
+            if (!units.empty()) out.push_back(std::move(units));
+        }
+        return out;
+    }();
+    return rings;
 }
 
 Vector3 onSphere(double radius, double raDeg, double decDeg) {
@@ -280,32 +321,46 @@ void SmoothView::drawGlobe(QPainter& p, const SimulationState& s, qreal dpr) con
     p.drawImage(dev.topLeft(), shade_);
     p.restore();
 
-    Ink ink(p, pal, dpr);
-    const double r = s.PlanetRadius;
+    const double r = s.PlanetRadius, step = 1.5 / dpr;
     std::vector<QPolygonF> runs;
     // The equator, and the two meridians: through right ascension PlanetRotDeg, and a quarter
     // turn on through the prime meridian (longitude 0 lies at right ascension 90 + rotation).
     frontRuns(
-        map_, 361, [&](int k) { return onSphere(r, k, 0); }, runs);
+        map_, 361, [&](int k) { return onSphere(r, k, 0); }, step, runs);
     for (double ra : {s.PlanetRotDeg, s.PlanetRotDeg + 90})
         frontRuns(
-            map_, 361, [&](int k) { return onSphere(r, ra, k); }, runs);
-    for (const QPolygonF& run : runs)
-        ink.polyline(run, pal.grid, 1, ink_ & smoothInk::kGrid);
+            map_, 361, [&](int k) { return onSphere(r, ra, k); }, step, runs);
+    // The lines on the globe are redrawn as it turns: hairlines (one device pixel, the fast
+    // antialiased stroke), drawn a second time a device pixel down and right where a line
+    // must be heavier (Projector).
+    auto hairlines = [&](const QColor& colour, bool drawInk) {
+        if (!drawInk) return;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, 0));
+        for (int pass = 0; pass < (pal.cased ? 2 : 1); ++pass) {
+            const QPointF shift(pass / dpr, pass / dpr);
+            for (const QPolygonF& run : runs)
+                p.drawPolyline(run.translated(shift));
+        }
+    };
+    hairlines(pal.grid, ink_ & smoothInk::kGrid);
     if (s.PlanetName == QLatin1String("Earth")) {
         runs.clear();
-        for (const CoastRing& ring : earthCoastlines()) {
+        // Longitude λ lies at right ascension λ + 90 + PlanetRotDeg: the planet-fixed unit
+        // vectors turned about the pole by θ = 90 + PlanetRotDeg.
+        const double theta = (90 + s.PlanetRotDeg) * kDegree;
+        const double c = std::cos(theta) * r, sn = std::sin(theta) * r;
+        for (const std::vector<Vector3>& ring : coastUnitVectors()) {
             const int n = static_cast<int>(ring.size());
             frontRuns(
                 map_, n + 1,
                 [&](int k) {
-                    const GroundPoint& g = ring[static_cast<std::size_t>(k % n)];
-                    return onSphere(r, g.lonDeg + 90 + s.PlanetRotDeg, g.latDeg);
+                    const Vector3& u = ring[static_cast<std::size_t>(k % n)];
+                    return Vector3{u.x * c - u.y * sn, u.x * sn + u.y * c, u.z * r};
                 },
-                runs);
+                step, runs);
         }
-        for (const QPolygonF& run : runs)
-            ink.polyline(run, pal.coast, 0.9, ink_ & smoothInk::kCoast);
+        hairlines(pal.coast, ink_ & smoothInk::kCoast);
     }
 }
 
