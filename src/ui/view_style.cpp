@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -57,6 +58,12 @@ void MainWindow::setViewStyle(ViewStyle style) {
                                      : mnStyleClassic)
         ->setChecked(true);
     appSettings::setStyle(viewStyleName(style));
+    // The satellite's marker: white on the dark views, a dark red (6 : 1) on Projector's white.
+    QPalette marker = lblSat->palette();
+    marker.setColor(QPalette::Window,
+                    style == ViewStyle::Projector ? QColor(190, 0, 0) : QColor(255, 255, 255));
+    lblSat->setPalette(marker);
+    lblSat->update();
     if (style == smooth_.style()) return;
     smooth_.setStyle(style);
     layers_.valid = false;

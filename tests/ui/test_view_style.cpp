@@ -10,6 +10,7 @@
 #include "ui/typed_values.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -65,9 +66,11 @@ void ViewStyleTest::stylesAreOneChoiceAndClassicComesBack() {
     w->mnStyleProjector->trigger();
     QVERIFY(w->mnStyleProjector->isChecked() && !w->mnStyleSmooth->isChecked());
     QCOMPARE(orbitView(*w).pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(w->lblSat->palette().color(QPalette::Window), QColor(190, 0, 0)); // seen on white
     w->mnStyleClassic->trigger();
     QVERIFY(w->mnStyleClassic->isChecked() && !w->mnStyleProjector->isChecked());
     QCOMPARE(orbitView(*w), classic);
+    QCOMPARE(w->lblSat->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 // While the satellite steps the styled picture stays (the classic drawing never shows through),
