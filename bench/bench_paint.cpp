@@ -48,8 +48,8 @@ int child(int argc, char** argv) {
     // VANTOR_BENCH_STYLE=Smooth or Projector measures that style (Classic by default).
     const auto style = viewStyleFromName(qEnvironmentVariable("VANTOR_BENCH_STYLE"));
     w.setViewStyle(style.value_or(ViewStyle::Classic));
-    for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
-        t->stop();
+    for (const char* timer : {"tmrSat", "tmrES2", "tmrSunSynch", "tmrTime"})
+        w.findChild<QTimer*>(QLatin1String(timer))->stop();
     for (int i = 0; i < 50; ++i) {
         QApplication::processEvents();
         QThread::msleep(2);

@@ -19,7 +19,7 @@
 
 KeplerViews::KeplerViews(MainWindow* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("keplerViews"));
-    QMenu* view = window->mnView;
+    QMenu* view = window->menu("mnView");
     view->addSeparator();
     auto item = [&](const char* name, const QString& caption, void (KeplerViews::*handler)()) {
         QAction* a = view->addAction(caption);
@@ -113,12 +113,26 @@ void KeplerViews::mnPinOrbit_Click() {
     window_->orbitOverlay()->setLayerShown(pinLayer_, true);
     window_->orbitOverlay()->updateLayer(pinLayer_);
     refresh();
+    emit pinsChanged();
 }
 
 void KeplerViews::mnClearPins_Click() {
+    const bool had = pins_.size() > 0;
     pins_.clear();
     if (pinLayer_ >= 0) window_->orbitOverlay()->setLayerShown(pinLayer_, false);
     refresh();
+    if (had) emit pinsChanged();
+}
+
+void KeplerViews::setPins(const std::vector<PinnedOrbit>& pins) {
+    pins_.clear();
+    for (const PinnedOrbit& p : pins)
+        pins_.pin(p.orbit, p.planet);
+    ensureLayers();
+    window_->orbitOverlay()->setLayerShown(pinLayer_, pins_.size() > 0);
+    window_->orbitOverlay()->updateLayer(pinLayer_);
+    refresh();
+    emit pinsChanged();
 }
 
 void KeplerViews::removePin(int row) {
@@ -128,6 +142,7 @@ void KeplerViews::removePin(int row) {
         if (pins_.size() == 0) window_->orbitOverlay()->setLayerShown(pinLayer_, false);
     }
     refresh();
+    emit pinsChanged();
 }
 
 void KeplerViews::setSectorCount(int count) {
@@ -181,6 +196,6 @@ void KeplerViews::refresh() {
 
 void KeplerViews::showHelp() {
     window_->mnUserGuide_Click();
-    if (auto* guide = qobject_cast<UserGuideWindow*>(window_->frmUserGuide.data()))
+    if (auto* guide = qobject_cast<UserGuideWindow*>(window_->openWindow("frmUserGuide")))
         guide->txtHelp->LoadFile(QStringLiteral("KeplersLaws.rtf"));
 }

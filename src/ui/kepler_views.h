@@ -41,8 +41,15 @@ public slots:
     // 2 … 24 (others are clamped); the plots window's txtSectors sets it.
     void setSectorCount(int count);
     void removePin(int row);
+    // Replaces every pin (a lesson's, or an undo of a pin): each orbit with its planet, in order;
+    // orbits that are not ellipses and any past the sixth are left out.
+    void setPins(const std::vector<PinnedOrbit>& pins);
     // Brings the sectors, the rings and the plots window up to the main window's state.
     void refresh();
+
+signals:
+    // A pin was added, removed or the pins replaced.
+    void pinsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,16 @@
 #include "ui/lesson_controller.h"
 
+#include "model/eclipse_time.h"
+#include "model/kepler_time.h"
+#include "model/orbit_table.h"
 #include "model/planet_catalogue.h"
+#include "model/readout_texts.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "ui/app_settings.h"
+#include "ui/kepler_views.h"
 #include "ui/main_window.h"
+#include "ui/readout_concealment.h"
 #include "ui/rich_text_pane.h"
 #include "ui/typed_values.h"
 
@@ -54,6 +60,47 @@ QWidget* openWindow(const char* name) {
 
 const QString kFilter = QStringLiteral("Vantor lessons (*.vantor)");
 
+const char* const kBurnBoxes[3] = {"txtDvPrograde", "txtDvNormal", "txtDvRadial"};
+
+const PlanetRow* planetRow(const QString& name) {
+    for (const PlanetRow& p : kPlanetCatalogue)
+        if (name == QLatin1String(p.name)) return &p;
+    return nullptr;
+}
+
+QString exactText(double v) {
+    return QString::number(v, 'g', 13);
+}
+
+// A pinned orbit as a lesson keeps it: its planet and the boxes that give it (the apsis row's
+// altitudes and the three angles).
+LessonPin lessonPin(const PinnedOrbit& pin) {
+    const Orbit& o = pin.orbit;
+    return {pin.planet,
+            {{QStringLiteral("txtPeri"), exactText(o.periapsisAltitude())},
+             {QStringLiteral("txtApo"), exactText(o.apoapsisAltitude())},
+             {QStringLiteral("txtIncl"), exactText(o.inclDeg)},
+             {QStringLiteral("txtRot"), exactText(o.raanDeg)},
+             {QStringLiteral("txtARGP"), exactText(o.argpDeg)}}};
+}
+
+PinnedOrbit pinnedOrbit(const LessonPin& pin) {
+    PinnedOrbit p;
+    p.planet = pin.planet;
+    const PlanetRow* row = planetRow(pin.planet);
+    auto value = [&pin](const char* box) {
+        const auto it = pin.values.find(QLatin1String(box));
+        double v = 0;
+        return it != pin.values.end() && parseTypedNumber(it->second, &v) ? v : 0.0;
+    };
+    if (!row) return p;
+    const double rp = value("txtPeri") + row->radius, ra = value("txtApo") + row->radius;
+    p.orbit = {(rp + ra) / 2,      (ra - rp) / (ra + rp), value("txtIncl"),
+               value("txtRot"),    value("txtARGP"),      row->mu,
+               double(row->radius)};
+    return p;
+}
+
 // The satellite's readouts and marker at its place now, without the step's time passing: the
 // globe and the clock stay.
 void showSatelliteInPlace(MainWindow& w) {
@@ -71,7 +118,11 @@ LessonController::LessonController(MainWindow* window) : QObject(window), w_(win
     for (const QString& name : allBoxes())
         if (QLineEdit* b = box(name)) b->installEventFilter(this);
     buildMenus();
+    readouts_ = new ReadoutConcealment(w_);
     connect(w_, &MainWindow::simulationUpdated, this, &LessonController::noteChanges);
+    if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews")))
+        connect(kepler, &KeplerViews::pinsChanged, this, &LessonController::noteChanges,
+                Qt::QueuedConnection);
 }
 
 QLineEdit* LessonController::box(const QString& name) const {
@@ -103,6 +154,9 @@ Lesson LessonController::setUp() const {
         if (const QLineEdit* b = box(name)) l.values[name] = w_->typedText(b);
     // The pan bars jog the view and spring back: the pan is how far the view's centre has been
     // moved from the planet, in display units.
+    if (const auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews")))
+        for (const PinnedOrbit& pin : kepler->pins().all())
+            l.pins.push_back(lessonPin(pin));
     const DrawingSurface& view = w_->orbitsSurface();
     l.panX = double(view.ScaleLeft()) + double(view.ScaleWidth()) / 2;
     l.panY = double(view.ScaleTop()) + double(view.ScaleHeight()) / 2;
@@ -123,6 +177,14 @@ Lesson LessonController::capture() const {
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
         if (openWindow(name)) l.windows.append(QLatin1String(name));
+    l.hiddenReadouts = readouts_->hidden();
+    // A burn planned in the manoeuvre window, not yet made.
+    LessonBurn burn;
+    double* parts[3] = {&burn.prograde, &burn.normal, &burn.radial};
+    for (int i = 0; i < 3; ++i)
+        if (const auto* b = w_->findChild<QLineEdit*>(QLatin1String(kBurnBoxes[i])))
+            if (!parseTypedNumber(b->text(), parts[i])) *parts[i] = 0;
+    if (!(burn == LessonBurn())) l.burn = burn;
     return l;
 }
 
@@ -153,6 +215,15 @@ void LessonController::applySetUp(const Lesson& l) {
         applyBox(QLatin1String(name));
     for (const char* name : kOtherBoxes)
         applyBox(QLatin1String(name));
+    if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews"))) {
+        std::vector<PinnedOrbit> pins;
+        for (const LessonPin& pin : l.pins)
+            pins.push_back(pinnedOrbit(pin));
+        std::vector<LessonPin> now;
+        for (const PinnedOrbit& pin : kepler->pins().all())
+            now.push_back(lessonPin(pin));
+        if (now != l.pins) kepler->setPins(pins);
+    }
     if (l.panX || l.panY) {
         DrawingSurface& view = w_->orbitsSurface();
         const Lesson now = setUp();
@@ -188,6 +259,19 @@ void LessonController::apply(const Lesson& l) {
             }
         }
     }
+    readouts_->setHidden(l.hiddenReadouts);
+    const LessonBurn burn = l.burn.value_or(LessonBurn());
+    if (l.burn && !w_->findChild<QLineEdit*>(QLatin1String(kBurnBoxes[0])))
+        if (auto* a = w_->findChild<QAction*>(QStringLiteral("mnManoeuvre"))) a->trigger();
+    const double parts[3] = {burn.prograde, burn.normal, burn.radial};
+    for (int i = 0; i < 3; ++i)
+        if (auto* b = w_->findChild<QLineEdit*>(QLatin1String(kBurnBoxes[i]))) {
+            if (auto* bar = w_->findChild<QScrollBar*>(QStringLiteral("scl") +
+                                                       QLatin1String(kBurnBoxes[i] + 3)))
+                bar->setValue(static_cast<int>(std::lround(parts[i] * 100)));
+            b->setText(exactText(parts[i])); // the exact figure over the slider's step
+            if (QObject* window = b->window()) QMetaObject::invokeMethod(window, "refresh");
+        }
     if (l.simTimeSec && s.PlanetDayHours != 0)
         s.PlanetRotDeg = wrapDegrees(360 * *l.simTimeSec / (std::fabs(s.PlanetDayHours) * 3600));
     if (l.satAngleDeg) s.SatAngleDeg = *l.satAngleDeg;
@@ -225,6 +309,7 @@ void LessonController::noteChanges() {
     if (now.shapeMode != current_.shapeMode) changed.append(QStringLiteral("shapeMode"));
     if (now.panX != current_.panX) changed.append(QStringLiteral("panX"));
     if (now.panY != current_.panY) changed.append(QStringLiteral("panY"));
+    if (now.pins != current_.pins) changed.append(QStringLiteral("pins"));
     const QString key = changed.size() == 1 ? changed.first() : QString();
     const bool joins = !key.isEmpty() && key == lastChangedKey_ && !undo_.empty() &&
                        sinceLastChange_.isValid() && sinceLastChange_.elapsed() < 1000;
@@ -279,6 +364,42 @@ bool LessonController::openLesson(const QString& path) {
     currentFile_ = QFileInfo(path).absoluteFilePath();
     appSettings::addRecentLesson(currentFile_);
     showNotes(r.lesson);
+    return true;
+}
+
+bool LessonController::writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    lastError_ =
+        QStringLiteral("%1 was not saved: %2.").arg(QFileInfo(path).fileName(), file.errorString());
+    return false;
+}
+
+bool LessonController::exportOrbitTable(const QString& path) {
+    const Orbit orbit = w_->currentOrbit();
+    if (!orbit.isEllipse()) {
+        lastError_ = QStringLiteral("The orbit is not an ellipse: nothing was exported.");
+        return false;
+    }
+    // The table's revolution is the satellite's: its times count from the periapsis before the
+    // satellite, so the globe and the clock at a row are where they stand now, moved on by the
+    // orbit time between the satellite and that row.
+    const SimulationState& s = w_->state();
+    const double now = orbit.timeSincePeriapsis(wrapTrueAnomaly(w_->satelliteTrueAnomalyDeg()));
+    const double rotNow = s.PlanetRotDeg, dayHours = s.PlanetDayHours;
+    OrbitTableClock clock;
+    clock.tiltDeg = s.PlanetTilt;
+    clock.planetRotDeg = [=](double t) {
+        return wrapDegrees(rotNow + planetTurnDeg(t - now, dayHours));
+    };
+    clock.gmt = [=](double t) {
+        return planetTimeText(QString(), dayHours, clock.planetRotDeg(t)).mid(3);
+    };
+    const ShadowCylinder shadow(0, s.PlanetRadius);
+    clock.inShadow = [shadow](const SkyPosition& sky) { return shadow.contains(sky.view); };
+    if (!writeFile(path, orbitTableCsv(orbit, clock))) return false;
+    lastError_.clear();
     return true;
 }
 
@@ -352,7 +473,20 @@ void LessonController::buildMenus() {
         add("mnSaveLesson", QStringLiteral("&Save Lesson"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     QAction* saveAs = add("mnSaveLessonAs", QStringLiteral("Save &Lesson As\u2026"),
                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    QAction* exportTable = add("mnExportTable", QStringLiteral("&Export Orbit Table\u2026"), {});
     file->insertSeparator(first);
+    connect(exportTable, &QAction::triggered, this, [this] {
+        const QString folder = appSettings::lastFolder(QStringLiteral("table"));
+        QString path =
+            QFileDialog::getSaveFileName(w_, QStringLiteral("Export Orbit Table"),
+                                         QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                             .filePath(QStringLiteral("orbit.csv")),
+                                         QStringLiteral("Comma-separated values (*.csv)"));
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+        appSettings::setLastFolder(QStringLiteral("table"), QFileInfo(path).absolutePath());
+        if (!exportOrbitTable(path)) showFailure(QStringLiteral("Export Orbit Table"));
+    });
     connect(mnRecent_, &QMenu::aboutToShow, this, &LessonController::fillRecentMenu);
 
     auto saveAsDialog = [this] {

@@ -1,5 +1,6 @@
 #include "model/display_mode.h"
 #include "model/planet_catalogue.h"
+#include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
@@ -55,5 +56,5 @@ void MainWindow::Form_Activate() {
 void MainWindow::Form_Unload() {
     if (frmUserGuide) frmUserGuide->close();
     if (frmAbout) frmAbout->close();
-    if (frmGroundTrack) frmGroundTrack->close();
+    if (QWidget* track = groundTrack_->window()) track->close();
 }

@@ -126,7 +126,7 @@ ManoeuvreWindow::ManoeuvreWindow(MainWindow* main) : QWidget(main), main_(main) 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] {
         main_->mnUserGuide_Click();
-        if (auto* guide = qobject_cast<UserGuideWindow*>(main_->frmUserGuide.data()))
+        if (auto* guide = qobject_cast<UserGuideWindow*>(main_->openWindow("frmUserGuide")))
             guide->txtHelp->LoadFile(QStringLiteral("Manoeuvres.rtf"));
     });
 
@@ -350,7 +350,12 @@ void ManoeuvreWindow::btnFlyTransfer_Click() {
         target);
     if (planned_) planned_->transfer = t;
     refresh();
-    if (flying() && !main_->tmrSat->isActive()) main_->btnPlay_Click();
+    if (flying() && !satTimerRunning()) main_->btnPlay_Click();
+}
+
+bool ManoeuvreWindow::satTimerRunning() const {
+    const auto* timer = main_->findChild<QTimer*>(QStringLiteral("tmrSat"));
+    return timer && timer->isActive();
 }
 
 void ManoeuvreWindow::btnPlaneChange_Click() {
@@ -365,7 +370,7 @@ void ManoeuvreWindow::btnPlaneChange_Click() {
             return planeChangeAt(orbit, nuDeg, angle).burn.after;
         },
         planeChangeAt(o, node, angle).burn.after.orbit);
-    if (flying() && !main_->tmrSat->isActive()) main_->btnPlay_Click();
+    if (flying() && !satTimerRunning()) main_->btnPlay_Click();
 }
 
 void ManoeuvreWindow::planBurn(double targetNuDeg,
@@ -421,5 +426,7 @@ void ManoeuvreWindow::zoomOutToFit(double radiusKm) {
     const double unitsPerKm = s.KmScale;
     if (!(radiusKm * unitsPerKm * s.ZoomFactor > room)) return;
     const int step = std::max(1, static_cast<int>(std::floor(room / (radiusKm * unitsPerKm) * 10)));
-    if (step < main_->sclZoom->value()) main_->sclZoom->setValue(step);
+    if (auto* zoom = main_->findChild<QScrollBar*>(QStringLiteral("sclZoom"));
+        zoom && step < zoom->value())
+        zoom->setValue(step);
 }

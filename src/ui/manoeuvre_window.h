@@ -90,6 +90,7 @@ private:
     void zoomOutToFit(double radiusKm);
     void paintOverlay(class QPainter& p, const class ViewMapping& m) const;
     bool orbitMode() const;
+    bool satTimerRunning() const;
 
     MainWindow* main_;
     TypedValues* typed_;

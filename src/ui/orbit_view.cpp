@@ -22,11 +22,6 @@ void placeCentres(SimulationState& s, const SceneCentres& c) {
     s.PlanetCenterY = c.planetY;
 }
 
-// A label keeps its text when it would not change, so an unchanged readout costs no relayout.
-void setCaption(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 } // namespace
 
 void MainWindow::RedrawOrbitView() {
@@ -101,7 +96,7 @@ void MainWindow::RotatingPlanet() {
     }
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
-    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    lblOutput[14]->setText(planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
     if (retain) orbits.startRecording();
     st_.SatAngleSave = st_.SatAngleDeg;
     inRotatingPlanet_ = true;
@@ -134,10 +129,9 @@ void MainWindow::RotatingPlanet() {
 
 OrbitViewKey MainWindow::orbitViewKey() const {
     OrbitViewKey k;
-    const QLineEdit* boxes[] = {txtPeri,     txtApo,  txtPeriE, txtE,    txtSMajAxis,
-                                txtSMinAxis, txtIncl, txtRot,   txtView, txtARGP};
-    for (std::size_t i = 0; i < k.entries.size(); ++i)
-        k.entries[i] = typedText(boxes[i]); // the values applied, which the drawing reads
+    std::size_t entry = 0;
+    for (const ValueRow& r : valueRows())
+        if (r.keysOrbitView) k.entries.at(entry++) = typedText(this->*r.box); // as applied
     const SimulationState& s = st_;
     k.mode = s.DisplayMode;
     k.shapeInput = s.ShapeInputMode;
@@ -207,7 +201,7 @@ void MainWindow::stepRotatingPlanet() {
     } else {
         box = smooth_.step(orbits, st_);
     }
-    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
+    lblOutput[14]->setText(planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
     layers_.writes = orbits.writeCount();
     // The pace as the full frame's orbit drawing leaves it: its last ring sample.
     const SimulationState& a = layers_.after;
@@ -248,19 +242,19 @@ void MainWindow::BarePlanet() {
 
 void MainWindow::PrintValues() {
     const SimulationState& s = st_;
-    setCaption(lblOutput[0], periodText(s.PeriodSec));
-    setCaption(lblOutput[1], eclipseText(s.EclipseSec, s.PeriodSec));
-    setCaption(lblOutput[2], semiMinorAxisText(s.SemiMinorAxis));
-    setCaption(lblOutput[3], semiMajorAxisText(s.SemiMajorAxis));
-    setCaption(lblOutput[4], eccentricityText(s.Eccentricity));
-    setCaption(lblOutput[5], periapsisText(s.PeriapsisAlt));
-    setCaption(lblOutput[6], apoapsisText(s.ApoapsisAlt));
+    lblOutput[0]->setText(periodText(s.PeriodSec));
+    lblOutput[1]->setText(eclipseText(s.EclipseSec, s.PeriodSec));
+    lblOutput[2]->setText(semiMinorAxisText(s.SemiMinorAxis));
+    lblOutput[3]->setText(semiMajorAxisText(s.SemiMajorAxis));
+    lblOutput[4]->setText(eccentricityText(s.Eccentricity));
+    lblOutput[5]->setText(periapsisText(s.PeriapsisAlt));
+    lblOutput[6]->setText(apoapsisText(s.ApoapsisAlt));
     const double raan =
         isSunCentredMode(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
-    setCaption(lblOutput[7], raanText(raan));
+    lblOutput[7]->setText(raanText(raan));
     // The ARGP box's value as applied, to at most 12 significant digits.
-    setCaption(lblOutput[8],
-               argpText(plainText(QString::number(typedValue(txtARGP), 'g', 12).toDouble())));
+    lblOutput[8]->setText(
+        argpText(plainText(QString::number(typedValue(txtARGP), 'g', 12).toDouble())));
     describeViews();
 }
 

@@ -1,6 +1,7 @@
 #include "model/ground_track.h"
 #include "model/map_position_text.h"
 #include "render/ground_track_palette.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/ground_track_legend.h"
 #include "ui/ground_track_window.h"
@@ -22,7 +23,7 @@ using namespace support;
 namespace {
 
 GroundTrackWindow* openGroundTrack(MainWindow& w) {
-    w.mnGroundTrack->trigger();
+    control<QAction>(w, "mnGroundTrack")->trigger();
     return w.findChild<GroundTrackWindow*>(QStringLiteral("frmGroundTrack"));
 }
 
@@ -110,7 +111,7 @@ private slots:
         QVERIFY2(text.startsWith(mapLongitudeText(s.LongitudeDeg) + QStringLiteral("    ") +
                                  mapLatitudeText(dec)),
                  qPrintable(text));
-        const QString readout = w->lblOutput[15]->text(); // "Lon = 298 Deg"
+        const QString readout = outputLabel(w, 15)->text(); // "Lon = 298 Deg"
         QVERIFY2(text.contains(QStringLiteral("(") + readout.mid(6, readout.size() - 10) +
                                QStringLiteral("\u00B0)")),
                  qPrintable(text + QStringLiteral(" / ") + readout));
@@ -182,8 +183,8 @@ private slots:
         for (int k = 0; k < 360; ++k) {
             w->btnAdvance_Click();
             settle();
-            if (w->lblSat->isHidden()) continue; // behind the planet's disc
-            const QColor marker = w->lblSat->palette().color(QPalette::Window);
+            if (control<QLabel>(w, "lblSat")->isHidden()) continue; // behind the planet's disc
+            const QColor marker = control<QLabel>(w, "lblSat")->palette().color(QPalette::Window);
             QCOMPARE(g->picGroundTrack->moving.satelliteColour, marker);
             ++compared;
             grey += marker == QColor(127, 127, 127);
@@ -212,7 +213,7 @@ private slots:
             w->btnAdvance_Click();
         settle();
         QCOMPARE(g->trackLayings(), laid + 1); // 360 degrees on: the next revolution
-        w->sclIncl->setValue(30);
+        control<QScrollBar>(w, "sclIncl")->setValue(30);
         settle();
         QCOMPARE(g->trackLayings(), laid + 2);
         QVERIFY(g->track().front().latDeg != first.front().latDeg ||
@@ -229,25 +230,25 @@ private slots:
         for (int k = 0; k < 10; ++k)
             w->btnAdvance_Click();
         const double from = s.SatAngleDeg, rot = s.PlanetRotDeg;
-        w->mnGoPeriapsis->trigger();
+        control<QAction>(w, "mnGoPeriapsis")->trigger();
         QCOMPARE(s.TrueAnomalyDeg, 0.0);
         QCOMPARE(s.SatAngleDeg, 180.0); // ARGP 270: the apoapsis at 360, the periapsis at 180
         const double turn = 360 * areaLawSeconds(s, from, 180) / (s.PlanetDayHours * 3600);
         QVERIFY_NEAR(lonDifference(s.PlanetRotDeg, rot + turn), 0, 1e-6);
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("True Anomaly = 0 Degrees"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("True Anomaly = 0 Degrees"));
 
         const double rotAtPeri = s.PlanetRotDeg;
-        w->mnGoApoapsis->trigger();
+        control<QAction>(w, "mnGoApoapsis")->trigger();
         QCOMPARE(s.TrueAnomalyDeg, 180.0);
         QVERIFY_NEAR(lonDifference(s.PlanetRotDeg,
                                    rotAtPeri + 360 * s.PeriodSec / 2 / (s.PlanetDayHours * 3600)),
                      0, 1e-6);
-        w->mnGoNode->trigger();
+        control<QAction>(w, "mnGoNode")->trigger();
         QCOMPARE(s.SatAngleDeg, 270.0);
         QCOMPARE(s.TrueAnomalyDeg, 90.0);
         // Already there: no time passes.
         const double rotAtNode = s.PlanetRotDeg;
-        w->mnGoNode->trigger();
+        control<QAction>(w, "mnGoNode")->trigger();
         QCOMPARE(s.PlanetRotDeg, rotAtNode);
     }
 
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(g->track().empty());
         QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("No ground track")));
         const double angle = w->state().SatAngleDeg, rot = w->state().PlanetRotDeg;
-        w->mnGoPeriapsis->trigger();
+        control<QAction>(w, "mnGoPeriapsis")->trigger();
         QCOMPARE(w->state().SatAngleDeg, angle);
         QCOMPARE(w->state().PlanetRotDeg, rot);
     }
@@ -284,14 +285,14 @@ private slots:
     // View > Markers adds the labelled marks to the orbit view and takes them away again.
     void markersChangeTheOrbitView() {
         auto w = startedWindow();
-        const QImage plain = w->picOrbits->image();
-        w->mnMarkers->trigger();
-        QVERIFY(w->mnMarkers->isChecked());
-        const QImage marked = w->picOrbits->image();
+        const QImage plain = control<PictureBox>(w, "picOrbits")->image();
+        control<QAction>(w, "mnMarkers")->trigger();
+        QVERIFY(control<QAction>(w, "mnMarkers")->isChecked());
+        const QImage marked = control<PictureBox>(w, "picOrbits")->image();
         QVERIFY(marked != plain);
-        w->mnMarkers->trigger();
-        QVERIFY(!w->mnMarkers->isChecked());
-        QCOMPARE(w->picOrbits->image(), plain);
+        control<QAction>(w, "mnMarkers")->trigger();
+        QVERIFY(!control<QAction>(w, "mnMarkers")->isChecked());
+        QCOMPARE(control<PictureBox>(w, "picOrbits")->image(), plain);
     }
 };
 

@@ -22,13 +22,18 @@ using namespace support;
 
 namespace {
 
+template <class T> T* find(const MainWindow& w, const char* name) {
+    return w.findChild<T*>(QLatin1String(name));
+}
+
 QImage orbitView(const MainWindow& w) {
-    return w.picOrbits->surface().image().copy();
+    return find<PictureBox>(w, "picOrbits")->surface().image().copy();
 }
 
 // The orbit's farthest reach from the planet's centre, across or up the view, logical pixels.
 double orbitReach(MainWindow& w) {
-    const ViewMapping m(w.state(), w.picOrbits->surface(), w.txtView->text().toDouble());
+    const ViewMapping m(w.state(), find<PictureBox>(w, "picOrbits")->surface(),
+                        find<QLineEdit>(w, "txtView")->text().toDouble());
     const Orbit o = w.currentOrbit();
     double reach = 0;
     for (int deg = 0; deg < 360; ++deg) {
@@ -58,26 +63,30 @@ private slots:
 void ViewStyleTest::stylesAreOneChoiceAndClassicComesBack() {
     auto w = startedWindow();
     const QImage classic = orbitView(*w);
-    QVERIFY(w->mnStyleClassic->isChecked());
-    w->mnStyleSmooth->trigger();
-    QVERIFY(w->mnStyleSmooth->isChecked() && !w->mnStyleClassic->isChecked());
+    QVERIFY(find<QAction>(*w, "mnStyleClassic")->isChecked());
+    find<QAction>(*w, "mnStyleSmooth")->trigger();
+    QVERIFY(find<QAction>(*w, "mnStyleSmooth")->isChecked() &&
+            !find<QAction>(*w, "mnStyleClassic")->isChecked());
     const QImage smooth = orbitView(*w);
     QVERIFY(smooth != classic);
-    w->mnStyleProjector->trigger();
-    QVERIFY(w->mnStyleProjector->isChecked() && !w->mnStyleSmooth->isChecked());
+    find<QAction>(*w, "mnStyleProjector")->trigger();
+    QVERIFY(find<QAction>(*w, "mnStyleProjector")->isChecked() &&
+            !find<QAction>(*w, "mnStyleSmooth")->isChecked());
     QCOMPARE(orbitView(*w).pixelColor(2, 2), QColor(Qt::white));
-    QCOMPARE(w->lblSat->palette().color(QPalette::Window), QColor(190, 0, 0)); // seen on white
-    w->mnStyleClassic->trigger();
-    QVERIFY(w->mnStyleClassic->isChecked() && !w->mnStyleProjector->isChecked());
+    QCOMPARE(find<QLabel>(*w, "lblSat")->palette().color(QPalette::Window),
+             QColor(190, 0, 0)); // seen on white
+    find<QAction>(*w, "mnStyleClassic")->trigger();
+    QVERIFY(find<QAction>(*w, "mnStyleClassic")->isChecked() &&
+            !find<QAction>(*w, "mnStyleProjector")->isChecked());
     QCOMPARE(orbitView(*w), classic);
-    QCOMPARE(w->lblSat->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(find<QLabel>(*w, "lblSat")->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 // While the satellite steps the styled picture stays (the classic drawing never shows through),
 // and a redraw after the steps gives the same picture as the steps left.
 void ViewStyleTest::stepsKeepTheStyle() {
     auto w = startedWindow();
-    w->mnStyleSmooth->trigger();
+    find<QAction>(*w, "mnStyleSmooth")->trigger();
     w->state().SpeedFactor = 50; // the globe turns visibly
     for (int i = 0; i < 30; ++i)
         w->tmrSat_Timer();
@@ -96,12 +105,12 @@ void ViewStyleTest::stepsKeepTheStyle() {
 
 void ViewStyleTest::lessonKeepsTheStyle() {
     auto w = startedWindow();
-    w->mnStyleProjector->trigger();
+    find<QAction>(*w, "mnStyleProjector")->trigger();
     const Lesson l = w->lessons()->capture();
     QCOMPARE(l.style.value_or(QString()), QStringLiteral("Projector"));
     auto fresh = startedWindow();
     fresh->lessons()->apply(l);
-    QVERIFY(fresh->mnStyleProjector->isChecked());
+    QVERIFY(find<QAction>(*fresh, "mnStyleProjector")->isChecked());
     QCOMPARE(orbitView(*fresh), orbitView(*w));
 }
 
@@ -129,15 +138,15 @@ void ViewStyleTest::fitOrbitFillsTheView() {
     QFETCH(QString, apo);
     QFETCH(QString, view);
     auto w = startedWindow();
-    type(*w, w->txtPeri, peri);
-    type(*w, w->txtApo, apo);
+    type(*w, find<QLineEdit>(*w, "txtPeri"), peri);
+    type(*w, find<QLineEdit>(*w, "txtApo"), apo);
     w->btnApsisCalculate_Click();
-    type(*w, w->txtView, view);
+    type(*w, find<QLineEdit>(*w, "txtView"), view);
     const Orbit before = w->currentOrbit();
-    w->mnFitOrbit->trigger();
+    find<QAction>(*w, "mnFitOrbit")->trigger();
     QCOMPARE(w->currentOrbit(), before);
-    const double zoom = w->txtZoom->text().toDouble();
-    QCOMPARE(w->sclZoom->value(), static_cast<int>(std::lround(zoom * 10)));
+    const double zoom = find<QLineEdit>(*w, "txtZoom")->text().toDouble();
+    QCOMPARE(find<QScrollBar>(*w, "sclZoom")->value(), static_cast<int>(std::lround(zoom * 10)));
     QCOMPARE(w->state().ZoomFactor, zoom);
     // 80 % of the shorter side (600) is a reach of 240 from the centre, to the zoom's rounding.
     if (zoom == 2) {
@@ -154,17 +163,17 @@ void ViewStyleTest::fitOrbitKey() {
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    type(*w, w->txtPeri, QStringLiteral("9000"));
-    type(*w, w->txtApo, QStringLiteral("9000"));
+    type(*w, find<QLineEdit>(*w, "txtPeri"), QStringLiteral("9000"));
+    type(*w, find<QLineEdit>(*w, "txtApo"), QStringLiteral("9000"));
     w->btnApsisCalculate_Click();
-    const QString zoom = w->txtZoom->text();
-    w->txtIncl->setFocus();
-    QTest::keyClick(w->txtIncl, Qt::Key_F);
-    QCOMPARE(w->txtZoom->text(), zoom);
-    QVERIFY(w->txtIncl->text().endsWith(QLatin1Char('f')));
-    w->sclIncl->setFocus();
-    QTest::keyClick(w->sclIncl, Qt::Key_F);
-    QVERIFY(w->txtZoom->text() != zoom);
+    const QString zoom = find<QLineEdit>(*w, "txtZoom")->text();
+    find<QLineEdit>(*w, "txtIncl")->setFocus();
+    QTest::keyClick(find<QLineEdit>(*w, "txtIncl"), Qt::Key_F);
+    QCOMPARE(find<QLineEdit>(*w, "txtZoom")->text(), zoom);
+    QVERIFY(find<QLineEdit>(*w, "txtIncl")->text().endsWith(QLatin1Char('f')));
+    find<QScrollBar>(*w, "sclIncl")->setFocus();
+    QTest::keyClick(find<QScrollBar>(*w, "sclIncl"), Qt::Key_F);
+    QVERIFY(find<QLineEdit>(*w, "txtZoom")->text() != zoom);
 }
 
 QTEST_MAIN(ViewStyleTest)
