@@ -173,6 +173,7 @@ Lesson LessonController::capture() const {
     // The simulated clock; the globe and the sun follow from it.
     l.simTimeSec = s.SimTimeSec;
     l.speed = s.SpeedFactor;
+    l.style = viewStyleName(w_->viewStyle());
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
         if (openWindow(name)) l.windows.append(QLatin1String(name));
@@ -246,6 +247,7 @@ void LessonController::apply(const Lesson& l) {
     ++applying_;
     SimulationState& s = w_->state();
     if (l.speed) w_->setSpeedFactor(*l.speed);
+    if (const auto style = viewStyleFromName(l.style.value_or(QString()))) w_->setViewStyle(*style);
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
         const bool wanted = l.windows.contains(QLatin1String(kWindows[i]));
         if (wanted != (openWindow(kWindows[i]) != nullptr)) {

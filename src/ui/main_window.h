@@ -2,6 +2,7 @@
 
 #include "model/orbit.h"
 #include "model/simulation_state.h"
+#include "render/smooth_view.h"
 #include "ui/main_window_controls.h"
 #include "ui/orbit_view_layers.h"
 #include "ui/value_rows.h"
@@ -103,6 +104,13 @@ public:
     double windowScale() const;
     void setWindowScale(double s);
     double startWindowScale() const;
+    // View > Style (ui/view_style.cpp): ticks the style's entry, keeps it in the settings and
+    // draws the orbit view in it.
+    ViewStyle viewStyle() const { return smooth_.style(); }
+    void setViewStyle(ViewStyle style);
+    // View > Fit Orbit's zoom: the whole orbit, or the planet if it is larger, fills 80 % of
+    // the orbit view's shorter side; NaN when there is nothing to fit.
+    double fittingZoom() const;
 
 public slots:
     void Form_Load();
@@ -172,6 +180,10 @@ public slots:
     void mnQuit_Click();
     void lblOrbitalEnergy1_Click();
     void Command1_Click();
+    void mnStyleClassic_Click();
+    void mnStyleSmooth_Click();
+    void mnStyleProjector_Click();
+    void mnFitOrbit_Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -218,6 +230,16 @@ private:
     bool activated_ = false; // Form_Activate's start-up work runs once
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
+    // The Smooth and Projector styles' drawing over the classic frame, and whether a
+    // RotatingPlanet is under way (its DrawOrbit leaves the styled drawing to it).
+    SmoothView smooth_;
+    bool inRotatingPlanet_ = false;
+    QAction* mnStyleClassic = nullptr;
+    QAction* mnStyleSmooth = nullptr;
+    QAction* mnStyleProjector = nullptr;
+    QAction* mnFitOrbit = nullptr;
+    void buildStyleMenus(); // View: Style (Classic, Smooth, Projector), Fit Orbit
+    bool drawStyledView();  // false where the classic frame stands
     int retainedSteps_ = 0;
     bool refreshingInPlace_ = false;       // SatControl recomputes the step without pacing it
     bool satelliteRefreshPending_ = false; // a refreshSatelliteInPlace is queued
