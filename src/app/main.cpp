@@ -1,3 +1,4 @@
+#include "ui/app_settings.h"
 #include "ui/lesson_controller.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -43,12 +44,26 @@ int main(int argc, char* argv[]) {
             .arg(QString::number(windowScale::kMinimum), QString::number(windowScale::kMaximum)),
         QStringLiteral("S"));
     parser.addOption(scale);
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("reset-settings"),
+        QStringLiteral("Forget the window places, scale, style, folders and recent lessons that "
+                       "earlier runs kept.")));
     // Answers --help and --version; the rest was checked above.
     parser.process(*app);
 
-    if (line.scale) windowScale::setRequestedStart(*line.scale);
+    // What earlier runs kept (window places and scale, style, folders, recent lessons); the
+    // simulation itself always starts as described unless a lesson is opened.
+    appSettings::setEnabled(true);
+    if (line.resetSettings) appSettings::reset();
+    if (line.scale)
+        windowScale::setRequestedStart(*line.scale);
+    else if (const auto kept =
+                 appSettings::windowScale(windowScale::kMinimum, windowScale::kMaximum))
+        windowScale::setRequestedStart(*kept);
     MainWindow window;
+    const bool placed = !line.scale && appSettings::restoreFrame(&window);
     window.show();
+    if (placed) appSettings::restoreFrame(&window); // where the window manager moved it
     if (!line.files.isEmpty()) {
         // A lesson given by the file manager's Open: over the start-up work, which runs first.
         window.Form_Activate();

@@ -3,6 +3,7 @@
 #include "model/window_placement.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,9 +25,38 @@ QString frameKey(const QWidget* w) {
     return QStringLiteral("windows/") + w->objectName() + QStringLiteral("/frame");
 }
 
+// Puts a window's frame back at its first show and keeps it at every hide.
+class FrameKeeper : public QObject {
+public:
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_) {
+            if (event->type() == QEvent::Show && !restored_) {
+                restored_ = true;
+                appSettings::restoreFrame(window_);
+            } else if (event->type() == QEvent::Hide) {
+                appSettings::saveFrame(window_);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool restored_ = false;
+};
+
 } // namespace
 
 namespace appSettings {
+
+void rememberFrame(QWidget* window) {
+    new FrameKeeper(window);
+}
 
 void setEnabled(bool enabled) {
     on = enabled;
@@ -59,9 +89,10 @@ bool restoreFrame(QWidget* window) {
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
     const QRect placed = placeOnScreens(frame, areas);
-    window->resize(
-        placed.size().boundedTo(window->maximumSize()).expandedTo(window->minimumSize()));
-    window->move(placed.topLeft());
+    // The frame kept is the window's own geometry (inside the window manager's frame).
+    window->setGeometry(
+        QRect(placed.topLeft(),
+              placed.size().boundedTo(window->maximumSize()).expandedTo(window->minimumSize())));
     return true;
 }
 

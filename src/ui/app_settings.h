@@ -27,6 +27,9 @@ void reset();
 // A window's frame, under its objectName. restoreFrame returns whether one was applied.
 void saveFrame(const QWidget* window);
 bool restoreFrame(QWidget* window);
+// A window beside the main one keeps its frame: put back when it is first shown, kept whenever
+// it is hidden or closed.
+void rememberFrame(QWidget* window);
 
 // The main window's scale, when one was kept and lies within [minimum, maximum].
 std::optional<double> windowScale(double minimum, double maximum);

@@ -109,6 +109,7 @@ GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lblGroundTrack);
     resize(760, 460);
     secondaryWindow::addCloseKeys(this);
+    appSettings::rememberFrame(this);
     auto* exportTrack = new QAction(QStringLiteral("&Export Track\u2026"), this);
     exportTrack->setObjectName(QStringLiteral("mnExportTrack"));
     exportTrack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

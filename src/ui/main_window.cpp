@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 #include "demos/demos.h"
 #include "tutorial/tutorials.h"
+#include "ui/app_settings.h"
 #include "ui/design_units.h"
 #include "ui/ground_track.h"
 #include "ui/lesson_controller.h"
@@ -504,6 +505,8 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    appSettings::saveFrame(this);
+    appSettings::setWindowScale(windowScale());
     Form_Unload();
     QMainWindow::closeEvent(e);
 }

@@ -2,36 +2,24 @@
 
 #include "model/orbit.h"
 #include "model/simulation_state.h"
-#include "render/smooth_view.h"
 #include "ui/main_window_controls.h"
-#include "ui/orbit_view_layers.h"
+#include "ui/main_window_parts.h"
 #include "ui/value_rows.h"
 
-#include <QAccessible>
 #include <QMainWindow>
-
 #include <functional>
-#include <memory>
 
 class DrawingSurface;
-class Demos;
-class GroundTrack;
-class LessonController;
-class OrbitOverlay;
-class Playback;
 class QImage;
-class ScaledLayout;
-class Tutorials;
-class TypedValues;
 
 // The main window "Vantor": construction runs Form_Load, the first activation Form_Activate.
 // Controls are found by objectName ("sclPeri", "lblOutput(9)"), handlers invoked by name. The
 // Demos, Tutorials, Playback and GroundTrack controllers run their subsystems with what they may
 // read and call (ui/controllers.cpp); the window's handlers forward to them.
-class MainWindow : public QMainWindow, private MainWindowControls {
+class MainWindow : public QMainWindow, private MainWindowControls, private MainWindowParts {
     Q_OBJECT
-    // Why the last file the window wrote was not saved; empty after a success.
-    Q_PROPERTY(QString lastFileError READ lastFileError)
+    Q_PROPERTY(QString lastFileError READ lastFileError) // why the last file failed, else empty
+    Q_PROPERTY(int savedViewScale READ savedViewScale WRITE setSavedViewScale) // 1, 2 or 4
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -42,33 +30,24 @@ public:
     OrbitOverlay* orbitOverlay();           // drawn over the orbit view, made at the first call
     LessonController* lessons() { return lessons_; }   // lesson files and the set-up's undo
     QWidget* openWindow(const char* objectName) const; // "frmAbout", … while open, else nullptr
-    // A menu by objectName ("mnView", "mnSpeed", …), else nullptr; addMenu adds one before Help.
-    QMenu* menu(const char* objectName) const;
-    QMenu* addMenu(const char* objectName, const QString& title);
-    // A box's last valid applied value (typing waits for Enter, Calculate or the focus leaving).
-    double typedValue(const QLineEdit* box) const;
+    QMenu* menu(const char* objectName) const;         // "mnView", "mnSpeed", …, else nullptr
+    QMenu* addMenu(const char* objectName, const QString& title); // a new one before Help
+    double typedValue(const QLineEdit* box) const;                // the last valid value applied
     QString typedText(const QLineEdit* box) const;
     TypedValues& typedValues() { return *typed_; }
-    // Applies what waits in the box (whether anything did) and moves its slider, not its handler.
-    bool applyTypedBox(QLineEdit* box);
+    bool applyTypedBox(QLineEdit* box); // what waits there, and its slider quietly
     // Takes orbit o, the satellite at true anomaly ν (ui/apply_orbit.cpp); clock and globe stay.
     void applyOrbit(const Orbit& o, double trueAnomalyDeg);
 
 signals:
-    // Orbit, planet, view or satellite changed (once per turn of the event loop at most).
-    void simulationUpdated();
+    void simulationUpdated(); // orbit, planet, view or satellite changed (once per loop turn)
 
 public:
     void RedrawOrbitView(); // clear picOrbits; DrawPlanet or RotatingPlanet; DrawOrbit
-    // The satellite's step computed again where it stands, taking no time: the readouts and the
-    // marker follow a change of the orbit, the planet or the time (also while paused). Every
-    // redraw of the orbit view asks for one, run by the queued updateGroundTrack once the
-    // handler that drew has returned.
+    // The step again in place, taking no time (readouts follow every change); a redraw asks.
     void refreshSatelliteInPlace();
-    void requestSatelliteRefresh(); // asks for one after the running handler
-    // Puts the simulated clock to `simTimeSec` (View > Date and Time): the globe and the sun
-    // with it, the view and the readouts drawn again.
-    void applySimTime(double simTimeSec);
+    void requestSatelliteRefresh();
+    void applySimTime(double simTimeSec); // View > Date and Time: clock, globe and sun there
     void DrawOrbit();
     void RotatingPlanet();
     void DrawPlanet();
@@ -92,25 +71,21 @@ public:
     int retainedSteps() const { return retainedSteps_; } // steps drawn over the layers
     DrawingSurface& orbitsSurface();
     DrawingSurface& demoSurface();
-    // The views File saves and copies, at the window's pixel density (false: why in *error).
+    // The views File saves and copies (as shown), saved safely in the format of the name.
     enum class SavedView { Orbits, Diagram };
     QImage viewImage(SavedView view) const;
-    // Writes the view through the safe-save helper, in the format of its name; false (with
-    // the reason in *error and lastFileError) when nothing was saved.
     bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
     QString lastFileError() const { return lastFileError_; }
-    void describeViews(); // the views' descriptions for assistive technology
+    int savedViewScale() const { return savedViewScale_; }
+    void setSavedViewScale(int scale); // 1, 2 or 4: saveView's 800 × 600 × scale
+    void describeViews();              // the views' descriptions for assistive technology
     // The window at one scale (0.55 … 4): --scale, else 1 where the design fits, else the most.
     double windowScale() const;
     void setWindowScale(double s);
     double startWindowScale() const;
-    // View > Style (ui/view_style.cpp): ticks the style's entry, keeps it in the settings and
-    // draws the orbit view in it.
-    ViewStyle viewStyle() const { return smooth_.style(); }
+    ViewStyle viewStyle() const { return smooth_.style(); } // View > Style (ui/view_style.cpp)
     void setViewStyle(ViewStyle style);
-    // View > Fit Orbit's zoom: the whole orbit, or the planet if it is larger, fills 80 % of
-    // the orbit view's shorter side; NaN when there is nothing to fit.
-    double fittingZoom() const;
+    double fittingZoom() const; // View > Fit Orbit's zoom (NaN: nothing to fit)
 
 public slots:
     void Form_Load();
@@ -173,9 +148,11 @@ public slots:
     void mnUserGuide_Click();
     void mnAbout_Click();
     void mnSaveViewAs_Click();
-    // Saves the orbit view as shown, without a dialog, in the format of the name
-    // (ui/view_file.h); false with the reason in lastFileError when nothing was saved.
+    // Without a dialog; false with the reason in lastFileError when nothing was saved or read.
     bool saveView(const QString& fileName);
+    bool openLesson(const QString& fileName);
+    bool saveLesson(const QString& fileName);
+    bool exportOrbitTable(const QString& fileName);
     void mnCopyView_Click();
     void mnQuit_Click();
     void lblOrbitalEnergy1_Click();
@@ -217,32 +194,6 @@ private:
     OrbitViewKey orbitViewKey() const;
     QRect movingArrowBox() const; // View > Markers' velocity arrow, logical pixels
     QRect drawMovingArrow();
-    SimulationState st_;
-    TypedValues* typed_ = nullptr;
-    QString lastFileError_;
-    ScaledLayout* scaledLayout_ = nullptr;
-    OrbitOverlay* overlay_ = nullptr;
-    LessonController* lessons_ = nullptr;
-    std::unique_ptr<Demos> demos_;
-    std::unique_ptr<Tutorials> tutorials_;
-    std::unique_ptr<Playback> playback_;
-    std::unique_ptr<GroundTrack> groundTrack_;
-    bool activated_ = false; // Form_Activate's start-up work runs once
-    bool retainedDrawing_ = true;
-    OrbitViewLayers layers_;
-    // The Smooth and Projector styles' drawing over the classic frame, and whether a
-    // RotatingPlanet is under way (its DrawOrbit leaves the styled drawing to it).
-    SmoothView smooth_;
-    bool inRotatingPlanet_ = false;
-    QAction* mnStyleClassic = nullptr;
-    QAction* mnStyleSmooth = nullptr;
-    QAction* mnStyleProjector = nullptr;
-    QAction* mnFitOrbit = nullptr;
     void buildStyleMenus(); // View: Style (Classic, Smooth, Projector), Fit Orbit
     bool drawStyledView();  // false where the classic frame stands
-    int retainedSteps_ = 0;
-    bool refreshingInPlace_ = false;       // SatControl recomputes the step without pacing it
-    bool satelliteRefreshPending_ = false; // a refreshSatelliteInPlace is queued
-    bool groundTrackPending_ = false;      // an update of the windows beside is queued
-    std::unique_ptr<QAccessible::ActivationObserver> describer_; // keyboard_access.cpp
 };

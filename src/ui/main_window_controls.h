@@ -135,6 +135,10 @@ struct MainWindowControls {
     QAction* mnEarth = nullptr;
     QAction* mnMars = nullptr;
     QAction* mnJupiter = nullptr;
+    QAction* mnStyleClassic = nullptr; // View > Style
+    QAction* mnStyleSmooth = nullptr;
+    QAction* mnStyleProjector = nullptr;
+    QAction* mnFitOrbit = nullptr;
     QMenu* mnOrbit = nullptr; // Orbit > Manoeuvre…
     QAction* mnManoeuvre = nullptr;
     QMenu* mnHelp = nullptr;

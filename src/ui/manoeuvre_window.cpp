@@ -7,6 +7,7 @@
 #include "model/sim_time.h"
 #include "render/drawing_surface.h"
 #include "render/manoeuvre_drawing.h"
+#include "ui/app_settings.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 #include "ui/orbit_overlay.h"
@@ -124,6 +125,7 @@ ManoeuvreWindow::ManoeuvreWindow(MainWindow* main) : QWidget(main), main_(main) 
 
     // Escape and Ctrl+W close the window; F1 opens its help document in the user guide.
     secondaryWindow::addCloseKeys(this);
+    appSettings::rememberFrame(this);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] {
         main_->mnUserGuide_Click();

@@ -1,6 +1,7 @@
 #include "ui/plots_window.h"
 
 #include "render/kepler_overlay_drawing.h"
+#include "ui/app_settings.h"
 #include "ui/chart_still.h"
 #include "ui/icons.h"
 #include "ui/plot_files.h"
@@ -311,6 +312,7 @@ PlotsWindow::PlotsWindow(QWidget* parent) : QWidget(parent) {
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &PlotsWindow::helpAsked);
     secondaryWindow::addCloseKeys(this);
+    appSettings::rememberFrame(this);
     motionStill_ =
         new ChartStill(chartMotion, [this](QPainter& p) { paintCursor(p, chartMotion, r_); });
     energyStill_ =

@@ -2,6 +2,7 @@
 
 #include "model/sim_time.h"
 #include "model/typed_number.h"
+#include "ui/app_settings.h"
 #include "ui/secondary_window.h"
 #include "ui/typed_values.h"
 
@@ -77,6 +78,7 @@ SimTimeWindow::SimTimeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(txtSimDay, &QLineEdit::returnPressed, this, &SimTimeWindow::btnSimTimeApply_Click);
     connect(txtSimGMT, &QLineEdit::returnPressed, this, &SimTimeWindow::btnSimTimeApply_Click);
     secondaryWindow::addCloseKeys(this);
+    appSettings::rememberFrame(this);
 }
 
 void SimTimeWindow::showTime(double simTimeSec) {

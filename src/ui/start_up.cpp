@@ -75,6 +75,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.addVersionOption();
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("S"));
     parser.addOption(scale);
+    const QCommandLineOption reset(QStringLiteral("reset-settings"));
+    parser.addOption(reset);
     addQtOptions(parser);
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -88,6 +90,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return result;
     }
     result.files = parser.positionalArguments();
+    result.resetSettings = parser.isSet(reset);
     if (parser.isSet(scale)) {
         bool ok = false;
         const double s = parser.value(scale).toDouble(&ok); // C locale: a point only

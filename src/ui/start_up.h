@@ -15,6 +15,7 @@ struct CommandLine {
     enum Outcome { Run, ShowText, Refuse };
     Outcome outcome = Run;
     std::optional<double> scale; // --scale S
+    bool resetSettings = false;  // --reset-settings: forget what earlier runs kept
     QStringList files;           // the other arguments, and all after "--": lesson files
     QString error;               // Refuse: the message, without the "vantor: " prefix
 };

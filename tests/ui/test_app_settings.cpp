@@ -1,6 +1,8 @@
 // What Vantor remembers between runs: nothing while settings are off, values read back within
 // range, frames put back on a screen, and a reset that forgets all.
 #include "ui/app_settings.h"
+#include "ui/main_window.h"
+#include "ui/start_up.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -52,6 +54,48 @@ private slots:
             .setValue(QStringLiteral("windows/frmPlots/frame"), QRect(90000, 90000, 300, 200));
         QVERIFY(appSettings::restoreFrame(&again));
         QVERIFY(again.screen()->availableGeometry().intersects(again.geometry()));
+    }
+
+    void mainWindowComesBackAsItWas() {
+        // Closed at 80 % somewhere on the screen, the window's scale and place are kept; a new
+        // window put where the settings say stands there again at that scale.
+        QPoint where;
+        {
+            MainWindow w;
+            w.setWindowScale(0.8);
+            w.show();
+            w.move(40, 50);
+            QTRY_COMPARE(w.pos(), QPoint(40, 50));
+            where = w.pos();
+            w.close();
+        }
+        QCOMPARE(appSettings::windowScale(0.55, 4).value_or(0), 0.8);
+        MainWindow again;
+        again.setWindowScale(*appSettings::windowScale(0.55, 4));
+        QVERIFY(appSettings::restoreFrame(&again));
+        again.show();
+        QCOMPARE(again.pos(), where);
+        QCOMPARE(again.windowScale(), 0.8);
+        // --reset-settings forgets them.
+        QVERIFY(
+            startUp::readCommandLine({QStringLiteral("vantor"), QStringLiteral("--reset-settings")})
+                .resetSettings);
+        appSettings::reset();
+        QVERIFY(!appSettings::windowScale(0.55, 4));
+    }
+
+    void secondaryWindowKeepsItsFrame() {
+        QWidget plots;
+        plots.setObjectName(QStringLiteral("frmPlots"));
+        appSettings::rememberFrame(&plots);
+        plots.setGeometry(120, 130, 300, 200);
+        plots.show();
+        plots.hide(); // kept
+        QWidget again;
+        again.setObjectName(QStringLiteral("frmPlots"));
+        appSettings::rememberFrame(&again);
+        again.show(); // put back
+        QCOMPARE(again.geometry(), QRect(120, 130, 300, 200));
     }
 
     void foldersAndRecentLessons() {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,7 +100,59 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
         QImageReader reader(dir.filePath(saved));
         QCOMPARE(reader.format(), format);
-        QCOMPARE(reader.size(), QSize(800, 600) * w->devicePixelRatio());
+        QCOMPARE(reader.size(), QSize(800, 600)); // savedViewScale 1, whatever the window's
+    }
+
+    // Save View at 1, 2 and 4 times: 800 × 600 times the scale, drawn at that size. Scaling the
+    // 1× picture up smoothly would blend colours along every edge; drawn afresh, the classic view
+    // holds (below the banner's text) only colours the 1× picture has, and each 1× pixel is a
+    // block of the larger picture.
+    void saveViewAtTwiceAndFourTimes() {
+        auto w = startedWindow();
+        QTemporaryDir dir;
+        QCOMPARE(w->property("savedViewScale").toInt(), 1);
+        w->setProperty("savedViewScale", 3); // not offered
+        QCOMPARE(w->savedViewScale(), 1);
+        auto colours = [](const QImage& img, int scale) {
+            QSet<QRgb> set;
+            for (int y = 40 * scale; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    set.insert(img.pixel(x, y));
+            return set;
+        };
+        QImage one;
+        QSet<QRgb> palette;
+        for (int scale : {1, 2, 4}) {
+            w->setSavedViewScale(scale);
+            const QString name = dir.filePath(QStringLiteral("orbit%1.png").arg(scale));
+            QVERIFY2(w->saveView(name), qPrintable(w->lastFileError()));
+            const QImage img = QImage(name).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(img.size(), QSize(800, 600) * scale);
+            if (scale == 1) {
+                one = img;
+                palette = colours(img, 1);
+                continue;
+            }
+            // Against the 1× picture scaled up smoothly: that blends along every edge.
+            const QImage blurred =
+                one.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            auto newPixels = [&](const QImage& image) {
+                qsizetype n = 0;
+                for (int y = 40 * scale; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        n += !palette.contains(image.pixel(x, y));
+                return n;
+            };
+            const qsizetype drawnNew = newPixels(img), blurredNew = newPixels(blurred);
+            QVERIFY2(drawnNew * 10 < blurredNew,
+                     qPrintable(QStringLiteral("%1 pixels of new colours drawn, %2 scaled up")
+                                    .arg(drawnNew)
+                                    .arg(blurredNew)));
+            for (const QPoint p : {QPoint(100, 100), QPoint(400, 200), QPoint(430, 330)})
+                QCOMPARE(img.pixel(p * scale + QPoint(scale / 2, scale / 2)), one.pixel(p));
+        }
+        // The view on screen is drawn again at its own density afterwards.
+        QCOMPARE(w->orbitsSurface().devicePixelRatio(), qreal(1));
     }
 
     void saveViewReportsThroughLastFileError() {
