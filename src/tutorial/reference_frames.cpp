@@ -22,23 +22,19 @@ void setMark(QAction* action, bool checked) {
 } // namespace
 
 void MainWindow::mnSatelliteTracking_Click() {
-    if (mnSatelliteTracking->isChecked()) {
-        // Closing leaves the diagram and the text on screen.
-        HideTutorialControls();
-        setMark(mnSatelliteTracking, false);
-    } else {
-        // Opens on the first page; the page counter keeps its value for Next and Back.
-        HideTutorialControls();
-        sclViewD->setVisible(true);
-        txtViewD->setVisible(true);
-        lblViewD->setVisible(true);
-        setMark(mnSatelliteTracking, true);
-        setMark(mnTimeStandards, false);
-        st_.DemoName = QString(demoPage::Demo0);
-        Demo0();
-        txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page is said so
-        st_.TutorialHelpFile = QStringLiteral("Help(20).rtf");
-    }
+    // Opens on the first page; the page counter keeps its value for Next and Back. Chosen again
+    // while it is open, the tutorial starts again: its first page, and Next goes on from there.
+    if (mnSatelliteTracking->isChecked()) st_.TutorialPage = 20;
+    HideTutorialControls();
+    sclViewD->setVisible(true);
+    txtViewD->setVisible(true);
+    lblViewD->setVisible(true);
+    setMark(mnSatelliteTracking, true);
+    setMark(mnTimeStandards, false);
+    st_.DemoName = QString(demoPage::Demo0);
+    Demo0();
+    txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page is said so
+    st_.TutorialHelpFile = QStringLiteral("Help(20).rtf");
     lblReturnToTutorial->setVisible(false);
 }
 

@@ -88,24 +88,19 @@ void MainWindow::showTimeZoneRange() {
 }
 
 void MainWindow::mnTimeStandards_Click() {
-    if (mnTimeStandards->isChecked()) {
-        // Closing leaves the diagram and the text on screen.
+    // Chosen again while it is open, the tutorial starts again at its first page.
+    if (mnTimeStandards->isChecked()) st_.TimeTutorialPage = 31;
+    HideTutorialControls();
+    {
+        const QSignalBlocker blockOther(mnSatelliteTracking);
         const QSignalBlocker block(mnTimeStandards);
-        mnTimeStandards->setChecked(false);
-        HideTutorialControls();
-    } else {
-        HideTutorialControls();
-        {
-            const QSignalBlocker blockOther(mnSatelliteTracking);
-            const QSignalBlocker block(mnTimeStandards);
-            mnSatelliteTracking->setChecked(false);
-            mnTimeStandards->setChecked(true);
-        }
-        st_.DemoName = QString(demoPage::Demo31);
-        Demo31();
-        txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
-        showSolarDayRange();
+        mnSatelliteTracking->setChecked(false);
+        mnTimeStandards->setChecked(true);
     }
+    st_.DemoName = QString(demoPage::Demo31);
+    Demo31();
+    txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
+    showSolarDayRange();
     st_.TutorialHelpFile = QStringLiteral("Help(31).rtf");
     lblReturnToTutorial->setVisible(false);
 }

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(allBlack(w.picDemo->image()));
     }
 
-    // Closing the tutorial leaves the diagram; it hides the view controls and the mark.
+    // The menu opens the tutorial; choosing it again keeps it open on its first page.
     void menuToggles() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
@@ -266,8 +266,8 @@ private slots:
         const QImage page = w.picDemo->image();
         QVERIFY(!allBlack(page));
         w.mnSatelliteTracking_Click();
-        QVERIFY(!w.mnSatelliteTracking->isChecked());
-        QVERIFY(w.sclViewD->isHidden() && w.txtViewD->isHidden() && w.lblViewD->isHidden());
+        QVERIFY(w.mnSatelliteTracking->isChecked());
+        QVERIFY(!w.sclViewD->isHidden() && !w.txtViewD->isHidden() && !w.lblViewD->isHidden());
         QCOMPARE(w.picDemo->image(), page);
     }
 };

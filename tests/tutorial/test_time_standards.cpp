@@ -260,7 +260,7 @@ private slots:
     }
 
     // The menu opens page 31 at 60 solar days whatever the slider held, without the clock;
-    // a second click closes the tutorial and leaves the picture.
+    // a second click opens it again as it was opened.
     void menuOpensAndCloses() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
@@ -286,8 +286,8 @@ private slots:
 
         const QImage page = w.picDemo->image();
         w.mnTimeStandards_Click();
-        QVERIFY(!w.mnTimeStandards->isChecked());
-        QVERIFY(w.sclRange->isHidden() && w.txtRange->isHidden() && w.lblRange->isHidden());
+        QVERIFY(w.mnTimeStandards->isChecked());
+        QVERIFY(!w.sclRange->isHidden() && !w.txtRange->isHidden() && !w.lblRange->isHidden());
         QCOMPARE(w.picDemo->image(), page);
     }
 };
