@@ -223,6 +223,9 @@ public:
     // Applies what waits in the box and moves its slider to the nearest step of the value
     // applied, without running the slider's handler. Returns whether anything waited.
     bool applyTypedBox(QLineEdit* box);
+    // While held (a lesson or an undo restoring every box as saved), a row's Calculate leaves
+    // the other shape rows as they are.
+    void holdShapeRows(bool hold) { shapeRowsHeld_ += hold ? 1 : -1; }
 
     // The views the File menu saves and copies: the orbit view or the tutorial diagram, as
     // shown, at the window's pixel density.
@@ -251,10 +254,12 @@ private:
     void setUpKeyboardAccess();
     void completeMenuMnemonics();         // for entries added after setUpKeyboardAccess
     void moveSliderToBox(QLineEdit* box); // its handler does not run
+    void showOrbitInOtherShapeRows();     // after a row's Calculate: shape_rows.cpp
     void redrawKeepingSatellite();
     void zoomTo(double factor);
     void redrawFrameDiagram();
     TypedValues* typed_ = nullptr;
+    int shapeRowsHeld_ = 0;
     // --- end of the keyboard and typed-values block ---
 
 protected:

@@ -156,12 +156,13 @@ void MainWindow::sclUD_Change() {
 }
 
 // The Calculate buttons apply what was typed into their row, make their group the active one
-// and redraw.
+// and redraw; the other rows then show the same orbit.
 void MainWindow::btnApsisCalculate_Click() {
     applyTypedBox(txtPeri);
     applyTypedBox(txtApo);
     st_.ShapeInputMode = QString(shapeInput::Apsis);
     RedrawOrbitView();
+    showOrbitInOtherShapeRows();
 }
 
 void MainWindow::btnECalculate_Click() {
@@ -169,6 +170,7 @@ void MainWindow::btnECalculate_Click() {
     applyTypedBox(txtE);
     st_.ShapeInputMode = QString(shapeInput::E);
     RedrawOrbitView();
+    showOrbitInOtherShapeRows();
 }
 
 void MainWindow::btnAxisCalculate_Click() {
@@ -180,4 +182,5 @@ void MainWindow::btnAxisCalculate_Click() {
         moveSliderToBox(txtSMinAxis);
     }
     RedrawOrbitView();
+    showOrbitInOtherShapeRows();
 }

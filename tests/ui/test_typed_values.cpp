@@ -214,6 +214,12 @@ private slots:
         const QString valid = edit->text();
         const QString tipBefore = edit->toolTip();
         const QString descriptionBefore = edit->accessibleDescription();
+        // The box's own row calculates first (every Calculate shows its orbit in the other
+        // rows, but not in a rejected box nor the rest of its row).
+        QPushButton* row = box == u"txtPeriE" || box == u"txtE"             ? w->btnECalculate
+                           : box == u"txtSMajAxis" || box == u"txtSMinAxis" ? w->btnAxisCalculate
+                                                                            : w->btnApsisCalculate;
+        row->click();
         const double a = s.SemiMajorAxis, incl = s.InclDeg;
         const QStringList readouts = {w->lblOutput[0]->text(), w->lblOutput[3]->text()};
 
@@ -226,9 +232,12 @@ private slots:
         QCOMPARE(edit->accessibleDescription(), edit->toolTip());
         for (int i = 0; i < 5; ++i)
             w->tmrSat_Timer();
-        for (QPushButton* b : {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate})
-            b->click();
-        w->btnApsisCalculate->click();
+        // Every row calculates; a shape box's row was not rewritten by the others (its orbit
+        // comes back exactly), and the inclination is read by none.
+        if (box != u"txtIncl")
+            for (QPushButton* b : {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate})
+                b->click();
+        row->click();
         QCOMPARE(s.SemiMajorAxis, a);
         QCOMPARE(s.InclDeg, incl);
         QCOMPARE((QStringList{w->lblOutput[0]->text(), w->lblOutput[3]->text()}), readouts);
