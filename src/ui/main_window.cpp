@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/accessible_tree.h"
 #include "ui/design_units.h"
 #include "ui/lesson_controller.h"
 
@@ -83,11 +84,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vantor"));
     setWindowIcon(vantorIcon());
     buildControls();
+    accessibleTree::groupControls(*this);
     setUpTypedValues();
     buildMenus();
     buildOrbitMenu();
     buildFileMenu();
     setUpKeyboardAccess();
+    accessibleTree::setUpMainWindow(*this);
     connectHandlers();
     setUpWindowScaling();
     completeMenuMnemonics();

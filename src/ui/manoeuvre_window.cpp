@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "render/drawing_surface.h"
 #include "render/manoeuvre_drawing.h"
+#include "ui/accessible_tree.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
 #include "ui/orbit_overlay.h"
@@ -153,6 +154,7 @@ void ManoeuvreWindow::addBurnRow(QGridLayout* grid, int row, const QString& capt
     edit->setMaximumWidth(80);
     label->setBuddy(edit);
     bar->setAccessibleName(label->text().remove(u'&') + QStringLiteral(" slider"));
+    accessibleTree::setSliderUnits(bar, kDvStepsPerKmS, QString::fromLatin1(kDv.unit));
     grid->addWidget(label, row, 0);
     grid->addWidget(bar, row, 1);
     grid->addWidget(edit, row, 2);

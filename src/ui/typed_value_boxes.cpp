@@ -4,6 +4,7 @@
 #include "model/display_mode.h"
 #include "model/number_text.h"
 #include "render/clock.h"
+#include "ui/accessible_tree.h"
 #include "ui/main_window.h"
 #include "ui/typed_values.h"
 
@@ -91,7 +92,9 @@ void MainWindow::nameRangeControls() {
     const QString caption = lblRange->text();
     sclRange->setAccessibleName(caption + QStringLiteral(" slider"));
     txtRange->setAccessibleName(caption);
-    typed_->setRange(txtRange, st_.DemoName == demoPage::Demo31 ? kSolarDays : kGmtOffset);
+    const ValueRange& range = st_.DemoName == demoPage::Demo31 ? kSolarDays : kGmtOffset;
+    typed_->setRange(txtRange, range);
+    accessibleTree::setSliderUnits(sclRange, 1, QString::fromLatin1(range.unit));
 }
 
 void MainWindow::setUpTypedValues() {

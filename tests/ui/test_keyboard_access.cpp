@@ -265,8 +265,8 @@ private slots:
             if (auto* b = qobject_cast<QToolButton*>(c))
                 QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
         }
-        QCOMPARE(w->sclPeri->accessibleName(), QStringLiteral("Periapsis (km) slider"));
-        QCOMPARE(w->txtPeri->accessibleName(), QStringLiteral("Periapsis (km)"));
+        QCOMPARE(w->sclApo->accessibleName(), QStringLiteral("Apoapsis (km) slider"));
+        QCOMPARE(w->txtApo->accessibleName(), QStringLiteral("Apoapsis (km)"));
         QCOMPARE(w->btnPause->accessibleName(), QStringLiteral("Pause"));
         QCOMPARE(w->btnPlay->accessibleName(), QStringLiteral("Play"));
         const std::pair<QLabel*, QLineEdit*> buddies[] = {

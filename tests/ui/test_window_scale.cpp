@@ -19,6 +19,11 @@ using namespace support;
 
 namespace {
 
+// A control's rectangle on the window's client area (a group box may hold it).
+QRect onClient(MainWindow& w, const QWidget* c) {
+    return QRect(c->mapTo(w.centralWidget(), QPoint()), c->size());
+}
+
 // The bounding box, in device pixels, of the pixels of `img` that `match` accepts.
 QRect boxOf(const QImage& img, const std::function<bool(QColor)>& match) {
     QRect box;
@@ -197,7 +202,7 @@ private slots:
         }
         QCOMPARE(w->windowScale(), 1.0);
         QCOMPARE(w->picOrbits->geometry(), designOrbits);
-        QCOMPARE(w->sclPeri->geometry(), twips(360, 10080, 1200, 240));
+        QCOMPARE(onClient(*w, w->sclPeri), twips(360, 10080, 1200, 240));
         QCOMPARE(w->lblOrbitShape->font(), designFont);
     }
 
@@ -338,14 +343,14 @@ private slots:
         w->findChild<QAction*>(QStringLiteral("mnSize150"))->trigger();
         QCOMPARE(w->windowScale(), 1.5);
         QCOMPARE(w->width(), qRound(1238 * 1.5));
-        QCOMPARE(w->sclPeri->geometry(),
+        QCOMPARE(onClient(*w, w->sclPeri),
                  windowScale::scaledRect(twips(360, 10080, 1200, 240), 1.5));
         QCOMPARE(w->lblOrbitShape->font().pointSizeF(), 13.5);
         QCOMPARE(w->centralWidget()->font().pointSizeF(), 13.5);
         if (points > 0) QVERIFY_NEAR(firstPoints(), points * 1.5, 0.01); // the help text too
         w->findChild<QAction*>(QStringLiteral("mnSize100"))->trigger();
         QCOMPARE(w->size(), QSize(1238, 848));
-        QCOMPARE(w->sclPeri->geometry(), twips(360, 10080, 1200, 240));
+        QCOMPARE(onClient(*w, w->sclPeri), twips(360, 10080, 1200, 240));
         if (points > 0) QVERIFY_NEAR(firstPoints(), points, 0.01);
 
         // Fit to Screen: as large as the screen's free area allows (the offscreen screen is
