@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MainWindow w;
     w.Form_Activate();
-    for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
-        t->stop();
+    for (const char* timer : {"tmrSat", "tmrES2", "tmrSunSynch", "tmrTime"})
+        w.findChild<QTimer*>(QLatin1String(timer))->stop();
 
     // Frames to time: 5000, or the first argument (at least 1).
     const int kWarmUp = 200;

@@ -1,5 +1,6 @@
-// Ground-track benchmark: what one satellite step costs the ground-track window (the map
-// composed from its retained layers with the night side, the sun and the satellite moved) and
+// Ground-track benchmark: what one satellite step costs the ground-track window (the night
+// band's changed pixels put back, and the parts of the picture that changed painted with the
+// sun and the satellite in their new places) and
 // what laying a new track costs (three revolutions through Kepler's equation and the track
 // layer drawn), at the window's default map size; each as a median in microseconds and as a
 // ratio to one copy of an 800 x 600 image measured in the same run.
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     // The default orbit: 600 km x 3200 km, 60 degrees, ARGP 270.
     const Orbit orbit{8271, 1300.0 / 8271, 60, 0, 270, 398600, 6371};
-    const double dayHours = 23.933;
+    const double dayHours = 23.9345;
 
     GroundTrackMap map;
     map.setSize(QSize(748, 380), 1);
@@ -31,16 +32,19 @@ int main(int argc, char** argv) {
         ++i;
         moving.satellite = subSatellitePoint(i % 360, 60, 0, i * 0.07);
         moving.subSolar = subSolarPoint(i * 0.07, 23.45);
+        const QRegion changed = map.setMoving(moving);
         QPainter p(&target);
-        map.paint(p, moving);
+        p.setClipRegion(changed); // as a widget's paint event clips
+        map.paint(p, changed);
     };
     step(); // the layers are drawn once here
     const double stepUs = bench::time(2000, step).median();
     const double layUs = bench::time(200, [&] {
                              ++i;
                              map.setTrack(groundTrack(orbit, dayHours, i % 360, i));
+                             const QRegion changed = map.setMoving(moving);
                              QPainter p(&target);
-                             map.paint(p, moving);
+                             map.paint(p, changed);
                          }).median();
     QImage source(800, 600, QImage::Format_RGB32);
     source.fill(Qt::black);
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
                               sink = source.copy();
                               sink.bits()[0] ^= 1; // the copy is used
                           }).median();
-    std::printf("step (layers composed, points moved): %.1f us = %.2f image copies\n", stepUs,
+    std::printf("step (changed pixels put back and painted): %.1f us = %.2f image copies\n", stepUs,
                 stepUs / copyUs);
     std::printf("new track (3 revolutions laid and drawn): %.1f us = %.2f image copies\n", layUs,
                 layUs / copyUs);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     MainWindow w;
     w.show();
     w.Form_Activate();
-    w.tmrSat->stop(); // steps are driven by hand below
+    w.findChild<QTimer*>(QStringLiteral("tmrSat"))->stop(); // steps are driven by hand below
     QApplication::processEvents();
     auto* kepler = w.findChild<KeplerViews*>(QStringLiteral("keplerViews"));
 

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         w.Form_Activate();
         w.show();
         w.btnPause_Click();
-        if (runs.size() == 0) w.sclApo->setValue(6);
+        if (runs.size() == 0) w.findChild<QScrollBar*>(QStringLiteral("sclApo"))->setValue(6);
         if (runs.size() == 2) {
             w.mnMoly_Click();
             w.btnPause_Click();
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     for (Run& r : runs) {
         MainWindow* w = r.window.get();
         // Connected after the window's own handler: the degrees count once the step is made.
-        QObject::connect(w->tmrSat, &QTimer::timeout, &app, [&, w] {
+        auto* tmrSat = w->findChild<QTimer*>(QStringLiteral("tmrSat"));
+        QObject::connect(tmrSat, &QTimer::timeout, &app, [&, w] {
             r.degrees += r.coming;
             r.coming = w->comingStepDegrees();
             if (r.degrees >= 360 && r.endNs < 0) {

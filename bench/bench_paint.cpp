@@ -3,12 +3,21 @@
 // backing store, and on X the transfer to the server), each as wall time and as process CPU
 // time, and each as a ratio to one copy of an 800 × 600 image measured in the same run. The
 // three are measured in turn over nine rounds and each figure is its median over the rounds,
-// so that a load passing over the machine weighs on all of them alike.
+// so that a load passing over the machine weighs on all of them alike. Measured with them: the
+// tick with its paints while the ground-track window is open (a second main window, which has
+// it open), and a step of each sun-centred scene ("SunSynch" and the seasons, "ES2") with its
+// paint, each in a main window of its own.
 //
 // Without arguments the benchmark runs itself once per configuration: offscreen at device pixel
 // ratio 1 and 2, and on an X server (xcb) at both ratios when one is available (DISPLAY set, or
 // an Xvfb it starts and stops). Targets: tick alone <= 0.5 copies; tick + paint <= 4 copies of
-// process CPU at ratio 1 and <= 8 at ratio 2.
+// process CPU at ratio 1 and <= 8 at ratio 2; the ground-track window adds at most 2 copies to
+// the tick + paint; a scene step with its paint at most 6 copies. VANTOR_BENCH_STYLE picks the
+// view's style.
+//
+// With `--calls ROW N` (ROW one of tick, paint, groundtrack, sunsynch, seasons) the child runs
+// only that row's work N times, untimed: for an instruction count under callgrind, which stays
+// steady where the machine's load moves the times.
 
 #include "bench_support.h"
 #include "ui/main_window.h"
@@ -40,17 +49,40 @@ Cost measure(int runs, const std::function<void()>& work) {
     return {t.median(), t.cpuUs};
 }
 
+void stopTimers(MainWindow& w) {
+    for (const char* timer : {"tmrSat", "tmrES2", "tmrSunSynch", "tmrTime"})
+        w.findChild<QTimer*>(QLatin1String(timer))->stop();
+}
+
+void settle() {
+    for (int i = 0; i < 50; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+}
+
 int child(int argc, char** argv) {
     QApplication app(argc, argv);
     MainWindow w;
     w.show();
     w.Form_Activate();
-    for (QTimer* t : {w.tmrSat, w.tmrES2, w.tmrSunSynch, w.tmrTime})
-        t->stop();
-    for (int i = 0; i < 50; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(2);
+    // VANTOR_BENCH_STYLE=Smooth or Projector measures that style (Classic by default).
+    const auto style = viewStyleFromName(qEnvironmentVariable("VANTOR_BENCH_STYLE"));
+    w.setViewStyle(style.value_or(ViewStyle::Classic));
+    stopTimers(w);
+    // The same window with the ground track open beside it, and the two sun-centred scenes.
+    MainWindow withTrack, sunSynch, seasons;
+    for (MainWindow* m : {&withTrack, &sunSynch, &seasons}) {
+        m->show();
+        m->Form_Activate();
+        stopTimers(*m);
     }
+    withTrack.mnGroundTrack_Click();
+    sunSynch.mnSunSynch_Click();
+    seasons.mnES2_Click();
+    for (MainWindow* m : {&withTrack, &sunSynch, &seasons})
+        stopTimers(*m);
+    settle();
 
     const QImage source(800, 600, QImage::Format_RGB32);
     QImage sink;
@@ -67,16 +99,45 @@ int child(int argc, char** argv) {
         // and neither does this loop.
         QApplication::processEvents();
     };
-    for (int i = 0; i < 200; ++i)
-        paintedOnce();
-    // Rounds of the three, one after the other, so that a passing load on the machine falls on
-    // all three alike; each figure is the median over the rounds.
+    auto trackOnce = [&] {
+        withTrack.tmrSat_Timer();
+        QApplication::processEvents();
+    };
+    auto sunSynchOnce = [&] {
+        sunSynch.tmrSunSynch_Timer();
+        QApplication::processEvents();
+    };
+    auto seasonsOnce = [&] {
+        seasons.tmrES2_Timer();
+        QApplication::processEvents();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+        {"tick", tickOnce},
+        {"paint", paintedOnce},
+        {"groundtrack", trackOnce},
+        {"sunsynch", sunSynchOnce},
+        {"seasons", seasonsOnce}};
+    for (const auto& row : rows)
+        for (int i = 0; i < 200; ++i)
+            row.second();
+    if (argc > 3 && QByteArray(argv[1]) == "--calls") {
+        for (const auto& row : rows)
+            if (QByteArray(argv[2]) == row.first)
+                for (int i = 0, n = QByteArray(argv[3]).toInt(); i < n; ++i)
+                    row.second();
+        return 0;
+    }
+    // Rounds of the rows, one after the other, so that a passing load on the machine falls on
+    // all of them alike; each figure is the median over the rounds.
     constexpr int kRounds = 9, kRuns = 400;
-    std::vector<Cost> copies, ticks, paints;
+    std::vector<Cost> copies, ticks, paints, tracks, synchs, seasonSteps;
     for (int round = 0; round < kRounds; ++round) {
         copies.push_back(measure(kRuns, copyOnce));
         ticks.push_back(measure(kRuns, tickOnce));
         paints.push_back(measure(kRuns, paintedOnce));
+        tracks.push_back(measure(kRuns, trackOnce));
+        synchs.push_back(measure(kRuns, sunSynchOnce));
+        seasonSteps.push_back(measure(kRuns, seasonsOnce));
     }
     auto median = [](std::vector<Cost> v) {
         Cost m;
@@ -90,12 +151,22 @@ int child(int argc, char** argv) {
         return m;
     };
     const Cost copy = median(copies), tick = median(ticks), painted = median(paints);
-    std::printf("%-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
-                "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
-                "(%.2f copies)\n",
-                qPrintable(QGuiApplication::platformName()), w.devicePixelRatioF(), copy.wall,
-                copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu, tick.cpu / copy.cpu,
-                painted.wall, painted.wall / copy.wall, painted.cpu, painted.cpu / copy.cpu);
+    std::printf(
+        "%-9s %-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
+        "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
+        "(%.2f copies)\n",
+        qPrintable(QGuiApplication::platformName()), qPrintable(viewStyleName(w.viewStyle())),
+        w.devicePixelRatioF(), copy.wall, copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu,
+        tick.cpu / copy.cpu, painted.wall, painted.wall / copy.wall, painted.cpu,
+        painted.cpu / copy.cpu);
+    for (const auto& [name, costs] :
+         {std::pair{"  with the ground-track window open: tick + paint", &tracks},
+          {"  sun-synchronous scene: step + paint", &synchs},
+          {"  seasons scene: step + paint", &seasonSteps}}) {
+        const Cost c = median(*costs);
+        std::printf("%s %.1f us wall (%.2f copies) %.1f us cpu (%.2f copies)\n", name, c.wall,
+                    c.wall / copy.wall, c.cpu, c.cpu / copy.cpu);
+    }
     return 0;
 }
 
@@ -116,6 +187,10 @@ bool runChild(const QString& self, const QString& platform, int dpr, const QStri
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("VANTOR_BENCH_CHILD")) return child(argc, argv);
+    if (argc > 1) { // one row under a tool: in this process, offscreen unless told otherwise
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return child(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     bool ok = runChild(self, QStringLiteral("offscreen"), 1, {}) &&

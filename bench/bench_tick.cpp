@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MainWindow w;
     w.Form_Activate();
-    w.tmrSat->stop(); // ticks are driven by hand below; no event loop runs
+    w.findChild<QTimer*>(QStringLiteral("tmrSat"))
+        ->stop(); // ticks are driven by hand below; no event loop runs
 
     for (int i = 0; i < 200; ++i)
         w.tmrSat_Timer(); // warm up

@@ -117,7 +117,7 @@ The point in the diagram has Lon = 60\u00b0 E and Lat = 60\u00b0 N.
 
 > \u03bb = \u03b1 \u2212 \u03b8_{G}    (add or subtract 360\u00b0 to stay within 0\u00b0 to 360\u00b0)
 
-So while the satellite moves, its "Lon" readout changes at a different rate from its "RA" readout. In Vantor the main view shows the Earth at the December solstice, with the Sun at right ascension 270\u00b0; at "GMT = 00:00" the prime meridian faces away from the Sun (\u03b8_{G} = 90\u00b0), and \u03b8_{G} grows with the turn of the globe.
+So while the satellite moves, its "Lon" readout changes at a different rate from its "RA" readout. In Vantor the simulated time starts at the December solstice, day 0, "GMT = 00:00": the Sun stands at right ascension 270\u00b0 and the prime meridian faces away from it (\u03b8_{G} = 90\u00b0). From there \u03b8_{G} grows with the turn of the globe, 360\u00b0 per sidereal day, and "Lon" = "RA" \u2212 \u03b8_{G} at every moment. The Sun moves on along the ecliptic by 0.9856\u00b0 a day, so the "GMT" readout, the mean solar time at the prime meridian, reads 12:00 whenever the mean Sun stands over it and gains a full day in 24 h, while \u03b8_{G} gains 360.99\u00b0.
 
 *Worked numbers.* One revolution of the default orbit takes 124.8 min; in that time the Earth turns 360\u00b0 \u00d7 124.8 min / 1436 min = 31.3\u00b0, so each pass crosses the equator about 31\u00b0 further west than the one before. On the ground, 1\u00b0 of latitude is 2\u03c0 \u00d7 6371 km / 360 = 111.2 km, and 1\u00b0 of longitude is 111.2 km \u00d7 cos \u03c6: 55.6 km at latitude 60\u00b0.
 
@@ -146,7 +146,9 @@ The diagram looks down on the Earth's orbit with the Sun in the centre. The firs
 
 The line at the top of the diagram does this count for the days you choose: for 60 solar days it shows Sidereal Days = 60 \u00d7 366.25 / 365.25 = 60.16, and the Earth has moved 60 \u00d7 360\u00b0 / 365.25 = 59.1\u00b0 around the Sun. At 365 solar days the second Earth is back just short of the first and the count reads 366.00.
 
-**What it means in practice.** A star rises about 3 min 56 s earlier each night, two hours earlier after a month. Orbits are timed against the stars: a geostationary satellite needs a period of one *sidereal* day, 1436 min, not 1440 min. The Earth's banner in the main view, "Day = 23.9 hours", is its sidereal day.
+**What it means in practice.** A star rises about 3 min 56 s earlier each night, two hours earlier after a month. Orbits are timed against the stars: a geostationary satellite needs a period of one *sidereal* day, 1436 min, not 1440 min. The Earth's banner in the main view, "Day = 23.9 hours", is its sidereal day, 23.9345 h.
+
+The "GMT" readout of the main window counts solar days, as a clock does: one revolution of the geosynchronous orbit, 1436 min, brings it to "GMT = 23:56", and 1440 min of simulated time bring it back to "GMT = 00:00", by which time the globe has turned 360.99\u00b0.
 """
 
 DOCS["Help(32).rtf"] = """
@@ -168,9 +170,9 @@ DOCS["Help(32).rtf"] = """
 
 so set the **GMT Offset** slider (\u221224 to +24 h; the page opens at \u22124) to your own zone. With an offset of \u22124, a local time of 10:00:00 gives GMT 14:00:00 the same day; with +2, a local time of 01:30:00 on 5 March gives GMT 23:30:00 on 4 March: the date rolls back too. For a half-hour zone type the number, for instance 5.5, into the box beside the slider; the clock reads the box at its next tick.
 
-**The picture.** The Sun is in the centre, with the four season markers (Winter Solstice, Spring Equinox, Summer Solstice, Fall Equinox) of the northern hemisphere. The Earth stands where it is on its orbit today, with its night side dark. Its two meridian lines turn once a day with GMT, 15\u00b0 for every hour, so you can watch the Earth's daily turn against the yearly journey around the Sun.
+**The picture.** The Sun is in the centre, with the four season markers (Winter Solstice, Spring Equinox, Summer Solstice, Fall Equinox) of the northern hemisphere. The Earth stands where it is on its orbit today, with its night side dark: it starts from the Winter Solstice marker about ten days before 1 January and moves 360\u00b0 / 365.25 \u2248 0.986\u00b0 a day, one whole day at a time. Its two meridian lines turn once a day with GMT, 15\u00b0 for every hour, so you can watch the Earth's daily turn against the yearly journey around the Sun.
 
-The "GMT" readout in the Orbit Parameters group is different: it is the clock of the simulated Earth in the orbit view, starting at 00:00 and running with the turning globe.
+The "GMT" readout in the Orbit Parameters group is different: it belongs to the simulated Earth of the orbit view, not to your computer. It is that Earth's mean solar time at longitude 0\u00b0: it starts at 00:00 on day 0, the December solstice, runs with the satellite's orbit time (backwards when you step back), and reads 12:00 whenever the mean Sun stands over the prime meridian. **View** > **Date and Time\u2026** sets it to any day and time. The clock on this page always shows your computer's real time.
 """
 
 # ---------------------------------------------------------------------------------------------
@@ -180,7 +182,7 @@ The "GMT" readout in the Orbit Parameters group is different: it is the clock of
 DOCS["EarthSun.rtf"] = """
 # The Earth\u2013Sun Orbit and the Seasons
 
-This demonstration shows the Sun in the centre of the view and the Earth travelling counter-clockwise around it, seen from above the north side of the orbit. The Earth moves 0.5\u00b0 every 50 ms, so one year takes about 36 seconds. The label where the true anomaly is normally shown counts the days, "Day = 0" to "Day = 364"; the other satellite readouts show N/A because no satellite moves here.
+This demonstration shows the Sun in the centre of the view and the selected planet travelling counter-clockwise around it, seen from above the north side of its orbit; the caption names the planet and gives its tilt and its distance from the Sun. The planet moves 0.5\u00b0 every 50 ms, so one of its years takes about 36 seconds. The label where the true anomaly is normally shown counts the days of that year: "Day = 0" to "Day = 364" for the Earth, to "Day = 686" for Mars, whose year is 686.98 days (Mars is at "Day = 343" half way round). The other satellite readouts show N/A because no satellite moves here. The text below speaks of the Earth; the other planets follow the same rules with their own tilt and year, and Venus, which spins backwards, turns the other way.
 
 ## The Earth's orbit
 
@@ -193,6 +195,8 @@ These rounded inputs give 365.28 days; the measured sidereal year is 365.26 days
 ## Why there are seasons
 
 Watch the **N** marker: the Earth's axis keeps pointing the same way in space all year, tilted by 23.45\u00b0 from the perpendicular to the orbit. At Day = 0 the Earth is to the right of the Sun and its north pole leans **away** from the Sun: the December solstice, winter in the north. A quarter of a year later (Day = 91) the axis is sideways to the Sun: the March equinox, with day and night equal everywhere. At Day = 182 the north pole leans **towards** the Sun (June solstice, northern summer), and at Day = 273 comes the September equinox.
+
+The scene, like the program's clock, runs on the *mean* Sun, which moves round at an even 0.9856\u00b0 a day: its equinoxes fall at days 91.3 and 273.9 after the December solstice. The real ones come at about days 89.0 and 275.4, because the Earth's orbit is an ellipse: the Earth moves faster near the Sun in January and slower in July, so the northern winter half of the year, from the September to the March equinox, is about a week shorter than the summer half.
 
 The tilt changes how high the Sun climbs and how long it stays up. At latitude 40\u00b0 N the noon Sun stands 73.45\u00b0 high in June but only 26.55\u00b0 in December. A square metre of ground then receives sunlight in proportion to sin 73.45\u00b0 = 0.96 against sin 26.55\u00b0 = 0.45, more than twice as much, and the day lasts 14.8 h against 9.2 h.
 
@@ -208,7 +212,7 @@ Pause and play with the playback buttons; the step buttons move the Earth one de
 DOCS["SunSynch.rtf"] = """
 # Sun-Synchronous Orbit
 
-A **sun-synchronous** orbit is one whose plane turns around the Earth's axis once a year, in step with the Sun: 360\u00b0 in 365.24 days, **0.9856\u00b0 per day** eastward. The node then keeps the same *local solar time* all year, so the satellite crosses each latitude at the same local solar time every day. The angle between the orbit plane and the Sun is **not** constant: the Sun climbs 23.45\u00b0 north and south of the equator through the year, and that change is what brings the eclipse season described below. Earth-observation and weather satellites use such orbits so that their pictures are always taken under the same lighting.
+A **sun-synchronous** orbit is one whose plane turns around the planet's axis once a year, in step with the Sun: for the Earth 360\u00b0 in its tropical year of 365.2422 days, **0.9856\u00b0 per day** eastward. The node then keeps the same *local solar time* all year, so the satellite crosses each latitude at the same local solar time every day. The angle between the orbit plane and the Sun is **not** constant: the Sun climbs 23.45\u00b0 north and south of the equator through the year, and that change is what brings the eclipse season described below. Earth-observation and weather satellites use such orbits so that their pictures are always taken under the same lighting.
 
 ## What turns the orbit
 
@@ -222,9 +226,13 @@ with the mean motion n = \u221a(\u03bc/a\u00b3) and the equatorial radius R_{E} 
 
 For a circular orbit 800 km up, a = 6371 + 800 = 7171 km and n = \u221a(398 600 / 7171\u00b3) = 1.040 \u00d7 10^{\u22123} rad/s. Then (3/2) n J_{2} (R_{E}/a)\u00b2 = 6.61\u00b0 per day, and
 
-> cos i = \u22120.9856 / 6.61 = \u22120.149,    i = **98.6\u00b0**
+> cos i = \u22120.9856 / 6.61 = \u22120.149,    i = **98.59\u00b0**
 
-The demonstration's orbit is inclined at 98\u00b0, where the bulge would turn the node only 0.920\u00b0 per day; the scene nevertheless turns the plane at the ideal 0.9856\u00b0 per day, the rate an orbit at 98.6\u00b0 would have. A real satellite at 98\u00b0 would fall behind the Sun by 0.066\u00b0 a day, 24\u00b0 in a year. The orbit's period is T = 2\u03c0\u221a(a\u00b3/\u03bc) = 6043 s, shown as "Period =  101 Min  (1.68 Hr)": about 14.3 revolutions a day, at 7.5 km/s.
+The demonstration's Earth orbit is inclined at 98\u00b0, where the bulge would turn the node only 0.920\u00b0 per day; the scene nevertheless turns the plane at the ideal 0.9856\u00b0 per day, the rate an orbit at 98.59\u00b0 would have. A real satellite at 98\u00b0 would fall behind the Sun by 0.066\u00b0 a day, 24\u00b0 in a year. The orbit's period is T = 2\u03c0\u221a(a\u00b3/\u03bc) = 6043 s, shown as "Period =  101 Min  (1.68 Hr)": about 14.3 revolutions a day, at 7.5 km/s.
+
+## Other planets
+
+With another planet selected the scene is built for that planet: the node turns 360\u00b0 per that planet's year, and the inclination is the one its own J_{2}, radius and \u03bc give for a circle 800 km up, cos i = \u2212(2/3)(2\u03c0/year) a^{7/2} / (J_{2} R\u00b2 \u221a\u03bc): 94.13\u00b0 for Mars (J_{2} = 1.96 \u00d7 10^{\u22123}, a year of 686.98 days) and 90.07\u00b0 for Jupiter, whose large bulge needs hardly any tilt past polar. Mercury and Venus are too round (J_{2} = 5.0 \u00d7 10^{\u22125} and 4.5 \u00d7 10^{\u22126}): no inclination turns an orbit that fast, so the scene does not start and the help pane says why.
 
 ## What you see
 
@@ -256,15 +264,19 @@ Taking away the Earth's equatorial radius of 6378 km gives the well-known **alti
 
 shown as "Period =  1436 Min  (23.94 Hr)". Its radius is 7 km more than the exact 42 164 km, so its period is 21 s longer than a sidereal day and the satellite slips westward by about 0.1\u00b0 per day; real satellites correct such drifts with small thruster burns.
 
-Watch the globe: it turns exactly in step with the satellite, and the "Lon" readout stays the same while "RA" goes once round 360\u00b0 per revolution. The energy readouts show Potential \u22129.5, Kinetic 4.7 and Total \u22124.7 MJ/kg: on a circular orbit the kinetic energy is always minus the total.
+Watch the globe: it turns almost in step with the satellite, so the "Lon" readout hardly moves while "RA" goes once round 360\u00b0 per revolution. Almost, because of those 21 s: each revolution the Earth turns 0.09\u00b0 more than the satellite goes round, and "Lon" slips that much westward. The "GMT" readout, which counts solar days, reads 23:56 after one revolution. The energy readouts show Potential \u22129.5, Kinetic 4.7 and Total \u22124.7 MJ/kg: on a circular orbit the kinetic energy is always minus the total.
 
 ## Eclipses
 
-The main view shows the Earth at the December solstice: the Earth's shadow then points 23.45\u00b0 north of the equator and passes 42 171 km \u00d7 sin 23.45\u00b0 = 16 800 km from the satellite's ring, far more than the Earth's radius, so "Eclipse = 0 Min (0 %)". Only within about three weeks of each equinox does a geostationary satellite cross the shadow, once a day for up to 2 arcsin(6371/42 171) = 17.4\u00b0 of its orbit, about 69 minutes, when it runs on batteries.
+The simulated time starts at the December solstice: the Earth's shadow then points 23.45\u00b0 north of the equator and passes 42 171 km \u00d7 sin 23.45\u00b0 = 16 800 km from the satellite's ring, far more than the Earth's radius, so "Eclipse = 0 Min (0 %)". Only within about three weeks of each equinox does a geostationary satellite cross the shadow, once a day for up to 2 arcsin(6371/42 171) = 17.4\u00b0 of its orbit, about 69 minutes, when it runs on batteries.
 
 ## Try it
 
 From 35 800 km the satellite sees the Earth up to 81\u00b0 from the point below it, so three satellites cover everything except the polar caps. Set "Inclination (Deg.)" to 30: the orbit is still geosynchronous, but the "Lat" readout now swings between about +30\u00b0 and \u221230\u00b0 every day. The **Molniya Orbit** demonstration shows another answer to the problem of the far north.
+
+## Other planets
+
+With another planet selected the preset is that planet's **synchronous orbit**: circular and equatorial, with a period of the planet's own sidereal day, a = (\u03bc T\u00b2 / 4\u03c0\u00b2)^{1/3}. Mars (T = 24.6229 h) gives a = 20 428 km, 17 037 km up; Jupiter (T = 9.925 h) gives 160 009 km. Mercury and Venus turn so slowly that such an orbit would lie beyond the reach of their gravity: its radius (242 885 km for Mercury, 1 536 551 km for Venus) is beyond the planet's *Hill sphere*, a_{p} (\u03bc / 3\u03bc_{sun})^{1/3} (about 220 700 km and 1 011 100 km), outside which the Sun pulls a satellite away. Then the orbit is left as it was and the help pane says why.
 """
 
 DOCS["Molniya.rtf"] = """
@@ -292,6 +304,10 @@ The Earth's equatorial bulge (J_{2} = 1.0826 \u00d7 10^{\u22123}) slowly turns t
 > d\u03c9/dt = (3/4) n J_{2} (R_{E}/p)\u00b2 (4 \u2212 5 sin\u00b2 i)
 
 with n = \u221a(\u03bc/a\u00b3), p = a(1 \u2212 e\u00b2) and R_{E} = 6378 km. The bracket is zero when sin\u00b2 i = 4/5, at the **critical inclination i = 63.4\u00b0** (or 116.6\u00b0): then the apoapsis stays over the north. At 50\u00b0 the same orbit's apsides would turn 0.17\u00b0 per day, 63\u00b0 a year, and the high point would soon wander south.
+
+## Other planets
+
+With another planet selected the preset is a **Molniya-type orbit** of that planet: a period of half its sidereal day, inclination 63.4\u00b0, ARGP 270\u00b0 and periapsis 600 km up. For Mars that is 738.7 min with the apoapsis 18 355 km up; for Jupiter 297.75 min. On Mercury and Venus the apoapsis (302 976 km and 1 929 282 km from the centre) would lie beyond the planet's Hill sphere, where the Sun's pull wins, so the orbit is left as it was and the help pane says why.
 
 With two revolutions per sidereal day the ground track repeats daily, with apogees over two longitudes 180\u00b0 apart, for instance over Russia and over North America. A group of three satellites gives round-the-clock coverage.
 """
@@ -400,8 +416,8 @@ Vantor is an interactive program for learning how satellites move. You pick a pl
 
 ## The menus
 
-- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Equal Areas", "Plots", "Pin Orbit" (Ctrl+P) and "Clear Pinned Orbits" show Kepler's laws at work (see [Kepler's Laws](KeplersLaws.rtf)).
-- **Demos**: "Earth-Sun Orbit", "Sun Synchronous Orbit", "Geosynchronous Orbit" and "Molniya Orbit" set up prepared scenes, each with its own note in the help pane. Choosing a checked demonstration again ends it; "Return to Tutorial" brings back the tutorial text.
+- **View**: "Satellite" shows or hides the satellite marker; "Orbital Energy" shows or hides the note on orbital energies; "Equal Areas", "Plots", "Pin Orbit" (Ctrl+P) and "Clear Pinned Orbits" show Kepler's laws at work (see [Kepler's Laws](KeplersLaws.rtf)); "Date and Time\u2026" sets the simulated day and time.
+- **Demos**: "Earth-Sun Orbit", "Sun Synchronous Orbit", "Geosynchronous Orbit" and "Molniya Orbit" set up prepared scenes for the selected planet, each with its own note in the help pane. Choosing a checked demonstration again ends it; "Return to Tutorial" brings back the tutorial text.
 - **Tutorials**: "Reference Frames" (four pages) and "Time Standards" (two pages). Step through the pages with the arrow buttons under the diagram.
 - **Orbit**: "Manoeuvre\u2026" opens a window for burns, Hohmann transfers and plane changes (see [Manoeuvres](Manoeuvres.rtf)).
 - **Planet**: Mercury, Venus, Earth, Mars or Jupiter. Choosing a planet puts the orbit back to its starting values around that planet.
@@ -418,7 +434,7 @@ The program opens with the Earth and its default orbit: periapsis 600 km, apoaps
 3. Choose Jupiter or Mercury in the **Planet** menu: the same orbit takes a very different time.
 4. Run **Demos** > **Geosynchronous Orbit** and see the satellite keep pace with the turning Earth.
 
-The links at the top of this window (Introduction, Terminolgy, Main Display, Orbital Energies, Orbit Shape, Orbit Position and Orbit Parameters) open the other topics of this guide.
+The links at the top of this window (Introduction, Terminology, Main Display, Orbital Energies, Orbit Shape, Orbit Position and Orbit Parameters) open the other topics of this guide.
 """
 
 DOCS["Manoeuvres.rtf"] = """
@@ -507,8 +523,8 @@ The large black area shows the selected planet, drawn the same size whatever the
 
 - The **banner** at the top gives the planet's data, for example "Earth:  Radius = 6371 km, Tilt = 23.45 deg, Day = 23.9 hours".
 - The **Sun** is the yellow disc at the left edge: sunlight comes from the left. The planet's half facing the Sun is light, the other half dark.
-- The **N** and **S** markers show the planet's axis, tilted by the planet's tilt. The Earth is shown at the December solstice: its north pole leans away from the Sun.
-- The **equator and two meridians** on the globe turn with the planet, one turn per planet day, in step with the satellite's time: they stand still while the satellite is paused, turn back when it steps back, and turn the other way on Venus, which spins retrograde. The brighter meridian runs through longitudes 0\u00b0 and 180\u00b0.
+- The **N** and **S** markers show the planet's axis, tilted by the planet's tilt. The simulated time starts at the December solstice, when the Earth's north pole leans away from the Sun. The view keeps the Sun at the left as the days go by, so over a year the axis swings round as in the **Earth-Sun Orbit** demonstration, and an orbit fixed in space turns once round relative to the Sun.
+- The **equator and two meridians** on the globe turn with the planet, one turn per sidereal day, in step with the satellite's time: they stand still while the satellite is paused, turn back when it steps back, and turn the other way on Venus, which spins retrograde. The brighter meridian runs through longitudes 0\u00b0 and 180\u00b0.
 - The **orbit** is a ring of dots: white in sunlight, grey where it runs through the planet's shadow (the cylinder behind the planet, to the right). Dots hidden behind the planet are left out.
 - The **satellite** is the small square, white in sunlight and grey in shadow. It moves one degree of true anomaly per step and follows Kepler's second law: fast near periapsis, slow near apoapsis. Every second of orbit time takes 4 ms on screen, so the default orbit (period 7486 s) takes about 30 s per revolution, plus drawing time.
 
@@ -527,7 +543,7 @@ On the right, the tutorial diagram shows the current page of the **Tutorials** m
 
 ## The View menu
 
-"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane. "Equal Areas" fills equal-time sectors of the orbit, "Plots" opens the window of distance, speed and energy graphs, and "Pin Orbit" keeps the orbit as a numbered ghost ring to compare with others: [Kepler's Laws](KeplersLaws.rtf) explains them.
+"Satellite" shows or hides the satellite marker; the readouts keep updating. "Orbital Energy" shows or hides the note on orbital energies in the help pane. "Equal Areas" fills equal-time sectors of the orbit, "Plots" opens the window of distance, speed and energy graphs, and "Pin Orbit" keeps the orbit as a numbered ghost ring to compare with others: [Kepler's Laws](KeplersLaws.rtf) explains them. "Date and Time\u2026" opens a small window in which you type the day (whole days since the December solstice) and the time of day ("hh:mm") of the simulated clock, or fill both from the buttons for the mean Sun's equinoxes and solstices; "Apply" sets the clock, the globe and the Sun to that moment.
 """
 
 DOCS["OrbitShape.rtf"] = """
@@ -615,14 +631,14 @@ The white **Orbit Parameters** panel shows what Vantor has worked out. The value
 - "Periapsis = 600 Km" and "Apoapsis = 3200 Km": the altitudes of the nearest and farthest points.
 - "RAAN = 0 Degrees" and "ARGP = 270 Degrees": the orientation of the orbit (see Orbit Position).
 
-## The satellite (updated at every step)
+## The satellite (updated at every step and after every change)
 
 - "Velocity": the speed from the vis-viva equation, v = \u221a(\u03bc(2/r \u2212 1/a)), in km/sec; 8.1 at periapsis, 5.9 at apoapsis.
 - "True Anomaly": the angle from the periapsis to the satellite.
 - "Altitude": the height above the surface, r \u2212 R, in km.
 - "RA" and "Dec": the satellite's right ascension and declination.
-- "Lon" and "Lat": the longitude and latitude of the point below it. "Lat" always equals "Dec". Lon follows the "GMT" readout: at GMT 00:00 the prime meridian faces away from the Sun (midnight at Greenwich), at 12:00 towards it.
-- "GMT": the time of the simulated Earth, from the turn of the globe, starting at 00:00; around other planets it reads "Planet Time".
+- "Lon" and "Lat": the longitude and latitude of the point below it. "Lat" always equals "Dec". "Lon" is "RA" less the turn of the globe since the start, which runs at one turn per sidereal day.
+- "GMT": the mean solar time at longitude 0\u00b0 of the simulated Earth: 00:00 at the start (day 0, the December solstice), 12:00 whenever the mean Sun stands over the prime meridian. It runs with the satellite's orbit time and counts solar days of 24 h, so it reads 23:56 after one turn of the globe. Around other planets it reads "Planet Time": that planet's own mean solar time at its longitude 0\u00b0, in hours of its solar day (4222.6 h on Mercury, 24.66 h on Mars).
 - "Orbital Energies (MJ/kg):" Potential = \u2212\u03bc/r, Kinetic = v\u00b2/2 and Total = their sum = \u2212\u03bc/(2a). Total stays the same all round the orbit (see Orbital Energies).
 
 ## Worked numbers at the start
@@ -638,7 +654,7 @@ The readouts show "Velocity = 7.1 km/sec", "True Anomaly = 91 Degrees", "Altitud
 
 Kepler's second law says r \u00d7 v is the same at periapsis and apoapsis: 6971 km \u00d7 8.134 km/s and 9571 km \u00d7 5.925 km/s both give 56 700 km\u00b2/s. Choose Mars in the **Planet** menu: the same 600 \u00d7 3200 km orbit (a = 5291 km, \u03bc = 42 828 km\u00b3/s\u00b2) takes 195 min.
 
-Readouts that do not apply show N/A, for example while a sun-centred demonstration runs. Pause the satellite with the playback buttons to read the values at one point.
+Readouts that do not apply show N/A, for example while a sun-centred demonstration runs. Pause the satellite with the playback buttons to read the values at one point: a change of shape, orientation, planet or time while paused shows the new orbit's values at the same point at once.
 """
 
 # ---------------------------------------------------------------------------------------------

@@ -1,23 +1,25 @@
-#include "demos/demo_setup.h"
-
-#include "ui/main_window.h"
+#include "demos/demos.h"
+#include "model/simulation_state.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
 
-void startDemoOrbit(MainWindow& w, QAction* item, const DemoOrbit& orbit,
-                    const QString& inclinationText) {
-    for (QAction* a : {w.mnES2, w.mnSunSynch, w.mnGeo, w.mnMoly})
+// What every demonstration does first: its menu entry marked and the other three cleared, then
+// the sliders set row by row with the drawing held back (their handlers update the text boxes;
+// the zoom handler still redraws). A non-empty inclinationText goes into the inclination box
+// after its slider (for values the slider cannot hold, such as 63.4).
+void Demos::startDemoOrbit(QAction* item, const DemoOrbit& orbit, const QString& inclinationText) {
+    for (QAction* a : {h_.mnES2, h_.mnSunSynch, h_.mnGeo, h_.mnMoly})
         a->setChecked(a == item);
-    SimulationState& s = w.state();
+    SimulationState& s = *h_.state;
     s.RedrawEnabled = 0;
-    w.sclZoom->setValue(orbit.zoom);
-    w.sclIncl->setValue(orbit.incl);
-    if (!inclinationText.isEmpty()) w.txtIncl->setText(inclinationText);
-    w.sclRot->setValue(orbit.raan);
-    w.sclView->setValue(orbit.view);
-    w.sclPeri->setValue(orbit.peri);
-    w.sclApo->setValue(orbit.apo);
+    h_.sclZoom->setValue(orbit.zoom);
+    h_.sclIncl->setValue(orbit.incl);
+    if (!inclinationText.isEmpty()) h_.txtIncl->setText(inclinationText);
+    h_.sclRot->setValue(orbit.raan);
+    h_.sclView->setValue(orbit.view);
+    h_.sclPeri->setValue(orbit.peri);
+    h_.sclApo->setValue(orbit.apo);
     s.RedrawEnabled = 1;
 }

@@ -3,6 +3,7 @@
 #include "model/kepler_time.h"
 #include "model/sky_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,8 +45,12 @@ std::vector<GroundPoint> groundTrack(const Orbit& o, double planetDayHours, doub
     return track;
 }
 
+GroundPoint subSolarPoint(double planetRotDeg, double sunRaDeg, double sunDecDeg) {
+    return {mapLongitudeDeg(longitudeUnder(sunRaDeg, planetRotDeg)), sunDecDeg};
+}
+
 GroundPoint subSolarPoint(double planetRotDeg, double tiltDeg) {
-    return {mapLongitudeDeg(longitudeUnder(270, planetRotDeg)), -tiltDeg};
+    return subSolarPoint(planetRotDeg, 270, -tiltDeg);
 }
 
 double terminatorLatitudeDeg(double lonDeg, const GroundPoint& sun) {
@@ -59,4 +64,20 @@ bool isNight(const GroundPoint& p, const GroundPoint& sun) {
     return std::sin(lat) * std::sin(sunLat) +
                std::cos(lat) * std::cos(sunLat) * std::cos((p.lonDeg - sun.lonDeg) * kDegree) <
            0;
+}
+
+QByteArray groundTrackCsv(const Orbit& orbit, double satAngleDeg,
+                          const std::vector<GroundPoint>& track) {
+    QByteArray csv("revolution,time_s,lon_deg,lat_deg\n");
+    const double nu0 = orbit.trueAnomalyFromInPlane(satAngleDeg);
+    for (std::size_t k = 0; k < track.size(); ++k) {
+        // Sample k lies k steps of in-plane angle, so of true anomaly, past the satellite.
+        const double t = orbit.timeBetween(nu0, nu0 + double(k) * kTrackStepDeg);
+        const int revolution = std::min<int>(static_cast<int>(k / kTrackSamples) + 1,
+                                             static_cast<int>((track.size() - 1) / kTrackSamples));
+        csv += QByteArray::number(revolution) + ',' + QByteArray::number(t, 'g', 12) + ',' +
+               QByteArray::number(track[k].lonDeg, 'g', 10) + ',' +
+               QByteArray::number(track[k].latDeg, 'g', 10) + '\n';
+    }
+    return csv;
 }

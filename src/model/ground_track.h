@@ -2,6 +2,8 @@
 
 #include "model/orbit.h"
 
+#include <QByteArray>
+
 #include <vector>
 
 // The ground track: the points of the planet's surface straight below the satellite, from the
@@ -37,8 +39,11 @@ inline constexpr int kTrackSamples = 720; // per revolution
 std::vector<GroundPoint> groundTrack(const Orbit& orbit, double planetDayHours, double satAngleDeg,
                                      double planetRotDeg, int revolutions = 3);
 
-// The point below the program's sun: the planet at its December solstice, the sun at right
-// ascension 270 and declination -tilt, so Lon = 180 - rot and Lat = -tilt.
+// The point below the sun at right ascension sunRaDeg and declination sunDecDeg, the globe at
+// planetRotDeg: Lon = RA - 90 - rot, Lat = Dec.
+GroundPoint subSolarPoint(double planetRotDeg, double sunRaDeg, double sunDecDeg);
+// The same at the December solstice of the start: the sun at RA 270 and declination -tilt, so
+// Lon = 180 - rot and Lat = -tilt.
 GroundPoint subSolarPoint(double planetRotDeg, double tiltDeg);
 
 // Latitude of the day/night boundary (the sun on the horizon) at map longitude lonDeg:
@@ -49,3 +54,9 @@ double terminatorLatitudeDeg(double lonDeg, const GroundPoint& subSolar);
 
 // Whether the point lies on the night side: the sun below its horizon.
 bool isNight(const GroundPoint& p, const GroundPoint& subSolar);
+
+// The track laid from the satellite at in-plane angle satAngleDeg as CSV for a worksheet:
+// "revolution,time_s,lon_deg,lat_deg", one row per point (revolution 1, 2, 3), the time counted
+// from the satellite's point (the first row) by the exact orbit time; the C locale's point.
+QByteArray groundTrackCsv(const Orbit& orbit, double satAngleDeg,
+                          const std::vector<GroundPoint>& track);

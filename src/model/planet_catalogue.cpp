@@ -3,6 +3,12 @@
 #include "model/number_text.h"
 
 #include <cmath>
+#include <string_view>
+
+const PlanetRow& selectedPlanetRow(const SimulationState& s) {
+    const PlanetRow* row = planetRowNamed(s.PlanetName);
+    return row ? *row : kPlanetCatalogue[kEarthRow];
+}
 
 void applyPlanetRow(SimulationState& s, const PlanetRow& row) {
     s.PlanetName = QString::fromLatin1(row.name);
@@ -12,6 +18,20 @@ void applyPlanetRow(SimulationState& s, const PlanetRow& row) {
     s.PlanetDayHours = row.dayHours;
     s.PlanetDayColor = row.dayColor;
     s.PlanetNightColor = row.nightColor;
+    s.PlanetYearDays = sunYearDays(row);
+    s.PlanetDistanceAu = row.distanceAu;
+    s.PlanetJ2 = row.j2;
+}
+
+double sunYearDays(const PlanetRow& row) {
+    return std::string_view(row.name) == kPlanetCatalogue[kEarthRow].name ? kEarthTropicalYearDays
+                                                                          : row.yearDays;
+}
+
+const PlanetRow* planetRowNamed(const QString& name) {
+    for (const PlanetRow& row : kPlanetCatalogue)
+        if (name == QLatin1String(row.name)) return &row;
+    return nullptr;
 }
 
 QString planetBanner(const SimulationState& s) {

@@ -20,9 +20,12 @@ struct SimulationState {
     double PlanetMu = 0;       // gravitational parameter, km^3/s^2
     int PlanetRadius = 0;      // mean radius, km
     double PlanetTilt = 0;     // axial tilt, degrees
-    double PlanetDayHours = 0; // rotation period, hours
+    double PlanetDayHours = 0; // sidereal rotation period, hours; negative turns retrograde
     Colour PlanetDayColor = 0;
     Colour PlanetNightColor = 0;
+    double PlanetYearDays = 0;   // the year of the planet's mean sun, days
+    double PlanetDistanceAu = 0; // mean distance from the sun
+    double PlanetJ2 = 0;         // oblateness
     double PlanetRotDeg = 0;     // rotation angle of the globe, kept in 0..360
     double KmScale = 0;          // display units per km = 50 / PlanetRadius
     double PlanetDrawRadius = 0; // planet radius in display units (50 for every planet)
@@ -65,6 +68,13 @@ struct SimulationState {
     double RightAscensionDeg = 0, DeclinationDeg = 0, LongitudeDeg = 0;
     int SatelliteShown = 0;
     double SpeedFactor = 1; // View > Speed: orbit time runs this many times 1x (4 ms per second)
+
+    // Simulated time: seconds since the start (day 0, GMT 00:00 is the December solstice), and
+    // the planet's mean sun at that time (ecliptic longitude, right ascension, declination).
+    double SimTimeSec = 0;
+    double SunLongitudeDeg = 270;
+    double SunRaDeg = 270;
+    double SunDecDeg = 0;
 
     // Sun-relative motion (demonstrations).
     double PlanetOrbitAngleDeg = 0;

@@ -59,7 +59,6 @@ void DrawingSurface::allocate(qreal devicePixelRatio) {
     tilesX_ = (image_.width() + (1 << kTileShift) - 1) >> kTileShift;
     tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
     dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
-    noting_ = false;
     textCache_.clear();
     allDirty_ = true;
 }
@@ -93,17 +92,15 @@ void DrawingSurface::markDeviceRect(int x0, int y0, int x1, int y1) {
     x1 = std::min(x1, deviceW_ - 1);
     y1 = std::min(y1, deviceH_ - 1);
     if (x0 > x1 || y0 > y1) return;
-    note(x0, y0, x1, y1);
     for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty) {
-        unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
-        std::fill(row + (x0 >> kTileShift), row + (x1 >> kTileShift) + 1, 1);
+        quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        std::fill(row + (x0 >> kTileShift), row + (x1 >> kTileShift) + 1, generation_);
     }
 }
 
 void DrawingSurface::Cls() {
     beginWrite();
-    if (recording_) recordingBroken_ = true;
-    noting_ = false;
+    if (retaining_) retainBroken_ = true;
     const QRgb back = toRgb(BackColor);
     if (allDirty_ || back != clearedTo_) {
         image_.fill(back);
@@ -116,7 +113,7 @@ void DrawingSurface::Cls() {
         const int tile = 1 << kTileShift;
         const int w = image_.width(), h = image_.height();
         for (int ty = 0; ty < tilesY_; ++ty) {
-            unsigned char* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+            quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
             for (int tx = 0; tx < tilesX_; ++tx) {
                 if (!row[tx]) continue;
                 // Runs of dirty tiles are cleared together.
@@ -138,32 +135,26 @@ void DrawingSurface::Cls() {
     CurrentY = 0;
 }
 
-void DrawingSurface::captureDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+void DrawingSurface::keepDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
     dx0 = std::max(dx0, 0);
     dy0 = std::max(dy0, 0);
     dx1 = std::min(dx1, deviceW_ - 1);
     dy1 = std::min(dy1, deviceH_ - 1);
+    if (stepsKept_ == 0 || !retained_.steps[stepsKept_ - 1].texts.empty()) nextKeptStep();
+    auto& pixels = retained_.steps[stepsKept_ - 1].pixels;
     for (int dy = dy0; dy <= dy1; ++dy)
         for (int dx = dx0; dx <= dx1; ++dx)
-            capture_->push_back({dy, dx, rgb});
+            pixels.push_back({dy, dx, rgb});
 }
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
-    if (capture_ && dpr_ == 1.0) {
-        captureDevice(ix, iy, ix, iy, rgb);
-        return;
-    }
-    if (capture_ && wholeRatio_) {
-        const int n = dprInt_;
-        captureDevice(ix * n, iy * n, ix * n + n - 1, iy * n + n - 1, rgb);
-        return;
-    }
     if (dpr_ == 1.0) {
         if (clipped_ && (ix < clipDev_.left() || ix > clipDev_.right() || iy < clipDev_.top() ||
                          iy > clipDev_.bottom()))
             return;
         rowAt(iy)[ix] = rgb;
         markDevicePixel(ix, iy);
+        if (retaining_) keepDevice(ix, iy, ix, iy, rgb);
         return;
     }
     if (wholeRatio_) {
@@ -185,6 +176,7 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
         } else {
             markDeviceRect(dx0, dy0, dx1, dy1);
         }
+        if (retaining_) keepDevice(dx0, dy0, dx1, dy1, rgb);
         return;
     }
     // The device pixels of the logical one.
@@ -194,16 +186,13 @@ void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
 }
 
 void DrawingSurface::fillDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
-    if (capture_) {
-        captureDevice(dx0, dy0, dx1, dy1, rgb);
-        return;
-    }
     if (!clipToDevice(dx0, dy0, dx1, dy1)) return;
     for (int dy = dy0; dy <= dy1; ++dy) {
         QRgb* line = rowAt(dy);
         std::fill(line + dx0, line + dx1 + 1, rgb);
     }
     markDeviceRect(dx0, dy0, dx1, dy1);
+    if (retaining_) keepDevice(dx0, dy0, dx1, dy1, rgb);
 }
 
 void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
@@ -212,10 +201,6 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
     x1 = std::min(x1, widthPx_ - 1);
     if (x0 > x1) return;
     if (dpr_ == 1.0) {
-        if (capture_) {
-            captureDevice(x0, iy, x1, iy, rgb);
-            return;
-        }
         if (clipped_) {
             if (iy < clipDev_.top() || iy > clipDev_.bottom()) return;
             x0 = std::max(x0, clipDev_.left());
@@ -225,6 +210,7 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
         QRgb* line = rowAt(iy);
         std::fill(line + x0, line + x1 + 1, rgb);
         markDeviceRect(x0, iy, x1, iy);
+        if (retaining_) keepDevice(x0, iy, x1, iy, rgb);
         return;
     }
     const int dy0 = static_cast<int>(iy * dpr_);
@@ -235,7 +221,6 @@ void DrawingSurface::span(int x0, int x1, int iy, QRgb rgb) {
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
     beginWrite();
-    if (recording_) record(Op::Line, x1, y1, x2, y2, colour < 0 ? ForeColor : colour);
     double px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
     CurrentX = x2;
     CurrentY = y2;
@@ -292,7 +277,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, Colour col
 
 void DrawingSurface::Circle(double x, double y, double r, Colour colour) {
     beginWrite();
-    if (recording_) recordingBroken_ = true;
+    if (retaining_) retainBroken_ = true;
     const double cx = toPixelX(x), cy = toPixelY(y);
     const double pr = std::fabs(r * sx_);
     CurrentX = x;
@@ -350,7 +335,7 @@ void DrawingSurface::Circle(double x, double y, double r, Colour colour) {
 bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double start, double end) {
     if (!(std::fabs(start) <= kTwoPi) || !(std::fabs(end) <= kTwoPi)) return false;
     beginWrite();
-    if (recording_) recordingBroken_ = true;
+    if (retaining_) retainBroken_ = true;
     CurrentX = x;
     CurrentY = y;
     const double cx = toPixelX(x), cy = toPixelY(y);
@@ -394,7 +379,6 @@ bool DrawingSurface::Circle(double x, double y, double r, Colour colour, double 
 
 void DrawingSurface::PSet(double x, double y) {
     beginWrite();
-    if (recording_) record(Op::Point, x, y, x, y, ForeColor);
     const double px = toPixelX(x), py = toPixelY(y);
     CurrentX = x;
     CurrentY = y;
@@ -434,7 +418,10 @@ const DrawingSurface::TextRun& DrawingSurface::textRun(const QString& text, doub
 
 void DrawingSurface::Print(const QString& text) {
     beginWrite();
-    if (recording_) record(Op::Text, CurrentX, CurrentY, 0, 0, ForeColor, text);
+    if (retaining_) {
+        if (stepsKept_ == 0) nextKeptStep();
+        retained_.steps[stepsKept_ - 1].texts.push_back({CurrentX, CurrentY, ForeColor, text});
+    }
     const double px = toPixelX(CurrentX), py = toPixelY(CurrentY);
     const bool onImage =
         std::isfinite(px) && std::isfinite(py) && std::fabs(px) < kFar && std::fabs(py) < kFar;
@@ -478,6 +465,7 @@ void DrawingSurface::Print(const QString& text) {
 }
 
 void DrawingSurface::setClip(const QRect& logical) {
+    if (retaining_) retainBroken_ = true;
     clip_ = logical.intersected(QRect(0, 0, widthPx_, heightPx_));
     clipDev_ = deviceRect(clip_);
     clipped_ = true;
@@ -506,216 +494,113 @@ QRect DrawingSurface::pixelRect(double x0, double y0, double x1, double y1, int 
         .intersected(QRect(0, 0, widthPx_, heightPx_));
 }
 
-void DrawingSurface::restoreRect(const QImage& layer, const QRect& logical) {
-    beginWrite();
-    if (recording_) recordingBroken_ = true;
-    if (layer.size() != image_.size() || layer.format() != image_.format()) return;
+QImage DrawingSurface::copyRect(const QRect& logical) const {
     const QRect d = deviceRect(logical);
-    if (d.isEmpty()) return;
-    const int dx0 = d.left(), dy0 = d.top(), dx1 = d.right() + 1, dy1 = d.bottom() + 1;
-    for (int y = dy0; y < dy1; ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        std::copy(src + dx0, src + dx1, rowAt(y) + dx0);
-    }
-    markDeviceRect(dx0, dy0, dx1 - 1, dy1 - 1);
+    return d.isEmpty() ? QImage() : image_.copy(d);
 }
 
-void DrawingSurface::noteWrites() {
-    noted_.assign(dirty_.size(), 0);
-    noting_ = true;
+void DrawingSurface::restoreRect(const QImage& part, const QRect& logical) {
+    beginWrite();
+    if (retaining_) retainBroken_ = true;
+    const QRect d = deviceRect(logical);
+    if (d.isEmpty() || part.size() != d.size() || part.format() != image_.format()) return;
+    for (int y = 0; y < d.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+        std::copy(src, src + d.width(), rowAt(d.top() + y) + d.left());
+    }
+    markDeviceRect(d.left(), d.top(), d.right(), d.bottom());
 }
 
-void DrawingSurface::restoreWritten(const QImage& layer, const QRect& logical) {
-    if (!noting_) {
-        // Until the next noteWrites: what lies outside the rectangles restored is not known.
-        restoreRect(layer, logical);
-        return;
-    }
+void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logical, quint32 mark) {
     beginWrite();
-    if (recording_) recordingBroken_ = true;
+    if (retaining_) retainBroken_ = true;
     const QRect d = deviceRect(logical);
-    if (layer.size() != image_.size() || layer.format() != image_.format() || d.isEmpty()) return;
-    const uchar* from = layer.constBits();
-    const qsizetype fromBpl = layer.bytesPerLine();
+    if (d.isEmpty() || part.size() != d.size() || part.format() != image_.format()) return;
     const int tile = 1 << kTileShift;
-    // Every noted tile was marked for the next Cls when it was written. A tile that reaches
-    // outside the rectangle stays noted: its pixels there may still differ from the layer.
     for (int ty = d.top() >> kTileShift; ty <= (d.bottom() >> kTileShift); ++ty) {
-        unsigned char* row = noted_.data() + static_cast<std::size_t>(ty) * tilesX_;
-        const int y0 = std::max(ty * tile, d.top());
-        const int y1 = std::min(ty * tile + tile - 1, d.bottom());
+        quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        const int y0 = std::max(ty * tile, d.top()),
+                  y1 = std::min(ty * tile + tile - 1, d.bottom());
         const int lastTx = d.right() >> kTileShift;
         for (int tx = d.left() >> kTileShift; tx <= lastTx; ++tx) {
-            if (!row[tx]) continue;
-            // A run of noted tiles is copied row by row in one piece.
+            if (row[tx] <= mark) continue;
+            // A run of such tiles is copied row by row in one piece, and left written now.
             int end = tx;
-            while (end < lastTx && row[end + 1])
+            while (end < lastTx && row[end + 1] > mark)
                 ++end;
             const int x0 = std::max(tx * tile, d.left());
             const int x1 = std::min(end * tile + tile - 1, d.right());
             for (int y = y0; y <= y1; ++y) {
-                const QRgb* src = reinterpret_cast<const QRgb*>(from + y * fromBpl);
-                std::copy(src + x0, src + x1 + 1, rowAt(y) + x0);
+                const QRgb* src = reinterpret_cast<const QRgb*>(part.constScanLine(y - d.top()));
+                std::copy(src + (x0 - d.left()), src + (x1 - d.left()) + 1, rowAt(y) + x0);
             }
-            if (y1 - y0 == tile - 1)
-                for (int t = tx; t <= end; ++t)
-                    if (std::max(t * tile, d.left()) == t * tile &&
-                        std::min(t * tile + tile - 1, d.right()) == t * tile + tile - 1)
-                        row[t] = 0;
+            std::fill(row + tx, row + end + 1, generation_);
             tx = end;
         }
     }
 }
 
-void DrawingSurface::record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
-                            const QString& text) {
-    recorded_.push_back(Op{kind, x1, y1, x2, y2, c, text});
+void DrawingSurface::nextKeptStep() {
+    auto& steps = retained_.steps;
+    if (stepsKept_ == steps.size()) steps.emplace_back();
+    steps[stepsKept_].pixels.clear(); // the room of a drawing kept before stays
+    steps[stepsKept_].texts.clear();
+    ++stepsKept_;
 }
 
-void DrawingSurface::startRecording() {
-    recorded_.clear();
-    recording_ = true;
-    recordingBroken_ = false;
+void DrawingSurface::startRetaining(Retained&& reuse) {
+    retained_ = std::move(reuse);
+    stepsKept_ = 0;
+    retaining_ = true;
+    retainBroken_ = clipped_;
 }
 
-std::vector<DrawingSurface::Op> DrawingSurface::stopRecording(bool& ok) {
-    ok = recording_ && !recordingBroken_;
-    recording_ = false;
-    return std::move(recorded_);
+DrawingSurface::Retained DrawingSurface::stopRetaining(bool& ok) {
+    ok = retaining_ && !retainBroken_;
+    retaining_ = false;
+    retained_.fore = ForeColor;
+    retained_.endX = CurrentX;
+    retained_.endY = CurrentY;
+    retained_.steps.resize(stepsKept_);
+    return std::move(retained_);
 }
 
-void DrawingSurface::replay(const std::vector<Op>& ops) {
-    const bool wasRecording = recording_;
-    recording_ = false;
-    for (const Op& op : ops) {
-        if (clipped_ && !reachesClip(op)) {
-            if (op.kind == Op::Point) ForeColor = op.colour;
-            CurrentX = op.x2;
-            CurrentY = op.y2;
-            continue;
-        }
-        switch (op.kind) {
-        case Op::Line:
-            Line(op.x1, op.y1, op.x2, op.y2, op.colour);
-            break;
-        case Op::Point:
-            ForeColor = op.colour;
-            PSet(op.x1, op.y1);
-            break;
-        case Op::Text:
-            ForeColor = op.colour;
-            CurrentX = op.x1;
-            CurrentY = op.y1;
-            Print(op.text);
-            break;
-        }
-    }
-    recording_ = wasRecording;
-}
-
-DrawingSurface::Compiled DrawingSurface::compile(const std::vector<Op>& ops) {
-    Compiled c;
-    const bool wasRecording = recording_, wasClipped = clipped_;
-    const Colour fore = ForeColor;
-    const double cx = CurrentX, cy = CurrentY;
-    const quint64 writes = writes_;
-    recording_ = false;
-    clipped_ = false;
-    std::vector<Compiled::Pixel> pixels;
-    auto endStep = [&](Compiled::Step& step) {
-        // Each pixel once, with the colour written last.
-        std::stable_sort(pixels.begin(), pixels.end(), [](const auto& a, const auto& b) {
-            return a.y != b.y ? a.y < b.y : a.x < b.x;
-        });
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            if (i + 1 == pixels.size() || pixels[i + 1].y != pixels[i].y ||
-                pixels[i + 1].x != pixels[i].x)
-                step.pixels.push_back(pixels[i]);
-        pixels.clear();
-    };
-    Compiled::Step step;
-    capture_ = &pixels;
-    for (const Op& op : ops) {
-        c.any = true;
-        c.endsWithText = op.kind == Op::Text;
-        if (op.kind != Op::Line) {
-            c.setsFore = true;
-            c.fore = op.colour;
-        }
-        c.endX = op.kind == Op::Point ? op.x1 : op.x2;
-        c.endY = op.kind == Op::Point ? op.y1 : op.y2;
-        if (op.kind == Op::Text) {
-            // The pixels written before the first text of a step are that step's.
-            if (step.texts.empty()) endStep(step);
-            step.texts.push_back(op);
-            continue;
-        }
-        if (!step.texts.empty()) c.steps.push_back(std::exchange(step, {}));
-        if (op.kind == Op::Line) {
-            Line(op.x1, op.y1, op.x2, op.y2, op.colour);
-        } else {
-            ForeColor = op.colour;
-            PSet(op.x1, op.y1);
-        }
-    }
-    if (step.texts.empty()) endStep(step);
-    c.steps.push_back(std::move(step));
-    capture_ = nullptr;
-    recording_ = wasRecording;
-    clipped_ = wasClipped;
-    ForeColor = fore;
-    CurrentX = cx;
-    CurrentY = cy;
-    writes_ = writes; // compiling draws nothing
-    return c;
-}
-
-void DrawingSurface::replay(const Compiled& ops) {
+void DrawingSurface::replay(const Retained& kept) {
     beginWrite();
-    const bool wasRecording = recording_;
-    recording_ = false;
+    if (retaining_) retainBroken_ = true;
     int x0, y0, x1, y1;
     writableDeviceBounds(x0, y0, x1, y1);
-    for (const Compiled::Step& step : ops.steps) {
-        const auto& px = step.pixels;
-        auto it = std::lower_bound(px.begin(), px.end(), y0,
-                                   [](const Compiled::Pixel& p, int y) { return p.y < y; });
-        for (; it != px.end() && it->y <= y1; ++it) {
-            if (it->x < x0 || it->x > x1) continue;
-            rowAt(it->y)[it->x] = it->rgb;
-            // Marked for the next Cls but not noted: written again at every replay, these
-            // pixels need no putting back from a kept layer (texts, which blend, are noted).
-            dirty_[static_cast<std::size_t>(it->y >> kTileShift) * tilesX_ +
-                   static_cast<std::size_t>(it->x >> kTileShift)] = 1;
+    for (const Retained::Step& step : kept.steps) {
+        for (const Retained::Pixel& p : step.pixels) {
+            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+            rowAt(p.y)[p.x] = p.rgb;
+            // Marked for the next Cls but as written before any mark: made again at every
+            // replay, over whatever lies under them, these pixels need no putting back by
+            // restoreWrittenSince (the texts, which blend, do).
+            quint32& written = dirty_[static_cast<std::size_t>(p.y >> kTileShift) * tilesX_ +
+                                      static_cast<std::size_t>(p.x >> kTileShift)];
+            if (!written) written = 1;
         }
-        for (const Op& op : step.texts) {
-            ForeColor = op.colour;
-            CurrentX = op.x1;
-            CurrentY = op.y1;
-            Print(op.text);
+        for (const Retained::Text& t : step.texts) {
+            ForeColor = t.colour;
+            CurrentX = t.x;
+            CurrentY = t.y;
+            Print(t.text);
         }
     }
-    if (ops.any && !ops.endsWithText) {
-        if (ops.setsFore) ForeColor = ops.fore;
-        CurrentX = ops.endX;
-        CurrentY = ops.endY;
-    }
-    recording_ = wasRecording;
+    ForeColor = kept.fore;
+    CurrentX = kept.endX;
+    CurrentY = kept.endY;
 }
 
 void DrawingSurface::PSetMany(const double* x, const double* y, std::size_t n) {
     if (n == 0) return;
-    if (recording_) {
-        for (std::size_t k = 0; k < n; ++k)
-            PSet(x[k], y[k]);
-        return;
-    }
     beginWrite();
     const QRgb rgb = toRgb(ForeColor);
     const double w = widthPx_, h = heightPx_;
     // At a ratio of 1 or 2 a point is one pixel or a 2 × 2 square at even device coordinates,
     // which never straddles a tile: written here directly when it lies inside the clip.
-    const int n2 = wholeRatio_ && dprInt_ <= 2 && !capture_ ? dprInt_ : 0;
+    const int n2 = wholeRatio_ && dprInt_ <= 2 ? dprInt_ : 0;
     int cx0, cy0, cx1, cy1;
     writableDeviceBounds(cx0, cy0, cx1, cy1);
     for (std::size_t k = 0; k < n; ++k) {
@@ -726,29 +611,18 @@ void DrawingSurface::PSetMany(const double* x, const double* y, std::size_t n) {
             if (ix < cx0 || ix > cx1 || iy < cy0 || iy > cy1) continue;
             rowAt(iy)[ix] = rgb;
             markDevicePixel(ix, iy);
+            if (retaining_) keepDevice(ix, iy, ix, iy, rgb);
         } else if (n2 == 2 && 2 * ix >= cx0 && 2 * ix + 1 <= cx1 && 2 * iy >= cy0 &&
                    2 * iy + 1 <= cy1) {
             QRgb* row = rowAt(2 * iy) + 2 * ix;
             QRgb* next = rowAt(2 * iy + 1) + 2 * ix;
             row[0] = row[1] = next[0] = next[1] = rgb;
             markDevicePixel(2 * ix, 2 * iy);
+            if (retaining_) keepDevice(2 * ix, 2 * iy, 2 * ix + 1, 2 * iy + 1, rgb);
         } else {
             plot(ix, iy, rgb);
         }
     }
     CurrentX = x[n - 1];
     CurrentY = y[n - 1];
-}
-
-bool DrawingSurface::reachesClip(const Op& op) const {
-    if (op.kind == Op::Text) return true; // its ink reaches beyond its origin
-    // A logical pixel's device pixels can reach into its neighbour's at a fractional ratio:
-    // one pixel of margin all round.
-    const double x0 = clip_.left() - 1.0, y0 = clip_.top() - 1.0, x1 = clip_.right() + 2.0,
-                 y1 = clip_.bottom() + 2.0;
-    const double ax = toPixelX(op.x1), ay = toPixelY(op.y1);
-    const double bx = toPixelX(op.x2), by = toPixelY(op.y2);
-    // A point's pixel, or a line's, lies within the box of its two ends (NaN keeps it).
-    return !(std::max(ax, bx) < x0 || std::min(ax, bx) >= x1 || std::max(ay, by) < y0 ||
-             std::min(ay, by) >= y1);
 }

@@ -90,13 +90,14 @@ public:
     double toPixelY(double y) const { return (y - scaleTop_) * sy_; }
 
     const QImage& image() const { return image_; }
-    // Writable access for drawing outside these operations; the next Cls then clears the
-    // whole image.
+    // Writable access for drawing outside these operations (the smooth styles paint with a
+    // QPainter): every tile counts as written, so the next Cls clears all of it and a restore
+    // puts all of it back.
     QImage& writableImage() {
         allDirty_ = true;
-        noting_ = false;
+        std::fill(dirty_.begin(), dirty_.end(), generation_);
         ++writes_;
-        recordingBroken_ = true;
+        retainBroken_ = true;
         bits_ = nullptr;
         return image_;
     }
@@ -109,60 +110,49 @@ public:
     // Drawing is limited to `logical` (logical pixels) until clearClip.
     void setClip(const QRect& logical);
     void clearClip() { clipped_ = false; }
-    // The pixels of `logical` copied from `layer`, an image of this surface's size (a copy of
-    // image() taken earlier).
-    void restoreRect(const QImage& layer, const QRect& logical);
-    // From now on the device pixels that drawing writes are noted, so that restoreWritten can
-    // put back just those; the note ends at Cls, at writableImage and at a new pixel ratio.
-    void noteWrites();
-    // The pixels of `logical` made equal to `layer` again, `layer` being a copy of image()
-    // taken when noteWrites was called: only the tiles written since are copied (those put
-    // back whole leave the note), the whole rectangle when no note is kept.
-    void restoreWritten(const QImage& layer, const QRect& logical);
+    // The device pixels that cover `logical`, as an image to put back with restoreRect.
+    QImage copyRect(const QRect& logical) const;
+    // The device pixels of `logical` made those of `part`, copyRect(logical) taken earlier at
+    // this size and pixel ratio (nothing is done with any other).
+    void restoreRect(const QImage& part, const QRect& logical);
+    // Writes from now on are told from those before: the mark to give restoreWrittenSince.
+    quint32 markWrites() { return generation_++; }
+    // As restoreRect, but only the tiles written since `mark` (the rest of `logical` must hold
+    // `part` already: it did when the mark was taken, or was put back since).
+    void restoreWrittenSince(const QImage& part, const QRect& logical, quint32 mark);
     // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
     QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
 
-    // A drawing operation as it was made (Line, PSet and Print; user coordinates, its colour
-    // resolved), so that a later frame can make it again, for example under a clip.
-    struct Op {
-        enum Kind { Line, Point, Text } kind;
-        double x1, y1, x2, y2;
-        Colour colour;
-        QString text;
-    };
-    // Records the operations made from now until stopRecording, which returns them; any other
-    // operation in between (Cls, Circle, image()) makes the recording unusable: ok is false.
-    void startRecording();
-    std::vector<Op> stopRecording(bool& ok);
-    // Makes the recorded operations again, in order (ForeColor, CurrentX and CurrentY are left
-    // as the last one leaves them). Under a clip the lines and points that cannot reach it are
-    // passed over.
-    void replay(const std::vector<Op>& ops);
-
-    // Recorded operations made ready to be made again many times: the device pixels that the
-    // lines and points write (each pixel's last colour; they do not depend on what lies under
-    // them), and the texts, which blend with what lies under them, kept as operations in their
-    // place in the order.
-    struct Compiled {
+    // Drawing kept so that a later frame can make it again, under a clip, without drawing it:
+    // the device pixels that lines and points wrote (their colours do not depend on what lies
+    // under them), in the order written, and the texts, which blend with what lies under them,
+    // kept as texts in their place in the order; and the state the drawing left.
+    struct Retained {
         struct Pixel {
             int y, x; // device pixels
             QRgb rgb;
         };
+        struct Text {
+            double x, y; // user coordinates of its top-left corner
+            Colour colour;
+            QString text;
+        };
         struct Step {
-            std::vector<Pixel> pixels; // sorted by row, then column
-            std::vector<Op> texts;     // made after the pixels
+            std::vector<Pixel> pixels; // written before the texts
+            std::vector<Text> texts;
         };
         std::vector<Step> steps;
-        // The state the last operation leaves: ForeColor (when a point or text set it),
-        // CurrentX and CurrentY (a text's end is known only when it is made).
-        bool any = false, setsFore = false, endsWithText = false;
         Colour fore = 0;
         double endX = 0, endY = 0;
     };
-    // The operations compiled for this surface's size, scale and pixel ratio as they are now.
-    Compiled compile(const std::vector<Op>& ops);
-    // What replay(ops) would make, within the clip when one is set, with the state it leaves.
-    void replay(const Compiled& ops);
+    // Keeps what is drawn from now until stopRetaining, which returns it; any other operation
+    // in between (Cls, Circle, restoreRect) or a clip makes it unusable: ok is false. A drawing
+    // kept before may be given back for its room.
+    void startRetaining(Retained&& reuse);
+    void startRetaining() { startRetaining(Retained()); }
+    Retained stopRetaining(bool& ok);
+    // Makes the kept drawing again, within the clip when one is set, and leaves its state.
+    void replay(const Retained& kept);
 
     // Points (x[k], y[k]) in ForeColor, as PSet makes them one by one.
     void PSetMany(const double* x, const double* y, std::size_t n);
@@ -177,30 +167,17 @@ private:
     void markDevicePixel(int ix, int iy) {
         const std::size_t tile = static_cast<std::size_t>(iy >> kTileShift) * tilesX_ +
                                  static_cast<std::size_t>(ix >> kTileShift);
-        dirty_[tile] = 1;
-        if (noting_) noted_[tile] = 1;
+        dirty_[tile] = generation_;
     }
     void markDeviceRect(int x0, int y0, int x1, int y1); // inclusive, clipped here
-    // Notes the tiles of device pixels x0..x1 × y0..y1 (inclusive, inside the image) as
-    // written since noteWrites.
-    void note(int x0, int y0, int x1, int y1) {
-        if (!noting_) return;
-        for (int ty = y0 >> kTileShift; ty <= (y1 >> kTileShift); ++ty)
-            for (int tx = x0 >> kTileShift; tx <= (x1 >> kTileShift); ++tx)
-                noted_[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
-    }
     // Every writing operation starts here: one detach check for all its pixels.
     void beginWrite() {
         ++writes_;
         if (!bits_ || !image_.isDetached()) bits_ = image_.bits();
     }
-    // Whether a line or point can change a pixel of the clip (text always can).
-    bool reachesClip(const Op& op) const;
     QRgb* rowAt(int deviceY) { return reinterpret_cast<QRgb*>(bits_ + deviceY * bpl_); }
     // The device pixels that cover the logical rectangle (all of each logical pixel).
     QRect deviceRect(const QRect& logical) const;
-    void record(Op::Kind kind, double x1, double y1, double x2, double y2, Colour c,
-                const QString& text = {});
     // One logical pixel (dpr × dpr device pixels) in `rgb`; ix, iy already inside the box.
     void plot(int ix, int iy, QRgb rgb);
     // Narrows device pixels dx0..dx1 × dy0..dy1 (inclusive) to the clip; false when none is left.
@@ -246,7 +223,10 @@ private:
     double ascent_ = 0;
     double lineHeight_ = 0;
     int tilesX_ = 0, tilesY_ = 0;
-    std::vector<unsigned char> dirty_;
+    // Per tile: 0 when it holds the colour of the last clear, else the generation of its last
+    // write.
+    std::vector<quint32> dirty_;
+    quint32 generation_ = 2; // 1 is older than every mark
     bool allDirty_ = true;
     QRgb clearedTo_ = 0;
     std::vector<TextRun> textCache_;
@@ -256,11 +236,10 @@ private:
     bool clipped_ = false;
     QRect clip_;    // logical pixels
     QRect clipDev_; // device pixels: what drawing may change while clipped
-    bool recording_ = false, recordingBroken_ = false;
-    bool noting_ = false;
-    std::vector<unsigned char> noted_; // the tiles written since noteWrites, like dirty_
-    std::vector<Op> recorded_;
-    // While compiling: where the device pixels written go instead of the image.
-    std::vector<Compiled::Pixel>* capture_ = nullptr;
-    void captureDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
+    // While retaining: what is drawn, kept as well.
+    bool retaining_ = false, retainBroken_ = false;
+    Retained retained_;
+    std::size_t stepsKept_ = 0; // the steps of retained_ in use
+    void nextKeptStep();
+    void keepDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb); // inclusive, written already
 };

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +15,9 @@ namespace {
 using namespace groundTrackPalette;
 
 constexpr double kLeftMargin = 40, kRightMargin = 12, kTopMargin = 10, kBottomMargin = 34;
+// The sun's rays reach 10 pixels from its point and the satellite's disc 5, each with half its
+// outline's width and a pixel of antialiasing beyond.
+constexpr double kSunReach = 12, kSatelliteReach = 7;
 
 // Longitudes of one ring made continuous (no jump of more than 180 degrees between points),
 // so that a ring across the 180th meridian stays one shape; a ring that goes once round the
@@ -162,62 +167,199 @@ void GroundTrackMap::drawBackground() {
     backgroundValid_ = true;
 }
 
-void GroundTrackMap::drawTrackLayer() {
-    trackLayer_ = newLayer();
-    QPainter p(&trackLayer_);
-    p.setRenderHint(QPainter::Antialiasing);
+void GroundTrackMap::drawLayers() {
+    if (!backgroundValid_) drawBackground();
     const QRectF plot = plotRect(size_);
-    const QTransform t = mapTransform(plot);
-    p.setClipRect(plot);
-    for (size_t k = 1; k < track_.size(); ++k) {
-        const GroundPoint& a = track_[k - 1];
-        GroundPoint b = track_[k];
-        const size_t rev = std::min<size_t>((k - 1) / kTrackSamples, 2);
-        p.setPen(QPen(kTrack[rev], 1.6));
-        // A segment across the 180th meridian is drawn on both sides of the map.
-        const double d = b.lonDeg - a.lonDeg;
-        if (std::fabs(d) > 180) {
-            const double turn = d > 0 ? -360 : 360;
-            p.drawLine(t.map(QPointF(a.lonDeg, a.latDeg)),
-                       t.map(QPointF(b.lonDeg + turn, b.latDeg)));
-            p.drawLine(t.map(QPointF(a.lonDeg - turn, a.latDeg)),
-                       t.map(QPointF(b.lonDeg, b.latDeg)));
-        } else {
-            p.drawLine(t.map(QPointF(a.lonDeg, a.latDeg)), t.map(QPointF(b.lonDeg, b.latDeg)));
+    QImage track = newLayer();
+    {
+        QPainter p(&track);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QTransform t = mapTransform(plot);
+        p.setClipRect(plot);
+        for (size_t k = 1; k < track_.size(); ++k) {
+            const GroundPoint& a = track_[k - 1];
+            GroundPoint b = track_[k];
+            const size_t rev = std::min<size_t>((k - 1) / kTrackSamples, 2);
+            p.setPen(QPen(kTrack[rev], 1.6));
+            // A segment across the 180th meridian is drawn on both sides of the map.
+            const double d = b.lonDeg - a.lonDeg;
+            if (std::fabs(d) > 180) {
+                const double turn = d > 0 ? -360 : 360;
+                p.drawLine(t.map(QPointF(a.lonDeg, a.latDeg)),
+                           t.map(QPointF(b.lonDeg + turn, b.latDeg)));
+                p.drawLine(t.map(QPointF(a.lonDeg - turn, a.latDeg)),
+                           t.map(QPointF(b.lonDeg, b.latDeg)));
+            } else {
+                p.drawLine(t.map(QPointF(a.lonDeg, a.latDeg)), t.map(QPointF(b.lonDeg, b.latDeg)));
+            }
         }
     }
     ++trackDraws_;
     trackValid_ = true;
+    // The night's shade covers the plot's device pixels whose centres lie in it, as the band's
+    // rows do (without antialiasing: the boundary between day and night is a twilight band on
+    // the ground anyway).
+    auto firstCentreIn = [this](double logical) {
+        return static_cast<int>(std::ceil(logical * dpr_ - 0.5));
+    };
+    plotDevice_ = QRect(QPoint(firstCentreIn(plot.left()), firstCentreIn(plot.top())),
+                        QPoint(firstCentreIn(plot.right()) - 1, firstCentreIn(plot.bottom()) - 1))
+                      .intersected(QRect(QPoint(0, 0), background_.size()));
+    // Each device column's longitude, at its centre, between two whole degrees.
+    columns_.clear();
+    for (int x = plotDevice_.left(); x <= plotDevice_.right(); ++x) {
+        const double lon = ((x + 0.5) / dpr_ - plot.left()) / plot.width() * 360;
+        const double at = std::clamp(lon, 0.0, 360.0);
+        const int k = std::min(359, static_cast<int>(at));
+        columns_.push_back({k, at - k});
+    }
+    day_ = background_.copy();
+    night_ = background_.copy();
+    for (QImage* layer : {&day_, &night_}) {
+        QPainter p(layer);
+        if (layer == &night_) {
+            p.save();
+            p.resetTransform();
+            p.scale(1 / layer->devicePixelRatio(), 1 / layer->devicePixelRatio());
+            p.fillRect(plotDevice_, kNight);
+            p.restore();
+        }
+        p.drawImage(QPointF(0, 0), track);
+        p.end();
+        layer->convertTo(QImage::Format_RGB32); // opaque: shown by plain copies
+    }
+    picture_ = day_;
+    nightFrom_.assign(static_cast<size_t>(day_.width()), 0);
+    nightTo_.assign(static_cast<size_t>(day_.width()), 0);
+    nightPlaced_ = false;
+    placeNight(moving_.subSolar, nullptr);
 }
 
-void GroundTrackMap::paint(QPainter& p, const Moving& moving) {
-    if (!backgroundValid_) drawBackground();
-    if (!trackValid_) drawTrackLayer();
-    p.drawImage(QPointF(0, 0), background_);
+void GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* changed) {
+    // The band is placed again when the sub-solar point has moved a device pixel on the map
+    // (or comes or goes): between, the boundary stays within a pixel of where it is drawn.
+    const QRectF plot = plotRect(size_);
+    if (nightPlaced_ && sun.has_value() == nightSun_.has_value()) {
+        if (!sun) return;
+        const double degreesPerPixel = 360 / (plot.width() * dpr_);
+        if (std::fabs(std::remainder(sun->lonDeg - nightSun_->lonDeg, 360.0)) < degreesPerPixel &&
+            std::fabs(sun->latDeg - nightSun_->latDeg) < degreesPerPixel)
+            return;
+    }
+    nightPlaced_ = true;
+    nightSun_ = sun;
+    // The boundary at every whole degree of longitude, straight between them.
+    double lat[361];
+    if (sun)
+        for (int k = 0; k <= 360; ++k)
+            lat[k] = terminatorLatitudeDeg(k - 180, *sun);
+    const bool southDark = sun && sun->latDeg > 0;
+    // Device row y of latitude l: y = rowAtEquator - l * rowsPerDegree.
+    const double rowAtEquator = plot.center().y() * dpr_;
+    const double rowsPerDegree = plot.height() / 180 * dpr_;
+    uchar* bits = picture_.bits();
+    const qsizetype bpl = picture_.bytesPerLine();
+    const uchar* dayBits = day_.constBits();
+    const uchar* nightBits = night_.constBits();
+    // Device columns whose changed rows are reported as one rectangle.
+    constexpr int kGroup = 32;
+    const int x0 = plotDevice_.left(), x1 = plotDevice_.right() + 1;
+    const int y0 = plotDevice_.top(), y1 = plotDevice_.bottom() + 1;
+    for (int g = x0; g < x1; g += kGroup) {
+        const int gEnd = std::min(x1, g + kGroup);
+        int top = INT_MAX, bottom = INT_MIN;
+        for (int x = g; x < gEnd; ++x) {
+            int from = 0, to = 0;
+            if (sun) {
+                const Column& c = columns_[static_cast<size_t>(x - x0)];
+                const double y =
+                    rowAtEquator - (lat[c.k] + (lat[c.k + 1] - lat[c.k]) * c.t) * rowsPerDegree;
+                if (southDark) {
+                    from = std::clamp(static_cast<int>(std::floor(y - 0.5)) + 1, y0, y1);
+                    to = y1;
+                } else {
+                    from = y0;
+                    to = std::clamp(static_cast<int>(std::ceil(y - 0.5)), y0, y1);
+                }
+                if (from >= to) from = to = 0;
+            }
+            int& oldFrom = nightFrom_[static_cast<size_t>(x)];
+            int& oldTo = nightTo_[static_cast<size_t>(x)];
+            if (from == oldFrom && to == oldTo) continue;
+            // Rows leaving the band get the day's pixels, rows joining it the night's.
+            auto put = [&](int a, int b, const uchar* source) {
+                for (int y = a; y < b; ++y)
+                    reinterpret_cast<QRgb*>(bits + y * bpl)[x] =
+                        reinterpret_cast<const QRgb*>(source + y * bpl)[x];
+                if (a < b) top = std::min(top, a), bottom = std::max(bottom, b);
+            };
+            if (oldFrom >= oldTo || from >= to || oldTo <= from || to <= oldFrom) {
+                put(oldFrom, oldTo, dayBits);
+                put(from, to, nightBits);
+            } else {
+                put(oldFrom, std::min(oldTo, from), dayBits);
+                put(std::max(oldFrom, to), oldTo, dayBits);
+                put(from, std::min(to, oldFrom), nightBits);
+                put(std::max(from, oldTo), to, nightBits);
+            }
+            oldFrom = from;
+            oldTo = to;
+        }
+        if (changed && top < bottom)
+            *changed += QRect(QPoint(static_cast<int>(std::floor(g / dpr_)),
+                                     static_cast<int>(std::floor(top / dpr_))),
+                              QPoint(static_cast<int>(std::ceil(gEnd / dpr_)) - 1,
+                                     static_cast<int>(std::ceil(bottom / dpr_)) - 1));
+    }
+}
+
+QRect GroundTrackMap::markBox(const QPointF& c, double radius) const {
+    return QRect(QPoint(static_cast<int>(std::floor(c.x() - radius)),
+                        static_cast<int>(std::floor(c.y() - radius))),
+                 QPoint(static_cast<int>(std::ceil(c.x() + radius)),
+                        static_cast<int>(std::ceil(c.y() + radius))))
+        .intersected(QRect(QPoint(0, 0), size_));
+}
+
+QRegion GroundTrackMap::marksRegion() const {
+    QRegion r;
+    const QRectF plot = plotRect(size_);
+    if (moving_.subSolar) r += markBox(toPixel(plot, *moving_.subSolar), kSunReach);
+    if (moving_.satellite) r += markBox(toPixel(plot, *moving_.satellite), kSatelliteReach);
+    return r;
+}
+
+QRegion GroundTrackMap::setMoving(const Moving& moving) {
+    if (!backgroundValid_ || !trackValid_) {
+        moving_ = moving;
+        return QRect(QPoint(0, 0), size_); // the layers are drawn at the next paint
+    }
+    QRegion changed = marksRegion();
+    moving_ = moving;
+    placeNight(moving_.subSolar, &changed);
+    return changed + marksRegion();
+}
+
+void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
+    if (!backgroundValid_ || !trackValid_) drawLayers();
+    p.save();
+    if (dpr_ == std::floor(dpr_)) {
+        // Whole device pixels per logical one: each rectangle a plain copy of its pixels.
+        for (const QRect& r : area)
+            p.drawImage(QRectF(r), picture_,
+                        QRectF(r.x() * dpr_, r.y() * dpr_, r.width() * dpr_, r.height() * dpr_));
+    } else {
+        p.setClipRegion(area);
+        p.drawImage(QPointF(0, 0), picture_);
+        p.setClipping(false);
+    }
+    // The points over it, within the plot (a widget's paint keeps them within the area).
     const QRectF plot = plotRect(size_);
     const QTransform t = mapTransform(plot);
-    p.save();
+    p.setClipRect(plot, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(plot);
-    if (moving.subSolar) {
-        // The night side: between the day/night boundary and the pole in the dark.
-        const GroundPoint sun = *moving.subSolar;
-        QPolygonF night;
-        for (int lon = -180; lon <= 180; ++lon)
-            night << QPointF(lon, terminatorLatitudeDeg(lon, sun));
-        const double pole = sun.latDeg > 0 ? -90 : 90;
-        night << QPointF(180, pole) << QPointF(-180, pole);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kNight);
-        // Without antialiasing: its soft edge would cost a third of the step, and the boundary
-        // between day and night is a twilight band on the ground anyway.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawPolygon(t.map(night));
-        p.setRenderHint(QPainter::Antialiasing);
-    }
-    p.drawImage(QPointF(0, 0), trackLayer_);
-    if (moving.subSolar) {
-        const QPointF c = t.map(QPointF(moving.subSolar->lonDeg, moving.subSolar->latDeg));
+    if (moving_.subSolar) {
+        const QPointF c = t.map(QPointF(moving_.subSolar->lonDeg, moving_.subSolar->latDeg));
         p.setPen(QPen(kSun, 1.5));
         for (int k = 0; k < 8; ++k) {
             const double a = k * std::numbers::pi / 4;
@@ -227,19 +369,20 @@ void GroundTrackMap::paint(QPainter& p, const Moving& moving) {
         p.setBrush(kSun);
         p.drawEllipse(c, 5, 5);
     }
-    if (moving.satellite) {
-        const QPointF c = t.map(QPointF(moving.satellite->lonDeg, moving.satellite->latDeg));
+    if (moving_.satellite) {
+        const QPointF c = t.map(QPointF(moving_.satellite->lonDeg, moving_.satellite->latDeg));
         p.setPen(QPen(QColor(0, 0, 0), 1.5));
-        p.setBrush(moving.satelliteColour);
+        p.setBrush(moving_.satelliteColour);
         p.drawEllipse(c, 5, 5);
     }
     p.restore();
 }
 
 QImage GroundTrackMap::render(const Moving& moving) {
+    setMoving(moving);
     QImage image = newLayer();
     QPainter p(&image);
-    paint(p, moving);
+    paint(p, QRect(QPoint(0, 0), size_));
     p.end();
     return image;
 }

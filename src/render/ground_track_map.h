@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 
 #include <optional>
@@ -20,10 +21,12 @@ const std::vector<CoastRing>& earthCoastlines();
 // latitude -90 … 90 up, a grid every 30 degrees with labelled axes, the land of Earth, the
 // night side, the track, the sub-solar point and the satellite.
 //
-// Retained drawing: the grid, labels and land are drawn once into a background layer (again
-// only on a new size or planet), the track into a layer of its own (again only when the track
-// changes); a paint composes the two with the night side and the two points, which move with
-// every step.
+// Retained drawing: the grid, labels and land are drawn once (again only on a new size or
+// planet) and the track over them (again only when the track changes), both with and without
+// the night side's shade, into two opaque layers. The picture shown is the day layer with the
+// night layer's pixels in the night band; a step puts back only the pixels whose side of the
+// day/night boundary changed, and says what it changed (those pixels and the two points' old
+// and new places), so that a window repaints only that.
 class GroundTrackMap {
 public:
     // What moves with every step.
@@ -43,8 +46,15 @@ public:
     void setLand(const std::vector<CoastRing>* land); // nullptr: the grid only
     void setTrack(const std::vector<GroundPoint>& track);
 
-    // Paints the whole picture at (0, 0) in logical pixels.
-    void paint(QPainter& p, const Moving& moving);
+    // The new places of what moves; returns the logical pixels whose picture may change
+    // (everything when a layer is to be drawn again).
+    QRegion setMoving(const Moving& moving);
+    const Moving& moving() const { return moving_; }
+
+    // Paints `area` (logical pixels) of the picture placed at (0, 0); the points are drawn
+    // whole where they lie in the area, so a painter not clipped to it (a widget's paint event
+    // is) should be.
+    void paint(QPainter& p, const QRegion& area);
     // The picture as an image of the logical size (for tests and screenshots).
     QImage render(const Moving& moving);
 
@@ -55,13 +65,31 @@ public:
 private:
     QImage newLayer() const;
     void drawBackground();
-    void drawTrackLayer();
+    void drawLayers();
+    // The picture's night band made that of the sub-solar point `sun` (none without one); the
+    // device columns are grouped and each group's changed rows added to `changed`.
+    void placeNight(const std::optional<GroundPoint>& sun, QRegion* changed);
+    QRect markBox(const QPointF& centre, double radius) const;
+    QRegion marksRegion() const;
 
     QSize size_{1, 1};
     qreal dpr_ = 1;
     const std::vector<CoastRing>* land_ = nullptr;
     std::vector<GroundPoint> track_;
-    QImage background_, trackLayer_;
+    QImage background_;  // grid, land and labels
+    QImage day_, night_; // background and track, without and with the night's shade
+    QImage picture_;     // day_ with night_ in the night band
+    QRect plotDevice_;   // the device pixels whose centres lie in the plot
+    struct Column {
+        int k;    // the whole degree east of -180 at or west of the column's centre
+        double t; // the centre's part of the way to the next one
+    };
+    std::vector<Column> columns_; // per device column of the plot
+    std::vector<int> nightFrom_;  // per device column: the band's rows [from, to) in picture_
+    std::vector<int> nightTo_;
+    bool nightPlaced_ = false;
+    std::optional<GroundPoint> nightSun_; // the sub-solar point the band was placed for
     bool backgroundValid_ = false, trackValid_ = false;
     int backgroundDraws_ = 0, trackDraws_ = 0;
+    Moving moving_;
 };

@@ -86,7 +86,7 @@ int nightSideCase(double alphaDeg) {
 }
 
 double clockOrbitAngleDeg(double daysSinceSolstice) {
-    return daysSinceSolstice * 360 / 366.25;
+    return daysSinceSolstice * 360 / 365.25;
 }
 
 void drawSolarDays(const SimulationState& s, DrawingSurface& d, double textDays) {
@@ -166,7 +166,7 @@ void drawClockFace(const SimulationState& s, DrawingSurface& d, const QDateTime&
     }
 
     // The Earth's place: it starts at the Winter marker about 10 days before 1 January and
-    // moves counter-clockwise by 360/366.25 degrees a day.
+    // moves counter-clockwise by 360/365.25 degrees a day, once round in a year.
     const double alphaDeg = clockOrbitAngleDeg(daysSinceSolstice(local));
     const double A = pi * alphaDeg / 180;
     const double ex = -kOrbitRadius * std::cos(A), ey = -kOrbitRadius * std::sin(A);

@@ -27,7 +27,7 @@ void drawHalfDisc(DrawingSurface& d, double cx, double cy, double angle, int cas
 int daySideCase(double theta, double pi);
 int nightSideCase(double alphaDeg);
 
-// The clock's Earth: degrees past the Winter marker, 360/366.25 degrees a day.
+// The clock's Earth: degrees past the Winter marker, 360/365.25 degrees a day.
 double clockOrbitAngleDeg(double daysSinceSolstice);
 
 // Page 31: the first Earth at (100, 0), the second after SolarDays solar days, and the line

@@ -1,5 +1,5 @@
-#include "render/reference_frame_diagrams.h"
-#include "ui/main_window.h"
+#include "model/simulation_state.h"
+#include "tutorial/tutorials.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>
@@ -7,10 +7,14 @@
 #include <QScrollBar>
 #include <QTimer>
 
-void MainWindow::HideTutorialControls() {
-    tmrTime->stop();
-    for (QWidget* w : {static_cast<QWidget*>(sclViewD), static_cast<QWidget*>(txtViewD),
-                       static_cast<QWidget*>(lblViewD), static_cast<QWidget*>(sclRange),
-                       static_cast<QWidget*>(txtRange), static_cast<QWidget*>(lblRange)})
+void Tutorials::HideTutorialControls() {
+    h_.tmrTime->stop();
+    for (QWidget* w : {static_cast<QWidget*>(h_.sclViewD), static_cast<QWidget*>(h_.txtViewD),
+                       static_cast<QWidget*>(h_.lblViewD), static_cast<QWidget*>(h_.sclRange),
+                       static_cast<QWidget*>(h_.txtRange), static_cast<QWidget*>(h_.lblRange)})
         w->setVisible(false);
+}
+
+DrawingSurface& Tutorials::diagram() {
+    return h_.picDemo->surface();
 }

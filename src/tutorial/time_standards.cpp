@@ -1,9 +1,10 @@
 #include "model/display_mode.h"
 #include "model/number_text.h"
+#include "model/simulation_state.h"
 #include "render/clock.h"
 #include "render/time_diagrams.h"
+#include "tutorial/tutorials.h"
 #include "ui/link_label.h"
-#include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 
@@ -14,93 +15,103 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-namespace {
-
-void showRangeControls(MainWindow& w, const QString& caption, const QString& toolTip) {
-    w.sclRange->setVisible(true);
-    w.txtRange->setVisible(true);
-    w.lblRange->setVisible(true);
-    w.lblRange->setText(caption);
-    w.lblRange->setToolTip(toolTip);
-    w.nameRangeControls();
+void Tutorials::showRangeControls(const QString& caption, const QString& toolTip) {
+    h_.sclRange->setVisible(true);
+    h_.txtRange->setVisible(true);
+    h_.lblRange->setVisible(true);
+    h_.lblRange->setText(caption);
+    h_.lblRange->setToolTip(toolTip);
+    // The range box and slider take their name and checks from the caption.
+    h_.sclRange->setAccessibleName(caption + QStringLiteral(" slider"));
+    h_.txtRange->setAccessibleName(caption);
+    h_.setRange(h_.txtRange,
+                h_.state->DemoName == demoPage::Demo31 ? kSolarDayRange : kGmtOffsetRange);
 }
 
-} // namespace
+double Tutorials::clockGmtOffset(double sliderHours) {
+    const double exact = tutorialClock().utcOffsetHours();
+    return sliderHours == gmtOffsetSliderValue(exact) ? exact : sliderHours;
+}
 
-void MainWindow::Demo31() {
-    showRangeControls(*this, QStringLiteral("Solar Days"),
+void Tutorials::Demo31() {
+    showRangeControls(QStringLiteral("Solar Days"),
                       QStringLiteral("The time between noon of one day and noon of the next day."));
-    drawSolarDays(st_, demoSurface(), typedValue(txtRange));
-    picDemo->update();
-    describeViews();
+    drawSolarDays(*h_.state, diagram(), h_.typedValue(h_.txtRange));
+    h_.picDemo->update();
+    h_.describeViews();
 }
 
-void MainWindow::Demo32() {
+void Tutorials::Demo32() {
     // The clock itself is drawn by tmrTime, from its first tick on.
-    demoSurface().Cls();
-    tmrTime->start();
-    showRangeControls(*this, QStringLiteral("GMT Offset"),
+    diagram().Cls();
+    h_.tmrTime->start();
+    showRangeControls(QStringLiteral("GMT Offset"),
                       QStringLiteral("The difference between GMT and local time."));
-    picDemo->update();
-    describeViews();
+    h_.picDemo->update();
+    h_.describeViews();
 }
 
-void MainWindow::tmrTime_Timer() {
+void Tutorials::tmrTime_Timer() {
     // The applied offset is read on every tick, so an applied offset shows within 250 ms.
-    st_.GmtOffset = clampGmtOffset(clockGmtOffset(typedValue(txtRange)));
+    h_.state->GmtOffset = clampGmtOffset(clockGmtOffset(h_.typedValue(h_.txtRange)));
     const QDateTime now = tutorialClock().localNow();
-    st_.DaysSinceSolstice = daysSinceSolstice(now);
-    drawClockFace(st_, demoSurface(), now);
-    picDemo->update();
+    h_.state->DaysSinceSolstice = daysSinceSolstice(now);
+    drawClockFace(*h_.state, diagram(), now);
+    h_.picDemo->update();
 }
 
-void MainWindow::sclRange_Change() {
-    txtRange->setText(plainText(sclRange->value()));
-    if (st_.DemoName == demoPage::Demo32) {
+void Tutorials::sclRange_Change() {
+    h_.txtRange->setText(plainText(h_.sclRange->value()));
+    applyRange();
+}
+
+// The range box's value: the clock's GMT offset, or the solar days of the solar-day page.
+void Tutorials::applyRange() {
+    if (h_.state->DemoName == demoPage::Demo32) {
         // The next clock tick shows the new offset.
-        st_.GmtOffset = clampGmtOffset(clockGmtOffset(typedValue(txtRange)));
-    } else if (st_.DemoName == demoPage::Demo31) {
-        st_.SolarDays = static_cast<qint16>(cintEven(typedValue(txtRange)));
+        h_.state->GmtOffset = clampGmtOffset(clockGmtOffset(h_.typedValue(h_.txtRange)));
+    } else if (h_.state->DemoName == demoPage::Demo31) {
+        h_.state->SolarDays = static_cast<qint16>(cintEven(h_.typedValue(h_.txtRange)));
         Demo31();
     }
 }
 
 // Each setting may move the value and so run sclRange_Change, which redraws; the page ends at
 // 60 solar days whatever the slider held.
-void MainWindow::showSolarDayRange() {
-    sclRange->setMaximum(365);
-    sclRange->setMinimum(0);
-    sclRange->setValue(60);
-    sclRange->setSingleStep(1);
-    sclRange->setPageStep(5);
-    txtRange->setText(plainText(sclRange->value()));
+void Tutorials::showSolarDayRange() {
+    h_.sclRange->setMaximum(365);
+    h_.sclRange->setMinimum(0);
+    h_.sclRange->setValue(60);
+    h_.sclRange->setSingleStep(1);
+    h_.sclRange->setPageStep(5);
+    h_.txtRange->setText(plainText(h_.sclRange->value()));
 }
 
 // The offset goes back to the machine's own whatever the slider held.
-void MainWindow::showTimeZoneRange() {
-    sclRange->setMaximum(24);
-    sclRange->setMinimum(-24);
+void Tutorials::showTimeZoneRange() {
+    h_.sclRange->setMaximum(24);
+    h_.sclRange->setMinimum(-24);
     // To the whole hour; the clock shows it at its next tick.
-    sclRange->setValue(gmtOffsetSliderValue(tutorialClock().utcOffsetHours()));
-    sclRange->setPageStep(1);
-    sclRange->setSingleStep(1);
-    txtRange->setText(plainText(sclRange->value()));
+    h_.sclRange->setValue(gmtOffsetSliderValue(tutorialClock().utcOffsetHours()));
+    h_.sclRange->setPageStep(1);
+    h_.sclRange->setSingleStep(1);
+    h_.txtRange->setText(plainText(h_.sclRange->value()));
 }
 
-void MainWindow::mnTimeStandards_Click() {
+void Tutorials::mnTimeStandards_Click() {
     // Chosen again while it is open, the tutorial starts again at its first page.
-    if (mnTimeStandards->isChecked()) st_.TimeTutorialPage = 31;
+    if (h_.mnTimeStandards->isChecked()) h_.state->TimeTutorialPage = 31;
     HideTutorialControls();
     {
-        const QSignalBlocker blockOther(mnSatelliteTracking);
-        const QSignalBlocker block(mnTimeStandards);
-        mnSatelliteTracking->setChecked(false);
-        mnTimeStandards->setChecked(true);
+        const QSignalBlocker blockOther(h_.mnSatelliteTracking);
+        const QSignalBlocker block(h_.mnTimeStandards);
+        h_.mnSatelliteTracking->setChecked(false);
+        h_.mnTimeStandards->setChecked(true);
     }
-    st_.DemoName = QString(demoPage::Demo31);
+    h_.state->DemoName = QString(demoPage::Demo31);
     Demo31();
-    txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
+    h_.txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
     showSolarDayRange();
-    st_.TutorialHelpFile = QStringLiteral("Help(31).rtf");
-    lblReturnToTutorial->setVisible(false);
+    h_.state->TutorialHelpFile = QStringLiteral("Help(31).rtf");
+    h_.lblReturnToTutorial->setVisible(false);
 }

@@ -6,13 +6,14 @@
 #include "model/kepler_time.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
+#include "ui/ground_track.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
 #include "ui/secondary_window.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -39,17 +40,6 @@ void MainWindow::buildGroundTrackMenus() {
     mnMarkers->setChecked(false);
 }
 
-void MainWindow::mnGroundTrack_Click() {
-    if (!frmGroundTrack) frmGroundTrack = new GroundTrackWindow(this);
-    updateGroundTrack();
-    if (frmGroundTrack->isMinimized())
-        frmGroundTrack->setWindowState(frmGroundTrack->windowState() & ~Qt::WindowMinimized);
-    if (!frmGroundTrack->isVisible()) secondaryWindow::fitOnScreen(frmGroundTrack);
-    frmGroundTrack->show();
-    frmGroundTrack->raise();
-    frmGroundTrack->activateWindow();
-}
-
 void MainWindow::groundTrackChanged() {
     // Drawings leave SatAngleDeg swept and restore it afterwards, so the window reads the state
     // once the handler that drew has returned; many changes in one handler give one update.
@@ -59,19 +49,37 @@ void MainWindow::groundTrackChanged() {
 }
 
 void MainWindow::updateGroundTrack() {
+    if (satelliteRefreshPending_) refreshSatelliteInPlace();
     groundTrackPending_ = false;
     emit simulationUpdated();
-    auto* window = qobject_cast<GroundTrackWindow*>(frmGroundTrack.data());
+    groundTrack_->showFrame();
+}
+
+void GroundTrack::mnGroundTrack_Click() {
+    if (!frmGroundTrack_) frmGroundTrack_ = new GroundTrackWindow(h_.window);
+    h_.updateNow();
+    if (frmGroundTrack_->isMinimized())
+        frmGroundTrack_->setWindowState(frmGroundTrack_->windowState() & ~Qt::WindowMinimized);
+    if (!frmGroundTrack_->isVisible()) secondaryWindow::fitOnScreen(frmGroundTrack_);
+    frmGroundTrack_->show();
+    frmGroundTrack_->raise();
+    frmGroundTrack_->activateWindow();
+}
+
+void GroundTrack::showFrame() {
+    auto* window = qobject_cast<GroundTrackWindow*>(frmGroundTrack_.data());
     if (!window) return;
-    const SimulationState& s = st_;
+    const SimulationState& s = *h_.state;
     GroundTrackFrame f;
     f.orbitView = isOrbitMode(s.DisplayMode);
     f.orbitValid = orbitIsEllipse(s);
-    f.orbit = currentOrbit();
+    f.orbit = h_.currentOrbit();
     f.planetDayHours = s.PlanetDayHours;
     f.satAngleDeg = s.SatAngleDeg;
     f.planetRotDeg = s.PlanetRotDeg;
-    f.planetTiltDeg = s.PlanetTilt;
+    f.sunRaDeg = s.SunRaDeg;
+    f.sunDecDeg = s.SunDecDeg;
+    f.clockText = dayAndTimeText(s);
     f.land = s.PlanetName == QLatin1String("Earth");
     f.satelliteShown = s.SatelliteShown == 1;
     if (f.orbitValid) {
@@ -85,35 +93,35 @@ void MainWindow::updateGroundTrack() {
     window->showFrame(f);
 }
 
-void MainWindow::goToOrbitAngle(double satAngleDeg) {
-    SimulationState& s = st_;
+void GroundTrack::goToOrbitAngle(double satAngleDeg) {
+    SimulationState& s = *h_.state;
     if (!isOrbitMode(s.DisplayMode) || !orbitIsEllipse(s)) return;
-    const double dt = forwardOrbitSeconds(currentOrbit(), s.SatAngleDeg, satAngleDeg);
+    const double dt = forwardOrbitSeconds(h_.currentOrbit(), s.SatAngleDeg, satAngleDeg);
     if (!std::isfinite(dt)) return;
     // The time passes at once: the globe turns by the planet's turn in the orbit time between,
     // and one step is drawn there without turning it again.
-    s.PlanetRotDeg = wrapDegrees(s.PlanetRotDeg + planetTurnDeg(dt, s.PlanetDayHours));
+    advanceSimTime(s, dt);
     s.SatAngleDeg = wrapDegrees(satAngleDeg);
     const int direction = s.StepDirection;
     s.StepDirection = 0;
-    SatControl();
+    h_.SatControl();
     s.StepDirection = direction;
 }
 
-void MainWindow::mnGoPeriapsis_Click() {
-    goToOrbitAngle(periapsisAngleDeg(st_.Eccentricity, st_.ApoAngleDeg));
+void GroundTrack::mnGoPeriapsis_Click() {
+    goToOrbitAngle(periapsisAngleDeg(h_.state->Eccentricity, h_.state->ApoAngleDeg));
 }
 
-void MainWindow::mnGoApoapsis_Click() {
-    goToOrbitAngle(periapsisAngleDeg(st_.Eccentricity, st_.ApoAngleDeg) + 180);
+void GroundTrack::mnGoApoapsis_Click() {
+    goToOrbitAngle(periapsisAngleDeg(h_.state->Eccentricity, h_.state->ApoAngleDeg) + 180);
 }
 
-void MainWindow::mnGoNode_Click() {
+void GroundTrack::mnGoNode_Click() {
     goToOrbitAngle(270); // the ascending node's in-plane angle
 }
 
-void MainWindow::mnMarkers_Click() {
-    const QSignalBlocker block(mnMarkers);
-    mnMarkers->setChecked(!mnMarkers->isChecked());
-    if (isOrbitMode(st_.DisplayMode)) RedrawOrbitView();
+void GroundTrack::mnMarkers_Click() {
+    const QSignalBlocker block(h_.mnMarkers);
+    h_.mnMarkers->setChecked(!h_.mnMarkers->isChecked());
+    if (isOrbitMode(h_.state->DisplayMode)) h_.RedrawOrbitView();
 }

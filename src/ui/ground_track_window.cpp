@@ -5,15 +5,26 @@
 #include "model/readout_texts.h"
 #include "model/sky_position.h"
 #include "render/ground_track_palette.h"
+#include "ui/app_settings.h"
 #include "ui/ground_track_legend.h"
 #include "ui/icons.h"
+#include "ui/readout_label.h"
 #include "ui/secondary_window.h"
 #include "ui/speed_caption.h"
 
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +32,44 @@ namespace {
 bool sameOrbit(const GroundTrackFrame& a, const GroundTrackFrame& b) {
     return a.orbit == b.orbit && a.planetDayHours == b.planetDayHours;
 }
+
+// The window's line of text, on the window's own background: a readout, whose changed text is
+// put together from the font's cached glyphs. Its size hint is that of the widest line it can
+// show, not of the line it shows, so a step that changes the line lays out no text for the
+// window's layout.
+class StatusLine : public ReadoutLabel {
+public:
+    explicit StatusLine(QWidget* parent) : ReadoutLabel(QString(), parent) {
+        setPalette(QPalette()); // the window's, which a plain label shows through
+    }
+    QSize sizeHint() const override {
+        if (!hint_.isValid()) {
+            const QFontMetrics fm(font());
+            int w = 0;
+            for (const QString& widest :
+                 {mapLongitudeText(-178) + QStringLiteral("    ") + mapLatitudeText(-88),
+                  mapLongitudeText(kNotAvailable) + QStringLiteral("    ") +
+                      mapLatitudeText(kNotAvailable),
+                  QStringLiteral("No ground track in this scene")})
+                w = std::max(w,
+                             fm.horizontalAdvance(widest + QStringLiteral("    Speed: 16\u00D7")));
+            const QMargins m = contentsMargins();
+            hint_ = QSize(w + m.left() + m.right(), fm.height() + m.top() + m.bottom());
+        }
+        return hint_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            hint_ = QSize();
+        ReadoutLabel::changeEvent(event);
+    }
+
+private:
+    mutable QSize hint_;
+};
 
 } // namespace
 
@@ -31,10 +80,14 @@ GroundTrackView::GroundTrackView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(300, 170);
 }
 
-void GroundTrackView::paintEvent(QPaintEvent*) {
+void GroundTrackView::setMoving(const GroundTrackMap::Moving& moving) {
+    update(map_.setMoving(moving));
+}
+
+void GroundTrackView::paintEvent(QPaintEvent* event) {
     map_.setSize(size(), devicePixelRatioF());
     QPainter p(this);
-    map_.paint(p, moving);
+    map_.paint(p, event->region());
 }
 
 GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
@@ -50,12 +103,47 @@ GroundTrackWindow::GroundTrackWindow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(picGroundTrack, 1);
     picGroundTrackLegend = new GroundTrackLegend(this);
     layout->addWidget(picGroundTrackLegend);
-    lblGroundTrack = new QLabel(this);
+    lblGroundTrack = new StatusLine(this);
     lblGroundTrack->setObjectName(QStringLiteral("lblGroundTrack"));
     lblGroundTrack->setTextFormat(Qt::PlainText);
     layout->addWidget(lblGroundTrack);
     resize(760, 460);
     secondaryWindow::addCloseKeys(this);
+    auto* exportTrack = new QAction(QStringLiteral("&Export Track\u2026"), this);
+    exportTrack->setObjectName(QStringLiteral("mnExportTrack"));
+    exportTrack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportTrack->setShortcutContext(Qt::WindowShortcut);
+    connect(exportTrack, &QAction::triggered, this, &GroundTrackWindow::exportTrack);
+    picGroundTrack->addAction(exportTrack);
+    picGroundTrack->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool GroundTrackWindow::saveTrack(const QString& path) {
+    if (!hasTrack_ || track_.empty()) {
+        lastError_ = QStringLiteral("There is no track to export: nothing was saved.");
+        return false;
+    }
+    const QByteArray bytes = groundTrackCsv(anchor_.orbit, anchor_.satAngleDeg, track_);
+    QSaveFile file(path);
+    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
+        lastError_ = QStringLiteral("%1 was not saved: %2.")
+                         .arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+void GroundTrackWindow::exportTrack() {
+    const QString folder = appSettings::lastFolder(QStringLiteral("table"));
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export Track"),
+        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("track.csv")),
+        QStringLiteral("Comma-separated values (*.csv)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+    appSettings::setLastFolder(QStringLiteral("table"), QFileInfo(path).absolutePath());
+    if (!saveTrack(path)) QMessageBox::warning(this, QStringLiteral("Export Track"), lastError_);
 }
 
 bool GroundTrackWindow::onLaidTrack(const GroundTrackFrame& f) const {
@@ -93,11 +181,10 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
         ++layings_;
     }
 
-    GroundTrackMap::Moving& m = picGroundTrack->moving;
-    m = {};
+    GroundTrackMap::Moving m;
     QString text;
     if (f.orbitView) {
-        m.subSolar = subSolarPoint(f.planetRotDeg, f.planetTiltDeg);
+        m.subSolar = subSolarPoint(f.planetRotDeg, f.sunRaDeg, f.sunDecDeg);
         const GroundPoint sat =
             subSatellitePoint(f.satAngleDeg, f.orbit.inclDeg, f.orbit.raanDeg, f.planetRotDeg);
         if (f.orbitValid && f.satelliteShown) {
@@ -106,7 +193,8 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
                                                     : groundTrackPalette::kSatellite;
         }
         const double nan = kNotAvailable;
-        text = mapLongitudeText(f.orbitValid ? sat.lonDeg : nan) + QStringLiteral("    ") +
+        text = f.clockText + QStringLiteral("    ") +
+               mapLongitudeText(f.orbitValid ? sat.lonDeg : nan) + QStringLiteral("    ") +
                mapLatitudeText(f.orbitValid ? sat.latDeg : nan);
     } else {
         text = QStringLiteral("No ground track in this scene");
@@ -116,11 +204,11 @@ void GroundTrackWindow::showFrame(const GroundTrackFrame& f) {
         lblGroundTrack->setText(text);
         picGroundTrack->setAccessibleDescription(text); // what the map shows, for a screen reader
     }
-    picGroundTrack->update();
+    picGroundTrack->setMoving(m);
 }
 
 QImage GroundTrackWindow::mapImage() {
     GroundTrackMap& map = picGroundTrack->map();
     map.setSize(picGroundTrack->size(), 1);
-    return map.render(picGroundTrack->moving);
+    return map.render(picGroundTrack->moving());
 }

@@ -17,22 +17,27 @@ struct GroundTrackFrame {
     bool orbitValid = false; // the orbit is an ellipse: a track can be laid
     Orbit orbit;             // the orbit of the orbit controls
     double planetDayHours = 0;
-    double satAngleDeg = 0;   // the satellite's in-plane angle
-    double planetRotDeg = 0;  // the globe's rotation angle
-    double planetTiltDeg = 0; // for the sun's latitude
-    bool land = false;        // Earth: the coastlines
+    double satAngleDeg = 0;  // the satellite's in-plane angle
+    double planetRotDeg = 0; // the globe's rotation angle
+    double sunRaDeg = 270;   // the mean sun, for the sub-solar point and the night side
+    double sunDecDeg = 0;
+    QString clockText; // "Day N  GMT hh:mm"
+    bool land = false; // Earth: the coastlines
     bool satelliteShown = true;
     bool satelliteInShadow = false;
     double speedFactor = 1;
 };
 
-// The map widget "picGroundTrack": paints the map's layers at its own size.
+// The map widget "picGroundTrack": paints the map's layers at its own size, and after a step
+// only what the step changed.
 class GroundTrackView : public QWidget {
     Q_OBJECT
 public:
     explicit GroundTrackView(QWidget* parent = nullptr);
     GroundTrackMap& map() { return map_; }
-    GroundTrackMap::Moving moving;
+    // The new places of what moves, repainted where they change the picture.
+    void setMoving(const GroundTrackMap::Moving& moving);
+    const GroundTrackMap::Moving& moving() const { return map_.moving(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +69,11 @@ public:
     int trackLayings() const { return layings_; }
     // The picture as the window shows it, at the map's size.
     QImage mapImage();
+    // The laid track's three revolutions as CSV (model/ground_track.h), without a dialog;
+    // false with the reason in lastError() when nothing was written. The window's context menu
+    // and Ctrl+E ask for the file ("Export Track…").
+    bool saveTrack(const QString& path);
+    QString lastError() const { return lastError_; }
 
     GroundTrackView* picGroundTrack = nullptr;
     GroundTrackLegend* picGroundTrackLegend = nullptr;
@@ -72,6 +82,8 @@ public:
 private:
     bool onLaidTrack(const GroundTrackFrame& f) const;
 
+    void exportTrack();
+    QString lastError_;
     GroundTrackFrame anchor_; // the frame the track was laid from
     bool hasTrack_ = false;
     std::vector<GroundPoint> track_;

@@ -1,4 +1,5 @@
 #include "ui/about_box.h"
+#include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/user_guide_window.h"
 
@@ -21,4 +22,10 @@ void MainWindow::mnAbout_Click() {
     frmAbout->show();
     frmAbout->raise();
     frmAbout->activateWindow();
+}
+
+QWidget* MainWindow::openWindow(const char* objectName) const {
+    for (QWidget* w : {frmUserGuide.data(), frmAbout.data(), groundTrack_->window()})
+        if (w && w->objectName() == QLatin1String(objectName)) return w;
+    return nullptr;
 }

@@ -19,7 +19,7 @@
 
 KeplerViews::KeplerViews(MainWindow* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("keplerViews"));
-    QMenu* view = window->mnView;
+    QMenu* view = window->menu("mnView");
     view->addSeparator();
     auto item = [&](const char* name, const QString& caption, void (KeplerViews::*handler)()) {
         QAction* a = view->addAction(caption);
@@ -196,6 +196,6 @@ void KeplerViews::refresh() {
 
 void KeplerViews::showHelp() {
     window_->mnUserGuide_Click();
-    if (auto* guide = qobject_cast<UserGuideWindow*>(window_->frmUserGuide.data()))
+    if (auto* guide = qobject_cast<UserGuideWindow*>(window_->openWindow("frmUserGuide")))
         guide->txtHelp->LoadFile(QStringLiteral("KeplersLaws.rtf"));
 }

@@ -90,7 +90,8 @@ private:
 // the focused button.
 class ClassroomKeys : public QObject {
 public:
-    explicit ClassroomKeys(MainWindow* window) : QObject(window), w_(window) {
+    ClassroomKeys(MainWindow* window, const MainWindowControls& controls)
+        : QObject(window), w_(window), c_(controls) {
         qApp->installEventFilter(this);
     }
 
@@ -112,20 +113,20 @@ protected:
         switch (key->key()) {
         case Qt::Key_Space:
             if (box || button || pane || qobject_cast<LinkLabel*>(widget)) return false;
-            (w_->btnPlay->isHidden() ? w_->btnPause : w_->btnPlay)->click();
+            (c_.btnPlay->isHidden() ? c_.btnPause : c_.btnPlay)->click();
             return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (box || slider || pane || !paused()) return false;
-            (key->key() == Qt::Key_Left ? w_->btnReverse : w_->btnAdvance)->click();
+            (key->key() == Qt::Key_Left ? c_.btnReverse : c_.btnAdvance)->click();
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
         case Qt::Key_Minus:
             if (box) return false;
-            w_->sclZoom->triggerAction(key->key() == Qt::Key_Minus
-                                           ? QAbstractSlider::SliderSingleStepSub
-                                           : QAbstractSlider::SliderSingleStepAdd);
+            c_.sclZoom->triggerAction(key->key() == Qt::Key_Minus
+                                          ? QAbstractSlider::SliderSingleStepSub
+                                          : QAbstractSlider::SliderSingleStepAdd);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -133,7 +134,7 @@ protected:
             button->click();
             return true;
         case Qt::Key_F10:
-            w_->menuBar()->setActiveAction(w_->mnFile->menuAction());
+            w_->menuBar()->setActiveAction(c_.mnFile->menuAction());
             return true;
         default:
             return false;
@@ -142,9 +143,10 @@ protected:
 
 private:
     bool paused() const {
-        return !w_->tmrSat->isActive() && !w_->tmrES2->isActive() && !w_->tmrSunSynch->isActive();
+        return !c_.tmrSat->isActive() && !c_.tmrES2->isActive() && !c_.tmrSunSynch->isActive();
     }
     MainWindow* w_;
+    const MainWindowControls& c_;
 };
 
 void name(QWidget* w, const QString& name, const QString& description = QString()) {
@@ -164,22 +166,31 @@ void tip(QAbstractButton* b, const QString& name, const QString& toolTip) {
     b->setToolTip(toolTip);
 }
 
+// The views' descriptions are kept up to date while assistive technology listens; when it
+// starts listening they are brought up to date at once.
+class DescriptionListener : public QAccessible::ActivationObserver {
+public:
+    explicit DescriptionListener(MainWindow* window)
+        : window_(window), listening_(QAccessible::isActive()) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~DescriptionListener() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        listening_ = active;
+        if (active) window_->describeViews();
+    }
+    bool listening() const { return listening_; }
+
+private:
+    MainWindow* window_;
+    bool listening_;
+};
+
 } // namespace
 
-void MainWindow::DescriptionListener::accessibilityActiveChanged(bool active) {
-    listening = active;
-    if (active) window->describeViews();
-}
-
-MainWindow::DescriptionListener::~DescriptionListener() {
-    if (window) QAccessible::removeActivationObserver(this);
-}
-
 void MainWindow::setUpKeyboardAccess() {
-    describer_.window = this;
-    describer_.listening = QAccessible::isActive();
-    QAccessible::installActivationObserver(&describer_);
-    new ClassroomKeys(this);
+    describer_ = std::make_unique<DescriptionListener>(this);
+    new ClassroomKeys(this, *this);
     new FocusFrame(this, centralWidget());
 
     // Sliders take the focus (arrows: small step, Page Up/Down: large step, Home/End: the
@@ -193,19 +204,8 @@ void MainWindow::setUpKeyboardAccess() {
     Command1->setFocusPolicy(Qt::StrongFocus);
 
     // Names, descriptions and buddies.
-    nameByCaption(lblPeriapsis, sclPeri, txtPeri);
-    nameByCaption(lblApoapsis, sclApo, txtApo);
-    nameByCaption(lblPeriE, sclPeriE, txtPeriE);
-    nameByCaption(lblE, sclE, txtE);
-    nameByCaption(lblSMin, sclSMinAxis, txtSMinAxis);
-    nameByCaption(lblSMaj, sclSMajAxis, txtSMajAxis);
-    nameByCaption(lblIncl, sclIncl, txtIncl);
-    nameByCaption(lblRot, sclRot, txtRot);
-    nameByCaption(lblARGP, sclARGP, txtARGP);
-    nameByCaption(lblView, sclView, txtView);
-    nameByCaption(lblZoom, sclZoom, txtZoom);
-    nameByCaption(lblViewD, sclViewD, txtViewD);
-    nameByCaption(lblRange, sclRange, txtRange);
+    for (const ValueRow& r : valueRows())
+        nameByCaption(this->*r.caption, this->*r.bar, this->*r.box);
     name(sclLR, QStringLiteral("Pan left or right slider"),
          QStringLiteral("Moves the orbit view left or right."));
     name(sclUD, QStringLiteral("Pan up or down slider"),
@@ -355,16 +355,11 @@ void MainWindow::completeMenuMnemonics() {
         if (m->menu()) completeMnemonics(m->menu());
 }
 
-void MainWindow::swapPlaybackButton(QToolButton* hidden, QToolButton* shown) {
-    const bool focused = hidden->hasFocus();
-    shown->show();
-    if (focused) shown->setFocus(Qt::OtherFocusReason);
-    hidden->hide();
-}
-
 void MainWindow::describeViews() {
     // Joining the readouts at every step is work nobody reads while no client listens.
-    if (!describer_.listening && !QAccessible::isActive()) return;
+    if (!static_cast<const DescriptionListener&>(*describer_).listening() &&
+        !QAccessible::isActive())
+        return;
     // The orbit view: the planet, the orbit's period, the satellite's position readouts.
     QStringList parts{lblPlanet->text(), lblOutput[0]->text()};
     for (int i : {9, 10, 11, 12, 13, 15, 16})

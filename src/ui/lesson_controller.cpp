@@ -1,11 +1,17 @@
 #include "ui/lesson_controller.h"
 
+#include "model/eclipse_time.h"
+#include "model/kepler_time.h"
+#include "model/orbit_table.h"
 #include "model/planet_catalogue.h"
+#include "model/readout_texts.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "ui/app_settings.h"
 #include "ui/kepler_views.h"
 #include "ui/main_window.h"
+#include "ui/readout_concealment.h"
 #include "ui/rich_text_pane.h"
 #include "ui/typed_values.h"
 
@@ -113,6 +119,7 @@ LessonController::LessonController(MainWindow* window) : QObject(window), w_(win
     for (const QString& name : allBoxes())
         if (QLineEdit* b = box(name)) b->installEventFilter(this);
     buildMenus();
+    readouts_ = new ReadoutConcealment(w_);
     connect(w_, &MainWindow::simulationUpdated, this, &LessonController::noteChanges);
     if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews")))
         connect(kepler, &KeplerViews::pinsChanged, this, &LessonController::noteChanges,
@@ -163,13 +170,14 @@ Lesson LessonController::capture() const {
     l.notes = notes_;
     SimulationState& s = w_->state();
     l.satAngleDeg = s.SatAngleDeg;
-    // The planet's clock: the time it has turned through since the start, within its day.
-    if (s.PlanetDayHours != 0)
-        l.simTimeSec = s.PlanetRotDeg / 360 * std::fabs(s.PlanetDayHours) * 3600;
+    // The simulated clock; the globe and the sun follow from it.
+    l.simTimeSec = s.SimTimeSec;
     l.speed = s.SpeedFactor;
+    l.style = viewStyleName(w_->viewStyle());
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
         if (openWindow(name)) l.windows.append(QLatin1String(name));
+    l.hiddenReadouts = readouts_->hidden();
     // A burn planned in the manoeuvre window, not yet made.
     LessonBurn burn;
     double* parts[3] = {&burn.prograde, &burn.normal, &burn.radial};
@@ -242,6 +250,7 @@ void LessonController::apply(const Lesson& l) {
     ++applying_;
     SimulationState& s = w_->state();
     if (l.speed) w_->setSpeedFactor(*l.speed);
+    if (const auto style = viewStyleFromName(l.style.value_or(QString()))) w_->setViewStyle(*style);
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
         const bool wanted = l.windows.contains(QLatin1String(kWindows[i]));
         if (wanted != (openWindow(kWindows[i]) != nullptr)) {
@@ -253,6 +262,7 @@ void LessonController::apply(const Lesson& l) {
             }
         }
     }
+    readouts_->setHidden(l.hiddenReadouts);
     const LessonBurn burn = l.burn.value_or(LessonBurn());
     if (l.burn && !w_->findChild<QLineEdit*>(QLatin1String(kBurnBoxes[0])))
         if (auto* a = w_->findChild<QAction*>(QStringLiteral("mnManoeuvre"))) a->trigger();
@@ -265,8 +275,7 @@ void LessonController::apply(const Lesson& l) {
             b->setText(exactText(parts[i])); // the exact figure over the slider's step
             if (QObject* window = b->window()) QMetaObject::invokeMethod(window, "refresh");
         }
-    if (l.simTimeSec && s.PlanetDayHours != 0)
-        s.PlanetRotDeg = wrapDegrees(360 * *l.simTimeSec / (std::fabs(s.PlanetDayHours) * 3600));
+    if (l.simTimeSec) setSimTime(s, *l.simTimeSec);
     if (l.satAngleDeg) s.SatAngleDeg = *l.satAngleDeg;
     showSatelliteInPlace(*w_);
     if (l.playing) {
@@ -360,6 +369,47 @@ bool LessonController::openLesson(const QString& path) {
     return true;
 }
 
+bool LessonController::writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    lastError_ =
+        QStringLiteral("%1 was not saved: %2.").arg(QFileInfo(path).fileName(), file.errorString());
+    return false;
+}
+
+bool LessonController::exportOrbitTable(const QString& path) {
+    const Orbit orbit = w_->currentOrbit();
+    if (!orbit.isEllipse()) {
+        lastError_ = QStringLiteral("The orbit is not an ellipse: nothing was exported.");
+        return false;
+    }
+    // The table's revolution is the satellite's: its times count from the periapsis before the
+    // satellite, so the globe and the clock at a row are where they stand now, moved on by the
+    // orbit time between the satellite and that row.
+    const SimulationState& s = w_->state();
+    const double now = orbit.timeSincePeriapsis(wrapTrueAnomaly(w_->satelliteTrueAnomalyDeg()));
+    const double rotNow = s.PlanetRotDeg, dayHours = s.PlanetDayHours;
+    OrbitTableClock clock;
+    clock.tiltDeg = s.PlanetTilt;
+    clock.planetRotDeg = [=](double t) {
+        return wrapDegrees(rotNow + planetTurnDeg(t - now, dayHours));
+    };
+    // The solar clock: the state's simulated time moved on by the same orbit time.
+    clock.gmt = [s, now](double t) {
+        SimulationState then = s;
+        advanceSimTime(then, t - now);
+        return solarTimeText(QString(), then.PlanetRotDeg, then.SunLongitudeDeg,
+                             then.PlanetDayHours, then.PlanetYearDays)
+            .mid(3);
+    };
+    const ShadowCylinder shadow(0, s.PlanetRadius);
+    clock.inShadow = [shadow](const SkyPosition& sky) { return shadow.contains(sky.view); };
+    if (!writeFile(path, orbitTableCsv(orbit, clock))) return false;
+    lastError_.clear();
+    return true;
+}
+
 bool LessonController::saveLesson(const QString& path) {
     Lesson l = capture();
     if (l.title.isEmpty()) l.title = QFileInfo(path).completeBaseName();
@@ -430,7 +480,20 @@ void LessonController::buildMenus() {
         add("mnSaveLesson", QStringLiteral("&Save Lesson"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     QAction* saveAs = add("mnSaveLessonAs", QStringLiteral("Save &Lesson As\u2026"),
                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    QAction* exportTable = add("mnExportTable", QStringLiteral("&Export Orbit Table\u2026"), {});
     file->insertSeparator(first);
+    connect(exportTable, &QAction::triggered, this, [this] {
+        const QString folder = appSettings::lastFolder(QStringLiteral("table"));
+        QString path =
+            QFileDialog::getSaveFileName(w_, QStringLiteral("Export Orbit Table"),
+                                         QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                             .filePath(QStringLiteral("orbit.csv")),
+                                         QStringLiteral("Comma-separated values (*.csv)"));
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+        appSettings::setLastFolder(QStringLiteral("table"), QFileInfo(path).absolutePath());
+        if (!exportOrbitTable(path)) showFailure(QStringLiteral("Export Orbit Table"));
+    });
     connect(mnRecent_, &QMenu::aboutToShow, this, &LessonController::fillRecentMenu);
 
     auto saveAsDialog = [this] {

@@ -12,6 +12,7 @@ class MainWindow;
 class QAction;
 class QLineEdit;
 class QMenu;
+class ReadoutConcealment;
 
 // Lessons a teacher prepares and the undo history of the set-up. It works the window as a
 // student would, through its controls by name: the boxes' applied texts, the sliders, the
@@ -38,8 +39,12 @@ public:
     // lastError() (empty after a success).
     bool openLesson(const QString& path);
     bool saveLesson(const QString& path);
+    // File > Export Orbit Table… without its dialog: the current orbit's revolution as CSV.
+    bool exportOrbitTable(const QString& path);
     QString lastError() const { return lastError_; }
     QString currentFile() const { return currentFile_; }
+    // View > Hide Readouts and Reveal All; which readouts are hidden is part of a lesson.
+    ReadoutConcealment* readouts() const { return readouts_; }
 
     // Takes in the changes made since the last turn of the event loop now (the window reports
     // them at the next one). The first call, at the first report after start-up, only notes
@@ -63,6 +68,7 @@ private:
     void fillRecentMenu();
     void showFailure(const QString& title);
     void showNotes(const Lesson& lesson);
+    bool writeFile(const QString& path, const QByteArray& bytes);
     QLineEdit* box(const QString& name) const;
 
     MainWindow* w_;
@@ -78,4 +84,5 @@ private:
     QAction* mnUndo_ = nullptr;
     QAction* mnRedo_ = nullptr;
     QMenu* mnRecent_ = nullptr;
+    ReadoutConcealment* readouts_ = nullptr;
 };

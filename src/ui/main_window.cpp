@@ -1,7 +1,11 @@
 #include "ui/main_window.h"
+#include "demos/demos.h"
+#include "tutorial/tutorials.h"
 #include "ui/accessible_tree.h"
 #include "ui/design_units.h"
+#include "ui/ground_track.h"
 #include "ui/lesson_controller.h"
+#include "ui/playback.h"
 
 #include "ui/icons.h"
 #include "ui/kepler_views.h"
@@ -25,6 +29,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildOrbitMenu();
     buildFileMenu();
+    setUpControllers();
     setUpKeyboardAccess();
     accessibleTree::setUpMainWindow(*this);
     connectHandlers();
@@ -196,6 +203,19 @@ void MainWindow::buildControls() {
         return l;
     };
 
+    // A slider row: the slider, its box and its caption.
+    auto valueRowAt = [&](ValueRowId id) {
+        const ValueRow& r = valueRow(id);
+        const auto rect = [](const TwipBox& b) {
+            return twipRect(b.left, b.top, b.width, b.height);
+        };
+        this->*r.bar = bar(client, r.barName, Qt::Horizontal, rect(r.barRect), r.minimum, r.maximum,
+                           r.largeChange, r.initialValue);
+        this->*r.box = text(client, r.boxName, rect(r.boxRect), r.initialText);
+        this->*r.caption = label(client, r.captionName, QString::fromLatin1(r.captionText),
+                                 rect(r.captionRect), r.toolTip, r.captionAlignment);
+    };
+
     // Display areas.
     picOrbits = new PictureBox(800, 600, client);
     picOrbits->setObjectName(QStringLiteral("picOrbits"));
@@ -231,22 +251,13 @@ void MainWindow::buildControls() {
     txtHelp->setGeometry(twipRect(12360, 5280, 6000, 3840));
 
     // Orbit-view controls.
-    lblView = label(
-        client, "lblView", QStringLiteral("Orbit View (Deg.)"), twipRect(375, 9180, 1380, 210),
-        "Changes the viewing angle of the planet and the orbit.", Qt::AlignRight | Qt::AlignTop);
-    sclView =
-        bar(client, "sclView", Qt::Horizontal, twipRect(1920, 9180, 1200, 240), -720, 720, 5, 0);
-    txtView = text(client, "txtView", twipRect(3360, 9150, 735, 285), "0");
+    valueRowAt(ValueRowId::View);
     btnReverse = pictureButton(client, "btnReverse", twipRect(5760, 9180, 330, 330), reverseIcon());
     btnPause = pictureButton(client, "btnPause", twipRect(6075, 9180, 328, 328), pauseIcon());
     btnPlay = pictureButton(client, "btnPlay", twipRect(6075, 9180, 328, 328), playIcon());
     btnPlay->setVisible(false);
     btnAdvance = pictureButton(client, "btnAdvance", twipRect(6360, 9180, 330, 330), advanceIcon());
-    lblZoom = label(client, "lblZoom", QStringLiteral("Zoom"), twipRect(10440, 9180, 450, 210),
-                    "Increases or decreases the size of the screen objects.",
-                    Qt::AlignRight | Qt::AlignTop);
-    sclZoom = bar(client, "sclZoom", Qt::Horizontal, twipRect(11040, 9180, 495, 240), 1, 20, 1, 12);
-    txtZoom = text(client, "txtZoom", twipRect(11640, 9150, 495, 285), "1.2");
+    valueRowAt(ValueRowId::Zoom);
     sclUD = bar(client, "sclUD", Qt::Vertical, twipRect(11970, 7650, 240, 1200), -600, 600, 10, 0);
     sclLR =
         bar(client, "sclLR", Qt::Horizontal, twipRect(10770, 8850, 1200, 240), -800, 800, 10, 0);
@@ -257,41 +268,9 @@ void MainWindow::buildControls() {
     frame(client, "shpOrbitShape", twipRect(240, 9840, 7095, 2055), false);
     lblOrbitShape =
         heading("lblOrbitShape", QStringLiteral("Orbit Shape"), twipRect(360, 9720, 870, 210));
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    sclPeri =
-        bar(client, "sclPeri", Qt::Horizontal, twipRect(360, 10080, 1200, 240), -200, 1000, 10, 8);
-    txtPeri = text(client, "txtPeri", twipRect(1650, 10080, 900, 285), "800");
-    lblPeriapsis = label(client, "lblPeriapsis", QStringLiteral("Periapsis (km)"),
-                         twipRect(360, 10320, 2295, 255),
-                         "The closest point of the orbit to the planet.", centred);
-    sclApo =
-        bar(client, "sclApo", Qt::Horizontal, twipRect(3000, 10080, 1200, 240), -200, 1000, 10, 8);
-    txtApo = text(client, "txtApo", twipRect(4290, 10080, 975, 285), "800");
-    lblApoapsis = label(client, "lblApoapsis", QStringLiteral("Apoapsis (km)"),
-                        twipRect(3000, 10320, 2295, 255),
-                        "The farthest point of the orbit to the planet.", centred);
-    sclPeriE =
-        bar(client, "sclPeriE", Qt::Horizontal, twipRect(360, 10680, 1200, 240), -200, 1000, 10, 8);
-    txtPeriE = text(client, "txtPeriE", twipRect(1650, 10680, 900, 285), "800");
-    lblPeriE =
-        label(client, "lblPeriE", QStringLiteral("Periapsis (km)"), twipRect(360, 10920, 2295, 255),
-              "The closest point of the orbit to the planet.", centred);
-    sclE = bar(client, "sclE", Qt::Horizontal, twipRect(3000, 10680, 1200, 240), -20, 100, 10, 0);
-    txtE = text(client, "txtE", twipRect(4290, 10680, 900, 285), "0.00");
-    lblE = label(client, "lblE", QStringLiteral("Eccentricity"), twipRect(3120, 10920, 2295, 255),
-                 "How far the orbit is drawn out from a circle: 0 is a circle, and values towards "
-                 "1 give ever longer, thinner ellipses.",
-                 centred);
-    sclSMinAxis = bar(client, "sclSMinAxis", Qt::Horizontal, twipRect(360, 11280, 1200, 240), -200,
-                      1000, 10, 80);
-    txtSMinAxis = text(client, "txtSMinAxis", twipRect(1650, 11280, 900, 285), "8000");
-    lblSMin = label(client, "lblSMin", QStringLiteral("Semi-Minor Axis (km)"),
-                    twipRect(360, 11520, 2295, 255), "Half of the width of the orbit.", centred);
-    sclSMajAxis = bar(client, "sclSMajAxis", Qt::Horizontal, twipRect(3000, 11280, 1200, 240), -200,
-                      1000, 10, 80);
-    txtSMajAxis = text(client, "txtSMajAxis", twipRect(4290, 11280, 900, 285), "8000");
-    lblSMaj = label(client, "lblSMaj", QStringLiteral("Semi-Major Axis (km)"),
-                    twipRect(3000, 11520, 2295, 255), "Half of the length of the orbit.", centred);
+    for (ValueRowId id : {ValueRowId::Peri, ValueRowId::Apo, ValueRowId::PeriE, ValueRowId::E,
+                          ValueRowId::SMinAxis, ValueRowId::SMajAxis})
+        valueRowAt(id);
     btnApsisCalculate = button(client, "btnApsisCalculate", QStringLiteral("Calculate"),
                                twipRect(5520, 10080, 1200, 255));
     btnECalculate = button(client, "btnECalculate", QStringLiteral("Calculate"),
@@ -303,28 +282,8 @@ void MainWindow::buildControls() {
     frame(client, "shpOrbitPosition", twipRect(7440, 9840, 2295, 2055), false);
     lblOrbitPosition = heading("lblOrbitPosition", QStringLiteral("Orbit Position"),
                                twipRect(7560, 9720, 1005, 210));
-    sclIncl =
-        bar(client, "sclIncl", Qt::Horizontal, twipRect(7560, 10080, 1200, 240), -360, 360, 5, 60);
-    txtIncl = text(client, "txtIncl", twipRect(9000, 10080, 615, 285), "60");
-    lblIncl = label(client, "lblIncl", QStringLiteral("Inclination (Deg.)"),
-                    twipRect(7560, 10320, 2055, 255),
-                    "The angle between the orbital plane and the plane of the equator.", centred);
-    sclRot =
-        bar(client, "sclRot", Qt::Horizontal, twipRect(7560, 10680, 1200, 240), -720, 720, 5, 0);
-    txtRot = text(client, "txtRot", twipRect(9000, 10680, 615, 285), "0");
-    lblRot =
-        label(client, "lblRot", QStringLiteral("RAAN (Deg.)"), twipRect(7560, 10920, 2175, 255),
-              "Right Ascension of the ascending node.   The point where the satellite crosses the "
-              "equator going from south to north.",
-              centred);
-    sclARGP =
-        bar(client, "sclARGP", Qt::Horizontal, twipRect(7560, 11280, 1200, 240), -720, 720, 5, 270);
-    txtARGP = text(client, "txtARGP", twipRect(9000, 11280, 615, 285), "270");
-    lblARGP = label(
-        client, "lblARGP", QStringLiteral("ARGP (Deg.)"), twipRect(7560, 11520, 2055, 255),
-        "Argument of the Periapsis.  The angle (measured at the center of the planet) from the "
-        "ascending node to periapsis, in the direction of motion.",
-        centred);
+    for (ValueRowId id : {ValueRowId::Incl, ValueRowId::Rot, ValueRowId::ARGP})
+        valueRowAt(id);
 
     // Orbit Parameters group (readouts).
     QFrame* orbitParameters =
@@ -373,20 +332,10 @@ void MainWindow::buildControls() {
     }
 
     // Tutorial controls.
-    sclViewD =
-        bar(client, "sclViewD", Qt::Horizontal, twipRect(12480, 4680, 1350, 240), -720, 720, 5, 75);
-    txtViewD = text(client, "txtViewD", twipRect(13920, 4680, 495, 285), "75");
-    lblViewD = label(client, "lblViewD", QStringLiteral("Change View (deg.)"),
-                     twipRect(12600, 4920, 1575, 255),
-                     "Changes the viewing angle of the screen objects.", centred);
+    valueRowAt(ValueRowId::ViewD);
     btnBack2 = pictureButton(client, "btnBack2", twipRect(15030, 4680, 330, 270), reverseIcon());
     btnNext2 = pictureButton(client, "btnNext2", twipRect(15360, 4680, 330, 270), advanceIcon());
-    sclRange =
-        bar(client, "sclRange", Qt::Horizontal, twipRect(16440, 4680, 1350, 240), -24, 24, 5, -4);
-    txtRange = text(client, "txtRange", twipRect(17880, 4680, 375, 285), "-4");
-    lblRange =
-        label(client, "lblRange", QStringLiteral("GMT Offset"), twipRect(16560, 4920, 1575, 255),
-              "The difference between GMT and local time.", centred);
+    valueRowAt(ValueRowId::Range);
     lblReturnToTutorial = new LinkLabel(QStringLiteral("Return to Tutorial"), client);
     lblReturnToTutorial->setObjectName(QStringLiteral("lblReturnToTutorial"));
     lblReturnToTutorial->setGeometry(twipRect(14520, 9180, 1575, 255));
@@ -431,7 +380,9 @@ void MainWindow::buildMenus() {
     mnOrbitalEnergy = item(mnView, "mnOrbitalEnergy", QStringLiteral("Orbital Energy"), true, true);
     buildSpeedMenu();
     buildGroundTrackMenus();
+    buildSimTimeMenu();
     new KeplerViews(this); // View: Equal Areas, Plots, Pin Orbit, Clear Pinned Orbits
+    buildStyleMenus();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
     mnSunSynch = item(mnMovies, "mnSunSynch", QStringLiteral("Sun Synchronous Orbit"), true, false);
@@ -455,26 +406,28 @@ void MainWindow::buildMenus() {
     mnAbout = item(mnHelp, "mnAbout", QStringLiteral("About Vantor ..."), false, false);
 }
 
+QMenu* MainWindow::menu(const char* objectName) const {
+    return menuBar()->findChild<QMenu*>(QString::fromLatin1(objectName));
+}
+
+QMenu* MainWindow::addMenu(const char* objectName, const QString& title) {
+    auto* m = new QMenu(title, menuBar());
+    m->setObjectName(QString::fromLatin1(objectName));
+    m->menuAction()->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Menu"));
+    m->setFont(menuBar()->font());
+    menuBar()->insertMenu(mnHelp->menuAction(), m);
+    return m;
+}
+
 void MainWindow::connectHandlers() {
     // Scroll bars: the handler reads bar->value() itself, so a nested change never leaves it
     // with a stale argument.
-    const std::pair<QScrollBar*, void (MainWindow::*)()> bars[] = {
-        {sclPeri, &MainWindow::sclPeri_Change},
-        {sclApo, &MainWindow::sclApo_Change},
-        {sclPeriE, &MainWindow::sclPeriE_Change},
-        {sclE, &MainWindow::sclE_Change},
-        {sclSMajAxis, &MainWindow::sclSMajAxis_Change},
-        {sclSMinAxis, &MainWindow::sclSMinAxis_Change},
-        {sclIncl, &MainWindow::sclIncl_Change},
-        {sclRot, &MainWindow::sclRot_Change},
-        {sclARGP, &MainWindow::sclARGP_Change},
-        {sclView, &MainWindow::sclView_Change},
-        {sclZoom, &MainWindow::sclZoom_Change},
+    std::vector<std::pair<QScrollBar*, void (MainWindow::*)()>> bars = {
         {sclLR, &MainWindow::sclLR_Change},
         {sclUD, &MainWindow::sclUD_Change},
-        {sclViewD, &MainWindow::sclViewD_Change},
-        {sclRange, &MainWindow::sclRange_Change},
     };
+    for (const ValueRow& r : valueRows())
+        bars.emplace_back(this->*r.bar, r.changed);
     for (const auto& [b, handler] : bars)
         connect(b, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
 
@@ -508,6 +461,7 @@ void MainWindow::connectHandlers() {
         {mnViewSatellite, &MainWindow::mnViewSatellite_Click},
         {mnOrbitalEnergy, &MainWindow::mnOrbitalEnergy_Click},
         {mnGroundTrack, &MainWindow::mnGroundTrack_Click},
+        {mnSimTime, &MainWindow::mnSimTime_Click},
         {mnGoPeriapsis, &MainWindow::mnGoPeriapsis_Click},
         {mnGoApoapsis, &MainWindow::mnGoApoapsis_Click},
         {mnGoNode, &MainWindow::mnGoNode_Click},

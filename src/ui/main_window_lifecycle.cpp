@@ -1,5 +1,7 @@
 #include "model/display_mode.h"
 #include "model/planet_catalogue.h"
+#include "model/sim_time.h"
+#include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
@@ -30,6 +32,7 @@ void MainWindow::Form_Load() {
     applyPlanetRow(st_, kPlanetCatalogue[kEarthRow]);
     lblPlanet->setText(planetBanner(st_));
     st_.PlanetRotDeg = 0;
+    setSimTime(st_, 0); // day 0, 00:00: the December solstice, the globe at its start
     st_.SatelliteShown = 1;
 
     // A missing first page is said so in the pane.
@@ -54,6 +57,7 @@ void MainWindow::Form_Activate() {
 
 void MainWindow::Form_Unload() {
     if (frmUserGuide) frmUserGuide->close();
+    if (frmSimTime) frmSimTime->close();
     if (frmAbout) frmAbout->close();
-    if (frmGroundTrack) frmGroundTrack->close();
+    if (QWidget* track = groundTrack_->window()) track->close();
 }

@@ -4,6 +4,7 @@
 #include "model/kepler_time.h"
 #include "model/manoeuvre_texts.h"
 #include "model/number_text.h"
+#include "model/sim_time.h"
 #include "render/drawing_surface.h"
 #include "render/manoeuvre_drawing.h"
 #include "ui/accessible_tree.h"
@@ -127,7 +128,7 @@ ManoeuvreWindow::ManoeuvreWindow(MainWindow* main) : QWidget(main), main_(main) 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] {
         main_->mnUserGuide_Click();
-        if (auto* guide = qobject_cast<UserGuideWindow*>(main_->frmUserGuide.data()))
+        if (auto* guide = qobject_cast<UserGuideWindow*>(main_->openWindow("frmUserGuide")))
             guide->txtHelp->LoadFile(QStringLiteral("Manoeuvres.rtf"));
     });
 
@@ -352,7 +353,12 @@ void ManoeuvreWindow::btnFlyTransfer_Click() {
         target);
     if (planned_) planned_->transfer = t;
     refresh();
-    if (flying() && !main_->tmrSat->isActive()) main_->btnPlay_Click();
+    if (flying() && !satTimerRunning()) main_->btnPlay_Click();
+}
+
+bool ManoeuvreWindow::satTimerRunning() const {
+    const auto* timer = main_->findChild<QTimer*>(QStringLiteral("tmrSat"));
+    return timer && timer->isActive();
 }
 
 void ManoeuvreWindow::btnPlaneChange_Click() {
@@ -367,7 +373,7 @@ void ManoeuvreWindow::btnPlaneChange_Click() {
             return planeChangeAt(orbit, nuDeg, angle).burn.after;
         },
         planeChangeAt(o, node, angle).burn.after.orbit);
-    if (flying() && !main_->tmrSat->isActive()) main_->btnPlay_Click();
+    if (flying() && !satTimerRunning()) main_->btnPlay_Click();
 }
 
 void ManoeuvreWindow::planBurn(double targetNuDeg,
@@ -382,6 +388,7 @@ void ManoeuvreWindow::planBurn(double targetNuDeg,
     if (ahead > 360 - 1e-7) ahead = 0;
     p.targetNu = p.startNu + ahead;
     p.startRotDeg = main_->state().PlanetRotDeg;
+    p.startTimeSec = main_->state().SimTimeSec;
     p.burn = std::move(burn);
     p.drawnAfter = drawnAfter;
     planned_ = std::move(p);
@@ -409,7 +416,9 @@ void ManoeuvreWindow::followPlannedBurn() {
     const StateOrbit after = p.burn(p.orbit, p.targetNu);
     const double nuNow = after.orbit.trueAnomalyAfter(after.trueAnomalyDeg, past);
     SimulationState& s = main_->state();
-    s.PlanetRotDeg = wrapDegrees(p.startRotDeg + planetTurnDeg(toBurn + past, s.PlanetDayHours));
+    s.PlanetRotDeg = p.startRotDeg;
+    s.SimTimeSec = p.startTimeSec;
+    advanceSimTime(s, toBurn + past); // the clock, the globe and the sun by the flight's time
     lastFlightSeconds_ = toBurn;
     planned_.reset();
     main_->applyOrbit(after.orbit, nuNow);
@@ -423,5 +432,7 @@ void ManoeuvreWindow::zoomOutToFit(double radiusKm) {
     const double unitsPerKm = s.KmScale;
     if (!(radiusKm * unitsPerKm * s.ZoomFactor > room)) return;
     const int step = std::max(1, static_cast<int>(std::floor(room / (radiusKm * unitsPerKm) * 10)));
-    if (step < main_->sclZoom->value()) main_->sclZoom->setValue(step);
+    if (auto* zoom = main_->findChild<QScrollBar*>(QStringLiteral("sclZoom"));
+        zoom && step < zoom->value())
+        zoom->setValue(step);
 }

@@ -77,6 +77,7 @@ private:
         double startNu = 0, targetNu = 0;
         double sweptNu = 0, lastNu = 0;
         double startRotDeg = 0;
+        double startTimeSec = 0; // the simulated clock when the plan began
         // The orbit after the burn at targetNu, and the satellite's anomaly on it there.
         std::function<StateOrbit(const Orbit&, double nuDeg)> burn;
         Orbit drawnAfter;                        // the orbit the burn leads to, drawn while flying
@@ -90,6 +91,7 @@ private:
     void zoomOutToFit(double radiusKm);
     void paintOverlay(class QPainter& p, const class ViewMapping& m) const;
     bool orbitMode() const;
+    bool satTimerRunning() const;
 
     MainWindow* main_;
     TypedValues* typed_;

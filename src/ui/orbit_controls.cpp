@@ -72,54 +72,47 @@ void MainWindow::sclSMinAxis_Change() {
     if (st_.RedrawEnabled == 1) RedrawOrbitView();
 }
 
-// The orientation and view bars keep the satellite's place: the orbit drawing sweeps
-// SatAngleDeg and leaves it at 361.
+// The orientation and view bars show their value in their box and apply it as a typed value
+// would be; the clamps may run the handler again, nested, before it applies.
 void MainWindow::sclIncl_Change() {
     txtIncl->setText(plainText(sclIncl->value()));
-    st_.InclDeg = typedValue(txtIncl);
-    st_.Incl = st_.InclDeg * st_.Pi / 180;
     if (sclIncl->value() > 180) sclIncl->setValue(180);
     if (sclIncl->value() < -180) sclIncl->setValue(-180);
-    st_.SatAngleSave = st_.SatAngleDeg;
-    if (st_.RedrawEnabled == 1) RedrawOrbitView();
-    st_.SatAngleDeg = st_.SatAngleSave;
+    valueRow(ValueRowId::Incl).applied(*this);
 }
 
 void MainWindow::sclRot_Change() {
     txtRot->setText(plainText(sclRot->value()));
     if (sclRot->value() > 360) sclRot->setValue(0);
     if (sclRot->value() < -360) sclRot->setValue(0);
-    st_.RaanDeg = typedValue(txtRot);
-    st_.Raan = st_.RaanDeg * st_.Pi / 180;
-    st_.SatAngleSave = st_.SatAngleDeg;
-    if (st_.RedrawEnabled == 1) RedrawOrbitView();
-    st_.SatAngleDeg = st_.SatAngleSave;
+    valueRow(ValueRowId::Rot).applied(*this);
 }
 
 void MainWindow::sclARGP_Change() {
     if (sclARGP->value() > 360) sclARGP->setValue(0);
     if (sclARGP->value() < -360) sclARGP->setValue(0);
     txtARGP->setText(plainText(sclARGP->value()));
-    st_.SatAngleSave = st_.SatAngleDeg;
-    if (st_.RedrawEnabled == 1) RedrawOrbitView();
-    st_.SatAngleDeg = st_.SatAngleSave;
+    valueRow(ValueRowId::ARGP).applied(*this);
 }
 
 void MainWindow::sclView_Change() {
     if (sclView->value() >= 360) sclView->setValue(0);
     if (sclView->value() <= -360) sclView->setValue(0);
     txtView->setText(plainText(sclView->value()));
-    st_.ViewAngleDeg = -typedValue(txtView);
-    st_.ViewAngle = st_.ViewAngleDeg * st_.Pi / 180;
-    st_.GlobeViewDeg = st_.ViewAngleDeg;
-    st_.SatAngleSave = st_.SatAngleDeg;
-    if (st_.RedrawEnabled == 1) RedrawOrbitView();
-    st_.SatAngleDeg = st_.SatAngleSave;
+    valueRow(ValueRowId::View).applied(*this);
 }
 
 void MainWindow::sclZoom_Change() {
     txtZoom->setText(plainText(sclZoom->value() * 0.1));
-    zoomTo(sclZoom->value() * 0.1);
+    valueRow(ValueRowId::Zoom).applied(*this);
+}
+
+// The orbit drawing sweeps SatAngleDeg and leaves it at 361; a change of orientation or view
+// puts the satellite back where it was.
+void MainWindow::redrawKeepingSatellite() {
+    st_.SatAngleSave = st_.SatAngleDeg;
+    if (st_.RedrawEnabled == 1) RedrawOrbitView();
+    st_.SatAngleDeg = st_.SatAngleSave;
 }
 
 // A zoom from the bar or typed into its box.

@@ -1,6 +1,7 @@
 #include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
+#include "model/sim_time.h"
 #include "render/orbit_drawing.h"
 #include "render/orbit_markers.h"
 #include "render/planet_drawing.h"
@@ -22,11 +23,6 @@ void placeCentres(SimulationState& s, const SceneCentres& c) {
     s.PlanetCenterY = c.planetY;
 }
 
-// A label keeps its text when it would not change, so an unchanged readout costs no relayout.
-void setCaption(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 } // namespace
 
 void MainWindow::RedrawOrbitView() {
@@ -37,6 +33,33 @@ void MainWindow::RedrawOrbitView() {
         RotatingPlanet();
     DrawOrbit();
     picOrbits->update();
+    // The satellite's readouts follow the orbit as drawn now. The handler that drew may still
+    // put the satellite's angle back (the drawing sweeps it), so the refresh waits until it
+    // returns: it runs with the queued update of the windows beside this one
+    // (updateGroundTrack), and many drawings in one handler give one refresh.
+    if (isOrbitMode(st_.DisplayMode)) requestSatelliteRefresh();
+}
+
+void MainWindow::requestSatelliteRefresh() {
+    satelliteRefreshPending_ = true;
+    groundTrackChanged();
+}
+
+void MainWindow::refreshSatelliteInPlace() {
+    // A step of no time: no turn of the globe, no tick of the clock, the pace left as it is.
+    satelliteRefreshPending_ = false;
+    if (!isOrbitMode(st_.DisplayMode)) return;
+    // A change of shape leaves the sweep's end, 361: the satellite starts over from 0 at the
+    // next step, so the readouts show it there.
+    const double angle = st_.SatAngleDeg;
+    if (angle >= 360) st_.SatAngleDeg = 0;
+    const int direction = st_.StepDirection;
+    st_.StepDirection = 0;
+    refreshingInPlace_ = true;
+    SatControl();
+    refreshingInPlace_ = false;
+    st_.StepDirection = direction;
+    st_.SatAngleDeg = angle;
 }
 
 void MainWindow::DrawOrbit() {
@@ -74,6 +97,7 @@ void MainWindow::DrawOrbit() {
     if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
         drawOrbitMarkers(st_, orbitsSurface(), in.view);
     PrintValues();
+    if (!inRotatingPlanet_) drawStyledView();
     picOrbits->update();
     groundTrackChanged();
 }
@@ -83,7 +107,7 @@ void MainWindow::RotatingPlanet() {
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
     placeCentres(st_, rotatingSceneCentres(st_, orbits));
-    // In the orbit view the picture under the meridians and the operations over them are
+    // In the orbit view the globe's box under the meridians and the pixels drawn over them are
     // kept, so that the satellite's steps redraw the globe's box only.
     const bool retain = retainedDrawing_ && isOrbitMode(st_.DisplayMode);
     layers_.valid = false;
@@ -95,44 +119,45 @@ void MainWindow::RotatingPlanet() {
     BarePlanet();
     drawTurningEquator(st_, orbits);
     if (retain) {
-        layers_.base = orbits.image(); // shared until the next write copies it
-        orbits.noteWrites();           // what a step puts back from it
-    }
-    drawTurningMeridians(st_, orbits);
-    st_.TimeLabel = timeLabelFor(st_.PlanetName);
-    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
-    if (retain) orbits.startRecording();
-    st_.SatAngleSave = st_.SatAngleDeg;
-    DrawOrbit();
-    st_.SatAngleDeg = st_.SatAngleSave;
-    drawNearSideMarkers(st_, orbits, view);
-    bool recorded = false;
-    std::vector<DrawingSurface::Op> front;
-    if (retain) front = orbits.stopRecording(recorded);
-    // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
-    layers_.arrowBox = drawMovingArrow();
-    if (retain) {
-        layers_.valid = recorded;
-        if (recorded) layers_.frontPixels = orbits.compile(front);
-        layers_.key = orbitViewKey();
         const double r = st_.PlanetDrawRadius;
         layers_.globeBox = orbits.pixelRect(st_.PlanetCenterX - r, st_.PlanetCenterY - r,
                                             st_.PlanetCenterX + r, st_.PlanetCenterY + r, 2);
+        layers_.globeBase = orbits.copyRect(layers_.globeBox);
+        layers_.globeMark = orbits.markWrites();
+    }
+    drawTurningMeridians(st_, orbits);
+    st_.TimeLabel = timeLabelFor(st_.PlanetName);
+    lblOutput[14]->setText(solarTimeText(st_));
+    if (retain) orbits.startRetaining(std::move(layers_.front));
+    st_.SatAngleSave = st_.SatAngleDeg;
+    inRotatingPlanet_ = true;
+    DrawOrbit();
+    inRotatingPlanet_ = false;
+    st_.SatAngleDeg = st_.SatAngleSave;
+    drawNearSideMarkers(st_, orbits, view);
+    bool kept = false;
+    if (retain) layers_.front = orbits.stopRetaining(kept);
+    // The velocity arrow moves with the satellite: drawn over the kept layers, not into them.
+    layers_.arrowBox = drawMovingArrow();
+    if (retain) {
+        layers_.valid = kept;
+        layers_.key = orbitViewKey();
         layers_.writes = orbits.writeCount();
         layers_.after = st_;
         layers_.foreColor = orbits.ForeColor;
         layers_.currentX = orbits.CurrentX;
         layers_.currentY = orbits.CurrentY;
     }
+    // The Smooth and Projector styles paint over the classic frame, which has set the state.
+    if (drawStyledView() && retain) layers_.writes = orbits.writeCount();
     picOrbits->update();
 }
 
 OrbitViewKey MainWindow::orbitViewKey() const {
     OrbitViewKey k;
-    const QLineEdit* boxes[] = {txtPeri,     txtApo,  txtPeriE, txtE,    txtSMajAxis,
-                                txtSMinAxis, txtIncl, txtRot,   txtView, txtARGP};
-    for (std::size_t i = 0; i < k.entries.size(); ++i)
-        k.entries[i] = typedText(boxes[i]); // the values applied, which the drawing reads
+    std::size_t entry = 0;
+    for (const ValueRow& r : valueRows())
+        if (r.keysOrbitView) k.entries.at(entry++) = typedText(this->*r.box); // as applied
     const SimulationState& s = st_;
     k.mode = s.DisplayMode;
     k.shapeInput = s.ShapeInputMode;
@@ -166,7 +191,10 @@ QRect MainWindow::movingArrowBox() const {
 
 QRect MainWindow::drawMovingArrow() {
     const QRect box = movingArrowBox();
-    if (!box.isEmpty()) drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    if (!box.isEmpty()) {
+        layers_.underArrow = orbitsSurface().copyRect(box); // what a step puts back
+        drawArrow(orbitsSurface(), velocityArrow(st_, typedValue(txtView)));
+    }
     return box;
 }
 
@@ -189,15 +217,23 @@ void MainWindow::stepRotatingPlanet() {
     }
     ++retainedSteps_;
     // The globe's box, and the velocity arrow's old and new places where it is shown.
-    const QRect oldArrow = layers_.arrowBox;
-    const QRect box = layers_.globeBox.united(oldArrow).united(movingArrowBox());
-    orbits.restoreWritten(layers_.base, box);
-    orbits.setClip(box);
-    drawTurningMeridians(st_, orbits);
-    setCaption(lblOutput[14], planetTimeText(st_.TimeLabel, st_.PlanetDayHours, st_.PlanetRotDeg));
-    orbits.replay(layers_.frontPixels);
-    orbits.clearClip();
-    layers_.arrowBox = drawMovingArrow();
+    QRect box;
+    if (smooth_.style() == ViewStyle::Classic) {
+        const QRect oldArrow = layers_.arrowBox;
+        if (!oldArrow.isEmpty()) orbits.restoreRect(layers_.underArrow, oldArrow);
+        const QRect& globe = layers_.globeBox;
+        orbits.restoreWrittenSince(layers_.globeBase, globe, layers_.globeMark);
+        layers_.globeMark = orbits.markWrites();
+        orbits.setClip(globe);
+        drawTurningMeridians(st_, orbits);
+        orbits.replay(layers_.front);
+        orbits.clearClip();
+        layers_.arrowBox = drawMovingArrow();
+        box = globe.united(oldArrow).united(layers_.arrowBox);
+    } else {
+        box = smooth_.step(orbits, st_);
+    }
+    lblOutput[14]->setText(solarTimeText(st_));
     layers_.writes = orbits.writeCount();
     // The pace as the full frame's orbit drawing leaves it: its last ring sample.
     const SimulationState& a = layers_.after;
@@ -207,7 +243,7 @@ void MainWindow::stepRotatingPlanet() {
     orbits.ForeColor = layers_.foreColor;
     orbits.CurrentX = layers_.currentX;
     orbits.CurrentY = layers_.currentY;
-    picOrbits->updateSurfaceRect(box);
+    if (!box.isEmpty()) picOrbits->updateSurfaceRect(box);
 }
 
 void MainWindow::DrawPlanet() {
@@ -238,19 +274,19 @@ void MainWindow::BarePlanet() {
 
 void MainWindow::PrintValues() {
     const SimulationState& s = st_;
-    setCaption(lblOutput[0], periodText(s.PeriodSec));
-    setCaption(lblOutput[1], eclipseText(s.EclipseSec, s.PeriodSec));
-    setCaption(lblOutput[2], semiMinorAxisText(s.SemiMinorAxis));
-    setCaption(lblOutput[3], semiMajorAxisText(s.SemiMajorAxis));
-    setCaption(lblOutput[4], eccentricityText(s.Eccentricity));
-    setCaption(lblOutput[5], periapsisText(s.PeriapsisAlt));
-    setCaption(lblOutput[6], apoapsisText(s.ApoapsisAlt));
+    lblOutput[0]->setText(periodText(s.PeriodSec));
+    lblOutput[1]->setText(eclipseText(s.EclipseSec, s.PeriodSec));
+    lblOutput[2]->setText(semiMinorAxisText(s.SemiMinorAxis));
+    lblOutput[3]->setText(semiMajorAxisText(s.SemiMajorAxis));
+    lblOutput[4]->setText(eccentricityText(s.Eccentricity));
+    lblOutput[5]->setText(periapsisText(s.PeriapsisAlt));
+    lblOutput[6]->setText(apoapsisText(s.ApoapsisAlt));
     const double raan =
         isSunCentredMode(s.DisplayMode) ? s.RaanDeg + s.PlanetOrbitAngleDeg : s.RaanDeg;
-    setCaption(lblOutput[7], raanText(raan));
+    lblOutput[7]->setText(raanText(raan));
     // The ARGP box's value as applied, to at most 12 significant digits.
-    setCaption(lblOutput[8],
-               argpText(plainText(QString::number(typedValue(txtARGP), 'g', 12).toDouble())));
+    lblOutput[8]->setText(
+        argpText(plainText(QString::number(typedValue(txtARGP), 'g', 12).toDouble())));
     describeViews();
 }
 

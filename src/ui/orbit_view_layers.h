@@ -19,19 +19,22 @@ struct OrbitViewKey {
     bool operator==(const OrbitViewKey&) const = default;
 };
 
-// The retained drawing of the orbit view in "ES1", "Geo" and "Moly": the picture up to the
-// globe's equator (everything that lies under the turning meridians), the operations drawn
-// after the meridians (the ring and the near-side pole markers) compiled to the pixels they
-// write, and the state a full frame leaves behind.
+// The retained drawing of the orbit view in "ES1", "Geo" and "Moly": the globe's box as it is
+// under the turning meridians, the device pixels drawn after the meridians (the ring and the
+// near-side pole markers) as they were written, and the state a full frame leaves behind.
 struct OrbitViewLayers {
     bool valid = false;
     OrbitViewKey key;
-    QImage base;
-    DrawingSurface::Compiled frontPixels;
-    QRect globeBox;        // logical pixels: the disc and a margin
-    quint64 writes = 0;    // the surface's write count after the frame
-    SimulationState after; // the state at the end of the last full frame
+    QImage globeBase;               // the globe's box before its meridians, device pixels
+    quint32 globeMark = 0;          // the surface's mark when the globe's box last held it
+    DrawingSurface::Retained front; // the ring and the near-side markers
+    QRect globeBox;                 // logical pixels: the disc and a margin
+    quint64 writes = 0;             // the surface's write count after the frame
+    SimulationState after;          // the state at the end of the last full frame
     Colour foreColor = 0;
     double currentX = 0, currentY = 0;
-    QRect arrowBox; // logical pixels: the velocity arrow drawn over the layers (View > Markers)
+    // The velocity arrow drawn over the layers (View > Markers): its box, logical pixels, and
+    // the picture under it.
+    QRect arrowBox;
+    QImage underArrow;
 };

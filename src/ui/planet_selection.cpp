@@ -4,6 +4,7 @@
 #include "model/display_mode.h"
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
+#include "model/sim_time.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -79,8 +80,10 @@ void MainWindow::SelectPlanet(int row) {
     applyPlanetRow(st_, kPlanetCatalogue[row]);
     lblPlanet->setText(planetBanner(st_));
     ResetOrbit();
-    // The globe drawn by the reset still used the previous rotation; the next one starts at 0.
-    st_.PlanetRotDeg = 0;
+    // The globe drawn by the reset still used the previous rotation; the next one starts at 0,
+    // and with it the new planet's clock: day 0, 00:00, its December solstice.
+    setSimTime(st_, 0);
+    requestSatelliteRefresh(); // the readouts show the new planet's orbit, also while paused
 }
 
 void MainWindow::mnMercury_Click() {

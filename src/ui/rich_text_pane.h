@@ -18,6 +18,10 @@ public:
     // unchanged file, is not read again: the pane only goes back to its top.
     bool LoadFile(const QString& name);
 
+    // Replaces the whole content with one plain sentence (a scene that cannot be built says
+    // why here, without a box that would interrupt a class).
+    void showNotice(const QString& sentence);
+
     // The text at `scale` times its sizes (the window's scale; rich_text_scale.cpp).
     void setTextScale(double scale);
     double textScale() const { return textScale_; }
@@ -33,7 +37,6 @@ private:
     QString shownPath_;
     qint64 shownSize_ = -1;
     QDateTime shownModified_;
-    QPointer<QTextDocument> shownDocument_; // null once that document is gone
-    void showNotice(const QString& sentence);
+    QPointer<QTextDocument> shownDocument_;     // null once that document is gone
     void showDocument(QTextDocument* document); // takes a document parented to the pane
 };

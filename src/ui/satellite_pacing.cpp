@@ -5,6 +5,7 @@
 #include "model/satellite_motion.h"
 #include "model/step_pacing.h"
 #include "ui/main_window.h"
+#include "ui/playback.h"
 #include "ui/speed_caption.h"
 
 #include <QAction>
@@ -80,38 +81,40 @@ void MainWindow::buildSpeedMenu() {
     connect(mnSpeedFaster, &QAction::triggered, this, &MainWindow::mnSpeedFaster_Click);
 }
 
-void MainWindow::setSpeedFactor(double factor) {
+void Playback::setSpeedFactor(double factor) {
     const int i = speedIndex(factor);
     if (i < 0) return; // only the menu's speeds
-    st_.SpeedFactor = factor;
-    if (QAction* a = mnSpeed->findChild<QAction*>(QString::fromLatin1(kSpeeds[i].name)))
+    h_.state->SpeedFactor = factor;
+    if (QAction* a = h_.mnSpeed->findChild<QAction*>(QString::fromLatin1(kSpeeds[i].name)))
         a->setChecked(true);
-    setWindowTitle(speedTitle(factor));
+    h_.setWindowTitle(speedTitle(factor));
     // The coming step is counted from now, at the new pace.
-    if (tmrSat->isActive()) startSatTimer();
-    groundTrackChanged(); // its line shows the speed
+    if (h_.tmrSat->isActive()) startSatTimer();
+    h_.groundTrackChanged(); // its line shows the speed
 }
 
-void MainWindow::mnSpeedSlower_Click() {
-    const int i = speedIndex(st_.SpeedFactor);
+void Playback::mnSpeedSlower_Click() {
+    const int i = speedIndex(h_.state->SpeedFactor);
     if (i > 0) setSpeedFactor(kSpeeds[i - 1].factor);
 }
 
-void MainWindow::mnSpeedFaster_Click() {
-    const int i = speedIndex(st_.SpeedFactor);
+void Playback::mnSpeedFaster_Click() {
+    const int i = speedIndex(h_.state->SpeedFactor);
     if (i >= 0 && i + 1 < static_cast<int>(std::size(kSpeeds)))
         setSpeedFactor(kSpeeds[i + 1].factor);
 }
 
-void MainWindow::setPacingClock(std::function<double()> nowMs) {
+Playback::Playback(PlaybackHost host) : h_(std::move(host)) {}
+
+void Playback::setPacingClock(std::function<double()> nowMs) {
     pacingClock_ = nowMs ? std::move(nowMs) : std::function<double()>(steadyNowMs);
 }
 
-double MainWindow::pacingNowMs() const {
+double Playback::pacingNowMs() const {
     return pacingClock_ ? pacingClock_() : steadyNowMs();
 }
 
-void MainWindow::scheduleSatStep(bool validOrbit) {
+void Playback::scheduleSatStep(bool validOrbit) {
     int ms = 0;
     if (!validOrbit) {
         comingStepDegrees_ = 1;
@@ -119,34 +122,35 @@ void MainWindow::scheduleSatStep(bool validOrbit) {
     } else {
         const ComingStep c = comingStepFromHere();
         comingStepDegrees_ = c.degrees;
-        ms = pacer_.schedule(pacingNowMs(), stepWallMs(c.orbitSeconds, st_.SpeedFactor));
+        ms = pacer_.schedule(pacingNowMs(), stepWallMs(c.orbitSeconds, h_.state->SpeedFactor));
     }
     // A running timer restarts its countdown here, from now to the step's deadline.
-    tmrSat->setInterval(ms);
+    h_.tmrSat->setInterval(ms);
 }
 
-ComingStep MainWindow::comingStepFromHere() const {
+ComingStep Playback::comingStepFromHere() const {
     // The coming step starts at the satellite's place; below the floor it covers as many
     // degrees as make it last at least the floor.
-    const double from = st_.SatAngleDeg;
-    const Orbit orbit = currentOrbit();
-    return comingStep(orbitSecondsAt(orbit, from), st_.SpeedFactor,
+    const double from = h_.state->SatAngleDeg;
+    const Orbit orbit = h_.currentOrbit();
+    return comingStep(orbitSecondsAt(orbit, from), h_.state->SpeedFactor,
                       [&](int j) { return orbitSecondsAt(orbit, from + j); });
 }
 
-void MainWindow::startSatTimer() {
+void Playback::startSatTimer() {
     pacer_.restart();
     scheduleSatStep(
-        computeSatelliteStep(currentOrbit(), st_.SatAngleDeg, st_.PlanetDayHours).valid);
-    tmrSat->start();
+        computeSatelliteStep(h_.currentOrbit(), h_.state->SatAngleDeg, h_.state->PlanetDayHours)
+            .valid);
+    h_.tmrSat->start();
 }
 
-double MainWindow::arrivingSpinDeg(double fallback) const {
-    if (arrivingDegrees_ <= 1 || st_.PlanetDayHours <= 0) return fallback;
+double Playback::arrivingSpinDeg(double fallback) const {
+    if (arrivingDegrees_ <= 1 || h_.state->PlanetDayHours <= 0) return fallback;
     // The globe turns by the planet's rotation during every degree the step covered.
-    const Orbit orbit = currentOrbit();
+    const Orbit orbit = h_.currentOrbit();
     double seconds = 0;
     for (int j = 0; j < arrivingDegrees_; ++j)
-        seconds += orbitSecondsAt(orbit, st_.SatAngleDeg - j);
-    return seconds / 3600 / st_.PlanetDayHours * 360;
+        seconds += orbitSecondsAt(orbit, h_.state->SatAngleDeg - j);
+    return seconds / 3600 / h_.state->PlanetDayHours * 360;
 }

@@ -5,6 +5,7 @@
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "model/step_pacing.h"
 #include "render/orbit_drawing.h"
@@ -12,6 +13,7 @@
 #include "render/planet_drawing.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/playback.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,33 +45,36 @@ void MainWindow::SatControl() {
         // readouts say so, the globe stops turning, and the timer keeps ticking so that the
         // motion resumes as soon as the orbit is valid again.
         s.SpinPerStepDeg = 0;
-        scheduleSatStep(false);
+        if (!refreshingInPlace_) playback_->scheduleSatStep(false);
         surface.ForeColor = RGB(191, 191, 191);
         showMotionNotAvailable();
         if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
-        groundTrackChanged();
+        if (!refreshingInPlace_) groundTrackChanged();
         describeViews();
         return;
     }
 
     // Steps 1 to 5: radius, spin, true anomaly, speed and rates, the pace of the timer.
     const double r = step.radiusKm;
-    s.SpinPerStepDeg = arrivingSpinDeg(step.spinPerStepDeg);
+    s.SpinPerStepDeg = playback_->arrivingSpinDeg(step.spinPerStepDeg);
     s.TrueAnomalyDeg = step.trueAnomalyDeg;
     s.SatVelocity = step.velocity;
     s.AngularRateDeg = step.angularRateDeg;
     s.SecondsPerDegree = step.secondsPerDegree;
-    scheduleSatStep(true);
+    if (!refreshingInPlace_) playback_->scheduleSatStep(true);
 
     surface.ForeColor = RGB(191, 191, 191);
     s.PotentialEnergy = step.potentialEnergy;
     s.KineticEnergy = step.kineticEnergy;
     s.TotalEnergy = step.totalEnergy;
 
-    // The step's time passes: the globe turns by StepDirection * SpinPerStepDeg, so the
-    // satellite, the globe and the planet clock move together.
-    if (isOrbitMode(s.DisplayMode))
-        s.PlanetRotDeg = turnedPlanetRotDeg(s.PlanetRotDeg, s.StepDirection, s.SpinPerStepDeg);
+    // The step's time passes: the clock runs by the exact Kepler time from where the step
+    // began, and the globe and the sun move by that time, so the satellite, the globe and the
+    // planet clock move together.
+    if (isOrbitMode(s.DisplayMode) && s.StepDirection != 0) {
+        const double to = orbit.trueAnomalyFromInPlane(s.SatAngleDeg);
+        advanceSimTimeAlong(s, orbit, to - s.StepDirection * playback_->arrivingDegrees(), to);
+    }
 
     // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
     // view tilt is read from its box, like every orbit projection does.
@@ -117,64 +122,72 @@ void MainWindow::SatControl() {
 
     // The view shows the globe where the step left it.
     if (isOrbitMode(s.DisplayMode)) stepRotatingPlanet();
-    groundTrackChanged();
+    if (!refreshingInPlace_) groundTrackChanged(); // a refresh runs within that update
     describeViews();
 }
 
-void MainWindow::tmrSat_Timer() {
+void Playback::tmrSat_Timer() {
     // A tick is a step forward in time, whatever the last manual step was: one degree, more
     // where the floor of one step per 10 ms asks for it.
-    st_.StepDirection = 1;
+    h_.state->StepDirection = 1;
     // Counted from where the satellite stands now: the orbit may have changed since the step
     // was scheduled (without an ellipse the step is one degree).
     arrivingDegrees_ = comingStepFromHere().degrees;
-    st_.SatAngleDeg = st_.SatAngleDeg + arrivingDegrees_;
-    if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = arrivingDegrees_ > 1 ? st_.SatAngleDeg - 360 : 0;
-    SatControl();
+    h_.state->SatAngleDeg = h_.state->SatAngleDeg + arrivingDegrees_;
+    if (h_.state->SatAngleDeg >= 360)
+        h_.state->SatAngleDeg = arrivingDegrees_ > 1 ? h_.state->SatAngleDeg - 360 : 0;
+    h_.SatControl();
     arrivingDegrees_ = 1;
 }
 
-void MainWindow::btnAdvance_Click() {
-    if (isOrbitMode(st_.DisplayMode)) {
-        st_.SatAngleDeg = st_.SatAngleDeg + 1;
-        st_.StepDirection = 1;
-        if (st_.SatAngleDeg >= 360) st_.SatAngleDeg = 0;
-        SatControl();
-    } else if (isSunCentredMode(st_.DisplayMode)) {
-        PlanetStep(+1);
+void Playback::btnAdvance_Click() {
+    if (isOrbitMode(h_.state->DisplayMode)) {
+        h_.state->SatAngleDeg = h_.state->SatAngleDeg + 1;
+        h_.state->StepDirection = 1;
+        if (h_.state->SatAngleDeg >= 360) h_.state->SatAngleDeg = 0;
+        h_.SatControl();
+    } else if (isSunCentredMode(h_.state->DisplayMode)) {
+        h_.PlanetStep(+1);
     }
 }
 
-void MainWindow::btnReverse_Click() {
-    if (isOrbitMode(st_.DisplayMode)) {
+void Playback::btnReverse_Click() {
+    if (isOrbitMode(h_.state->DisplayMode)) {
         // Angles from -359 to -1 are the same positions as angle + 360.
-        st_.SatAngleDeg = st_.SatAngleDeg - 1;
-        st_.StepDirection = -1;
-        if (st_.SatAngleDeg <= -360) st_.SatAngleDeg = 0;
-        SatControl();
-    } else if (isSunCentredMode(st_.DisplayMode)) {
-        PlanetStep(-1);
+        h_.state->SatAngleDeg = h_.state->SatAngleDeg - 1;
+        h_.state->StepDirection = -1;
+        if (h_.state->SatAngleDeg <= -360) h_.state->SatAngleDeg = 0;
+        h_.SatControl();
+    } else if (isSunCentredMode(h_.state->DisplayMode)) {
+        h_.PlanetStep(-1);
     }
 }
 
-void MainWindow::btnPlay_Click() {
-    st_.StepDirection = 1;
-    if (isOrbitMode(st_.DisplayMode)) {
+void Playback::btnPlay_Click() {
+    h_.state->StepDirection = 1;
+    if (isOrbitMode(h_.state->DisplayMode)) {
         startSatTimer();
-        if (st_.SatelliteShown == 1) lblSat->show();
+        if (h_.state->SatelliteShown == 1) h_.lblSat->show();
     } else {
-        tmrSat->stop();
-        lblSat->hide();
+        h_.tmrSat->stop();
+        h_.lblSat->hide();
     }
-    if (st_.DisplayMode == displayMode::ES2) tmrES2->start();
-    if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->start();
+    if (h_.state->DisplayMode == displayMode::ES2) h_.tmrES2->start();
+    if (h_.state->DisplayMode == displayMode::SunSynch) h_.tmrSunSynch->start();
     // isHidden, not isVisible: the window itself may not be shown yet.
-    if (!btnPlay->isHidden()) swapPlaybackButton(btnPlay, btnPause);
+    if (!h_.btnPlay->isHidden()) swapPlaybackButton(h_.btnPlay, h_.btnPause);
 }
 
-void MainWindow::btnPause_Click() {
-    tmrSat->stop();
-    if (st_.DisplayMode == displayMode::ES2) tmrES2->stop();
-    if (st_.DisplayMode == displayMode::SunSynch) tmrSunSynch->stop();
-    if (!btnPause->isHidden()) swapPlaybackButton(btnPause, btnPlay);
+void Playback::btnPause_Click() {
+    h_.tmrSat->stop();
+    if (h_.state->DisplayMode == displayMode::ES2) h_.tmrES2->stop();
+    if (h_.state->DisplayMode == displayMode::SunSynch) h_.tmrSunSynch->stop();
+    if (!h_.btnPause->isHidden()) swapPlaybackButton(h_.btnPause, h_.btnPlay);
+}
+
+void Playback::swapPlaybackButton(QToolButton* hidden, QToolButton* shown) {
+    const bool focused = hidden->hasFocus();
+    shown->show();
+    if (focused) shown->setFocus(Qt::OtherFocusReason);
+    hidden->hide();
 }

@@ -16,43 +16,47 @@ constexpr int kClientWidth = 6255; // twips: 417 × 665 pixels
 constexpr int kClientHeight = 9975;
 constexpr QPoint kPlace(826, 64); // screen pixels, top-left corner of the frame
 
+// The seven topic links, each opening its document in the pane.
+struct Topic {
+    LinkLabel* UserGuideWindow::*member;
+    const char* name;
+    const char* caption;
+    int left, top, width, height; // twips
+    void (UserGuideWindow::*handler)();
+    const char* document;
+};
+using G = UserGuideWindow;
+const Topic kTopics[] = {
+    {&G::lblIntroduction, "lblIntroduction", "Introduction", 120, 120, 1035, 225,
+     &G::lblIntroduction_Click, "Introduction.rtf"},
+    {&G::lblTerminology, "lblTerminology", "Terminology", 1470, 120, 900, 210,
+     &G::lblTerminology_Click, "Terminology.rtf"},
+    {&G::lblMainDisplay, "lblMainDisplay", "Main Display", 2820, 120, 1080, 210,
+     &G::lblMainDisplay_Click, "MainDisplay.rtf"},
+    {&G::lblEnergy, "lblEnergy", "Orbital Energies", 4170, 120, 1320, 210, &G::lblEnergy_Click,
+     "Energy.rtf"},
+    {&G::lblOrbitShape, "lblOrbitShape", "Orbit Shape", 120, 360, 960, 210, &G::lblOrbitShape_Click,
+     "OrbitShape.rtf"},
+    {&G::lblOrbitPosition, "lblOrbitPosition", "Orbit Position", 1470, 360, 1125, 210,
+     &G::lblOrbitPosition_Click, "OrbitPosition.rtf"},
+    {&G::lblOrbitParameters, "lblOrbitParameters", "Orbit Parameters", 2820, 360, 1380, 210,
+     &G::lblOrbitParameters_Click, "OrbitParameters.rtf"},
+};
+
 } // namespace
 
 UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmUserGuide"));
-    setWindowTitle(QStringLiteral("UserGuide"));
+    setWindowTitle(QStringLiteral("User Guide"));
     setWindowIcon(vantorIcon());
 
-    struct Link {
-        LinkLabel** member;
-        const char* name;
-        const char* caption;
-        int left, top, width, height;
-        void (UserGuideWindow::*handler)();
-    };
-    const Link links[] = {
-        {&lblIntroduction, "lblIntroduction", "Introduction", 120, 120, 1035, 225,
-         &UserGuideWindow::lblIntroduction_Click},
-        {&lblTerminology, "lblTerminology", "Terminolgy", 1470, 120, 900, 210,
-         &UserGuideWindow::lblTerminology_Click},
-        {&lblMainDisplay, "lblMainDisplay", "Main Display", 2820, 120, 1080, 210,
-         &UserGuideWindow::lblMainDisplay_Click},
-        {&lblEnergy, "lblEnergy", "Orbital Energies", 4170, 120, 1320, 210,
-         &UserGuideWindow::lblEnergy_Click},
-        {&lblOrbitShape, "lblOrbitShape", "Orbit Shape", 120, 360, 960, 210,
-         &UserGuideWindow::lblOrbitShape_Click},
-        {&lblOrbitPosition, "lblOrbitPosition", "Orbit Position", 1470, 360, 1125, 210,
-         &UserGuideWindow::lblOrbitPosition_Click},
-        {&lblOrbitParameters, "lblOrbitParameters", "Orbit Parameters", 2820, 360, 1380, 210,
-         &UserGuideWindow::lblOrbitParameters_Click},
-    };
-    for (const Link& l : links) {
-        auto* label = new LinkLabel(QString::fromLatin1(l.caption), this);
-        label->setObjectName(QString::fromLatin1(l.name));
-        label->setGeometry(twipRect(l.left, l.top, l.width, l.height));
+    for (const Topic& t : kTopics) {
+        auto* label = new LinkLabel(QString::fromLatin1(t.caption), this);
+        label->setObjectName(QString::fromLatin1(t.name));
+        label->setGeometry(twipRect(t.left, t.top, t.width, t.height));
         label->setLinkLook();
-        connect(label, &LinkLabel::clicked, this, l.handler);
-        *l.member = label;
+        connect(label, &LinkLabel::clicked, this, t.handler);
+        this->*t.member = label;
     }
 
     txtHelp = new RichTextPane(this);
@@ -107,26 +111,30 @@ void UserGuideWindow::Form_Resize() {
     txtHelp->resize(w, h);
 }
 
+void UserGuideWindow::showTopic(int topic) {
+    txtHelp->LoadFile(QString::fromLatin1(kTopics[topic].document));
+}
+
 void UserGuideWindow::lblIntroduction_Click() {
-    txtHelp->LoadFile(QStringLiteral("Introduction.rtf"));
+    showTopic(0);
 }
 void UserGuideWindow::lblTerminology_Click() {
-    txtHelp->LoadFile(QStringLiteral("Terminology.rtf"));
+    showTopic(1);
 }
 void UserGuideWindow::lblMainDisplay_Click() {
-    txtHelp->LoadFile(QStringLiteral("MainDisplay.rtf"));
+    showTopic(2);
 }
 void UserGuideWindow::lblEnergy_Click() {
-    txtHelp->LoadFile(QStringLiteral("Energy.rtf"));
+    showTopic(3);
 }
 void UserGuideWindow::lblOrbitShape_Click() {
-    txtHelp->LoadFile(QStringLiteral("OrbitShape.rtf"));
+    showTopic(4);
 }
 void UserGuideWindow::lblOrbitPosition_Click() {
-    txtHelp->LoadFile(QStringLiteral("OrbitPosition.rtf"));
+    showTopic(5);
 }
 void UserGuideWindow::lblOrbitParameters_Click() {
-    txtHelp->LoadFile(QStringLiteral("OrbitParameters.rtf"));
+    showTopic(6);
 }
 
 bool UserGuideWindow::event(QEvent* e) {

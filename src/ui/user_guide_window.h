@@ -52,6 +52,9 @@ public slots:
     void lblOrbitPosition_Click();
     void lblOrbitParameters_Click();
 
+private:
+    void showTopic(int topic); // the topic link's document in the pane
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

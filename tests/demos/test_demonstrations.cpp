@@ -1,7 +1,9 @@
+#include "support/controls.h"
 #include "support/test_support.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
+#include "ui/rich_text_pane.h"
 
 #include <QAction>
 #include <QLabel>
@@ -59,21 +61,21 @@ private slots:
         w->state().SatAngleDeg = 123;
         w->mnGeo_Click();
         QCOMPARE(w->state().DisplayMode, QStringLiteral("Geo"));
-        QVERIFY(w->mnGeo->isChecked());
-        QCOMPARE(w->lblOutput[0]->text(), QStringLiteral("Period =  1436 Min  (23.94 Hr)"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("35800"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("35800"));
-        QCOMPARE(w->txtIncl->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtZoom->text(), QStringLiteral("0.8"));
+        QVERIFY(control<QAction>(w, "mnGeo")->isChecked());
+        QCOMPARE(outputLabel(w, 0)->text(), QStringLiteral("Period =  1436 Min  (23.94 Hr)"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("35800"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("35800"));
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "txtZoom")->text(), QStringLiteral("0.8"));
         QCOMPARE(w->state().SatAngleDeg, 0.0);
-        QVERIFY(w->tmrSat->isActive());
-        QVERIFY(!w->btnPause->isHidden());
-        QVERIFY(!w->lblReturnToTutorial->isHidden());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
+        QVERIFY(!control<LinkLabel>(w, "lblReturnToTutorial")->isHidden());
         // A second click restores the default orbit but still starts from angle 0.
         w->mnGeo_Click();
-        QVERIFY(!w->mnGeo->isChecked());
+        QVERIFY(!control<QAction>(w, "mnGeo")->isChecked());
         QCOMPARE(w->state().DisplayMode, QStringLiteral("ES1"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("3200"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
         QCOMPARE(w->state().SatAngleDeg, 0.0);
     }
 
@@ -81,18 +83,18 @@ private slots:
         w->mnGeo_Click();
         w->state().SatAngleDeg = 42;
         w->mnMoly_Click();
-        QVERIFY(w->mnMoly->isChecked());
-        QVERIFY(!w->mnGeo->isChecked());
+        QVERIFY(control<QAction>(w, "mnMoly")->isChecked());
+        QVERIFY(!control<QAction>(w, "mnGeo")->isChecked());
         QCOMPARE(w->state().DisplayMode, QStringLiteral("Moly"));
-        QCOMPARE(w->txtIncl->text(), QStringLiteral("63.4"));
-        QCOMPARE(w->sclIncl->value(), 63);
-        QCOMPARE(w->txtRot->text(), QStringLiteral("15"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("600"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("39700"));
-        QVERIFY(w->lblOutput[0]->text().startsWith(QStringLiteral("Period =  716 Min")));
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("63.4"));
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 63);
+        QCOMPARE(control<QLineEdit>(w, "txtRot")->text(), QStringLiteral("15"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("39700"));
+        QVERIFY(outputLabel(w, 0)->text().startsWith(QStringLiteral("Period =  716 Min")));
         QCOMPARE(w->state().SatAngleDeg, 42.0); // the satellite keeps its place
-        QVERIFY(w->tmrSat->isActive());
-        QCOMPARE(w->lblOutput[10]->toolTip(),
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QCOMPARE(outputLabel(w, 10)->toolTip(),
                  QStringLiteral(
                      "The angle between the periapsis and the current position of the satellite."));
     }
@@ -102,64 +104,64 @@ private slots:
         w->mnES2_Click();
         SimulationState& s = w->state();
         QCOMPARE(s.DisplayMode, QStringLiteral("ES2"));
-        QVERIFY(w->mnES2->isChecked());
-        QVERIFY(w->tmrES2->isActive());
-        QVERIFY(!w->tmrSat->isActive());
-        QVERIFY(w->lblSat->isHidden());
-        QVERIFY(!w->btnPlay->isHidden()); // starting does not press Play
-        QCOMPARE(w->lblOutput[9]->text(), QStringLiteral("Velocity = N/A"));
-        QCOMPARE(w->lblPE->text(), QStringLiteral("Potential = N/A"));
-        QCOMPARE(w->lblOutput[10]->toolTip(),
+        QVERIFY(control<QAction>(w, "mnES2")->isChecked());
+        QVERIFY(control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
+        QVERIFY(!control<QToolButton>(w, "btnPlay")->isHidden()); // starting does not press Play
+        QCOMPARE(outputLabel(w, 9)->text(), QStringLiteral("Velocity = N/A"));
+        QCOMPARE(control<QLabel>(w, "lblPE")->text(), QStringLiteral("Potential = N/A"));
+        QCOMPARE(outputLabel(w, 10)->toolTip(),
                  QStringLiteral("Elapsed days in the orbit around the sun."));
         QCOMPARE(s.ZoomFactor, 1.0);
 
         w->tmrES2_Timer();
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 0"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("Day = 0"));
         QVERIFY(std::fabs(s.PlanetCenterX - 240 * std::cos(0.5 * kPi / 180)) < 1e-9);
         QVERIFY(std::fabs(s.PlanetCenterY - 240 * std::sin(0.5 * kPi / 180)) < 1e-9);
 
         s.PlanetOrbitAngleDeg = 359;
         w->tmrES2_Timer();
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 364"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("Day = 364"));
         w->tmrES2_Timer();
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 0"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("Day = 0"));
         QCOMPARE(s.PlanetOrbitAngleDeg, 0.0);
 
         w->btnReverse_Click();
         QCOMPARE(s.PlanetOrbitAngleDeg, 359.0);
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 364"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("Day = 364"));
         w->btnAdvance_Click();
         QCOMPARE(s.PlanetOrbitAngleDeg, 0.0);
         w->btnAdvance_Click();
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 1"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("Day = 1"));
 
         // At zoom 2 the path radius halves in user units: the same size on screen.
-        w->sclZoom->setValue(20);
+        control<QScrollBar>(w, "sclZoom")->setValue(20);
         s.PlanetOrbitAngleDeg = 89.5;
         w->tmrES2_Timer();
         QVERIFY(std::fabs(s.PlanetCenterY - 120) < 1e-9);
 
         w->btnPause_Click();
-        QVERIFY(!w->tmrES2->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
         w->btnPlay_Click();
-        QVERIFY(w->tmrES2->isActive());
-        QVERIFY(!w->tmrSat->isActive());
+        QVERIFY(control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
 
         w->mnES2_Click(); // stop: back to the ordinary view, the satellite moving
-        QVERIFY(!w->mnES2->isChecked());
+        QVERIFY(!control<QAction>(w, "mnES2")->isChecked());
         QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
-        QVERIFY(!w->tmrES2->isActive());
-        QVERIFY(w->tmrSat->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
     }
 
     void planetChangeStopsButKeepsTheMark() {
         w->mnES2_Click();
         w->mnMars_Click();
         QCOMPARE(w->state().DisplayMode, QStringLiteral("ES1"));
-        QVERIFY(!w->tmrES2->isActive());
-        QVERIFY(w->mnES2->isChecked());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(control<QAction>(w, "mnES2")->isChecked());
         w->mnES2_Click(); // takes the stopping branch
-        QVERIFY(!w->mnES2->isChecked());
+        QVERIFY(!control<QAction>(w, "mnES2")->isChecked());
         QCOMPARE(w->state().DisplayMode, QStringLiteral("ES1"));
         w->mnES2_Click();
         QCOMPARE(w->state().DisplayMode, QStringLiteral("ES2"));
@@ -170,32 +172,32 @@ private slots:
         w->mnSunSynch_Click();
         SimulationState& s = w->state();
         QCOMPARE(s.DisplayMode, QStringLiteral("SunSynch"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("800"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("800"));
-        QCOMPARE(w->txtIncl->text(), QStringLiteral("98"));
-        QVERIFY(w->tmrSunSynch->isActive());
-        QVERIFY(!w->tmrSat->isActive());
-        QVERIFY(!w->btnPause->isHidden()); // Play was pressed
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("800"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("800"));
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("98"));
+        QVERIFY(control<QTimer>(w, "tmrSunSynch")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden()); // Play was pressed
 
         // Day 0: the planet right of the sun; the sun line runs across the view and the ring's
         // long side faces the sun, so the ring runs up and down.
         s.PlanetOrbitAngleDeg = -0.5;
         w->tmrSunSynch_Timer();
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) <
-                -50);
+        QVERIFY(ringAcrossMinusUpDown(control<PictureBox>(w, "picOrbits")->image(), s.PlanetCenterX,
+                                      s.PlanetCenterY) < -50);
         // A quarter year on the planet is above the sun and the ring runs across.
         s.PlanetOrbitAngleDeg = 89.5;
         w->tmrSunSynch_Timer();
-        QCOMPARE(w->lblOutput[7]->text(), QStringLiteral("RAAN = 90 Degrees"));
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) >
-                50);
+        QCOMPARE(outputLabel(w, 7)->text(), QStringLiteral("RAAN = 90 Degrees"));
+        QVERIFY(ringAcrossMinusUpDown(control<PictureBox>(w, "picOrbits")->image(), s.PlanetCenterX,
+                                      s.PlanetCenterY) > 50);
         // Half a year on.
         s.PlanetOrbitAngleDeg = 179.5;
         w->tmrSunSynch_Timer();
-        QCOMPARE(w->lblOutput[7]->text(), QStringLiteral("RAAN = 180 Degrees"));
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("Day = 182"));
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) <
-                -50);
+        QCOMPARE(outputLabel(w, 7)->text(), QStringLiteral("RAAN = 180 Degrees"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("Day = 182"));
+        QVERIFY(ringAcrossMinusUpDown(control<PictureBox>(w, "picOrbits")->image(), s.PlanetCenterX,
+                                      s.PlanetCenterY) < -50);
 
         // The wrap comes at exactly 360, also after a Reverse step from 0.
         s.PlanetOrbitAngleDeg = 0;
@@ -207,35 +209,154 @@ private slots:
 
         w->mnSunSynch_Click();
         QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
-        QVERIFY(w->tmrSat->isActive());
-        QVERIFY(!w->tmrSunSynch->isActive());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrSunSynch")->isActive());
     }
 
     void earthSunKeepsTheNodeFixed() {
         w->mnES2_Click();
         SimulationState& s = w->state();
-        w->sclIncl->setValue(98); // the same ring as the sun-synchronous scene
-        w->sclApo->setValue(8);
-        w->sclPeri->setValue(8);
+        control<QScrollBar>(w, "sclIncl")
+            ->setValue(98); // the same ring as the sun-synchronous scene
+        control<QScrollBar>(w, "sclApo")->setValue(8);
+        control<QScrollBar>(w, "sclPeri")->setValue(8);
         s.PlanetOrbitAngleDeg = 89.5;
         w->tmrES2_Timer();
         // The node stays put in space: a quarter year on the ring still runs up and down.
-        QVERIFY(ringAcrossMinusUpDown(w->picOrbits->image(), s.PlanetCenterX, s.PlanetCenterY) <
-                -50);
+        QVERIFY(ringAcrossMinusUpDown(control<PictureBox>(w, "picOrbits")->image(), s.PlanetCenterX,
+                                      s.PlanetCenterY) < -50);
+    }
+
+    // The four scenes for each planet, against the formulas worked here from the catalogue's
+    // figures: Kepler's third law for the synchronous and Molniya-type periods, the Hill sphere
+    // that rules them out, J2's node rate for the sun-synchronous inclination, the year for the
+    // day counter. Each scene starts from the planet freshly chosen, so never a mix of two.
+    void scenesForEveryPlanet_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < 5; ++row)
+            QTest::newRow(kPlanetCatalogue[row].name) << row;
+    }
+    void scenesForEveryPlanet() {
+        QFETCH(int, row);
+        const PlanetRow& p = kPlanetCatalogue[row];
+        const bool earth = row == kEarthRow;
+        const double day = std::fabs(p.dayHours) * 3600;
+        const double hill = p.distanceAu * 149597870.7 * std::cbrt(p.mu / (3 * 1.32712440018e11));
+        auto radiusFor = [&](double t) { return std::cbrt(p.mu * t * t / (4 * kPi * kPi)); };
+        const QString name = QString::fromLatin1(p.name);
+        SimulationState& s = w->state();
+        // From another planet's synchronous orbit: the new planet's ordinary orbit first.
+        w->findChild<QAction*>(QString::fromLatin1(kPlanetCatalogue[row == 3 ? 4 : 3].menuItem))
+            ->trigger();
+        w->mnGeo_Click();
+        w->findChild<QAction*>(QString::fromLatin1(p.menuItem))->trigger();
+        QCOMPARE(s.PlanetName, name);
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
+        if (control<QAction>(w, "mnGeo")->isChecked())
+            w->mnGeo_Click(); // the mark left takes the stopping branch
+        // Each scene ends with a second click on its item, back to the ordinary orbit.
+        MainWindow* const win = w;
+        auto endScene = [win](QAction* item, void (MainWindow::*click)()) {
+            if (item->isChecked()) (win->*click)();
+            return win->state().DisplayMode == QLatin1String("ES1");
+        };
+
+        // Synchronous.
+        w->mnGeo_Click();
+        const double sync = radiusFor(day);
+        if (sync > hill) {
+            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+            QVERIFY(!control<QAction>(w, "mnGeo")->isChecked());
+            QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
+            QVERIFY(
+                control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral(
+                                    "A synchronous orbit of %1 would lie beyond the reach of its "
+                                    "gravity: ")
+                                    .arg(name)));
+        } else {
+            QCOMPARE(s.DisplayMode, QStringLiteral("Geo"));
+            const double alt = earth ? 35800 : std::round(sync - p.radius);
+            QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QString::number(alt, 'f', 0));
+            QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QString::number(alt, 'f', 0));
+            if (!earth) QVERIFY_NEAR(s.PeriodSec, day, day * 1e-4);
+        }
+
+        QVERIFY(endScene(control<QAction>(w, "mnGeo"), &MainWindow::mnGeo_Click));
+
+        // Molniya-type: half a sidereal day, 600 km periapsis, 63.4°, ARGP 270.
+        w->mnMoly_Click();
+        const double am = radiusFor(day / 2), apoRadius = 2 * am - p.radius - 600;
+        if (apoRadius > hill) {
+            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+            QVERIFY(
+                control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(
+                        QStringLiteral("A Molniya-type orbit of %1 would lie beyond").arg(name)));
+        } else {
+            QCOMPARE(s.DisplayMode, QStringLiteral("Moly"));
+            QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("63.4"));
+            QCOMPARE(control<QLineEdit>(w, "txtARGP")->text(), QStringLiteral("270"));
+            QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
+            const double apo = earth ? 39700 : std::round(apoRadius - p.radius);
+            QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QString::number(apo, 'f', 0));
+            if (!earth) QVERIFY_NEAR(s.PeriodSec, day / 2, day * 1e-4);
+        }
+
+        QVERIFY(endScene(control<QAction>(w, "mnMoly"), &MainWindow::mnMoly_Click));
+
+        // Sun-synchronous at 800 km.
+        w->mnSunSynch_Click();
+        const double a = p.radius + 800.0, n = std::sqrt(p.mu / (a * a * a));
+        const double year = (earth ? 365.2422 : p.yearDays) * 86400;
+        const double cosI = -(2 * kPi / year) / (1.5 * n * p.j2 * std::pow(p.radius / a, 2));
+        if (std::fabs(cosI) > 1) {
+            QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
+            QVERIFY(!control<QTimer>(w, "tmrSunSynch")->isActive());
+            QVERIFY(
+                control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(name + QStringLiteral(" is too round to turn an orbit that fast")));
+        } else {
+            QCOMPARE(s.DisplayMode, QStringLiteral("SunSynch"));
+            const double incl = earth ? 98 : std::round(std::acos(cosI) * 180 / kPi * 100) / 100;
+            QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QString::number(incl));
+            // Half a year on: the planet's days.
+            s.PlanetOrbitAngleDeg = 179.5;
+            w->tmrSunSynch_Timer();
+            const double counterYear = earth ? 365.24 : p.yearDays;
+            QCOMPARE(outputLabel(w, 10)->text(),
+                     QStringLiteral("Day = %1").arg(std::floor(180 * counterYear / 360)));
+        }
+
+        QVERIFY(endScene(control<QAction>(w, "mnSunSynch"), &MainWindow::mnSunSynch_Click));
+
+        // The seasons scene counts the planet's year.
+        w->mnES2_Click();
+        QCOMPARE(s.DisplayMode, QStringLiteral("ES2"));
+        s.PlanetOrbitAngleDeg = 179.5;
+        w->tmrES2_Timer();
+        const double counterYear = earth ? 365.24 : p.yearDays;
+        QCOMPARE(outputLabel(w, 10)->text(),
+                 QStringLiteral("Day = %1").arg(std::floor(180 * counterYear / 360)));
+        w->mnES2_Click();
     }
 
     void demoMarksAreOneGroup() {
         w->mnGeo_Click();
         w->mnES2_Click();
-        QVERIFY(w->mnES2->isChecked());
-        QVERIFY(!w->mnGeo->isChecked());
+        QVERIFY(control<QAction>(w, "mnES2")->isChecked());
+        QVERIFY(!control<QAction>(w, "mnGeo")->isChecked());
         w->mnSunSynch_Click();
-        QVERIFY(!w->mnES2->isChecked());
-        QVERIFY(!w->tmrES2->isActive());
+        QVERIFY(!control<QAction>(w, "mnES2")->isChecked());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
         w->mnMoly_Click();
-        QVERIFY(!w->mnSunSynch->isChecked());
-        QVERIFY(!w->tmrSunSynch->isActive());
-        QVERIFY(w->tmrSat->isActive());
+        QVERIFY(!control<QAction>(w, "mnSunSynch")->isChecked());
+        QVERIFY(!control<QTimer>(w, "tmrSunSynch")->isActive());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
     }
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kEarthMu = 398600;   // km^3/s^2
 constexpr double kEarthRadius = 6371; // km
-constexpr double kEarthDay = 23.933;  // hours
+constexpr double kEarthDay = 23.9345; // hours
 
 // An Earth orbit from periapsis and apoapsis altitudes, as the orbit view derives it: ARGP
 // apoAngle - 90.

@@ -67,13 +67,7 @@ private slots:
     void clsClearsToTheBackColour();
     void replayUnderAClipMatchesTheWholeReplay_data();
     void replayUnderAClipMatchesTheWholeReplay();
-    void restoringTheWrittenPixelsRestoresTheBox_data() {
-        QTest::addColumn<double>("dpr");
-        for (double dpr : {1.0, 1.5, 2.0, 0.75})
-            QTest::addRow("ratio %g", dpr) << dpr;
-    }
-    void restoringTheWrittenPixelsRestoresTheBox();
-    void manyPointsAtOnceAsOneByOne_data() { restoringTheWrittenPixelsRestoresTheBox_data(); }
+    void manyPointsAtOnceAsOneByOne_data() { replayUnderAClipMatchesTheWholeReplay_data(); }
     void manyPointsAtOnceAsOneByOne();
 };
 
@@ -243,27 +237,20 @@ void DrawingSurfaceTest::clsClearsToTheBackColour() {
 
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
     QTest::addColumn<double>("dpr");
-    QTest::addColumn<bool>("compiled"); // the operations replayed as the pixels they write
-    for (bool compiled : {false, true}) {
-        const char* how = compiled ? ", compiled" : "";
-        QTest::addRow("ratio 1%s", how) << 1.0 << compiled;
-        QTest::addRow("ratio 1.5%s", how) << 1.5 << compiled;
-        QTest::addRow("ratio 2%s", how) << 2.0 << compiled;
-        QTest::addRow("ratio 0.75%s", how) << 0.75 << compiled;
-    }
+    for (double dpr : {1.0, 1.5, 2.0, 0.75})
+        QTest::addRow("ratio %g", dpr) << dpr;
 }
 
-// A ring of dots and chords that crosses a box, replayed under the box's clip (which passes
-// over what cannot reach it): inside the box the pixels of the whole replay, outside it the
-// picture before.
+// A ring of dots and chords that crosses a box, kept as drawn and made again under the box's
+// clip: inside the box the pixels of the whole drawing, outside it the picture before; any
+// other operation while keeping makes the drawing unusable.
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     QFETCH(double, dpr);
-    QFETCH(bool, compiled);
     DrawingSurface d(400, 300, dpr);
     d.setScale(-200, 150, 400, -300);
     d.Cls();
     const QImage base = d.image().copy();
-    d.startRecording();
+    d.startRetaining();
     for (int deg = 0; deg < 360; deg += 3) {
         const double a = deg * kPi / 180, b = (deg + 3) * kPi / 180;
         d.ForeColor = deg % 2 ? kRed : kGreen;
@@ -281,29 +268,29 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
         d.PSet(126 + k, 5 - k * 0.5);
     d.Line(120, -20, 150, 20);
     bool ok = false;
-    const std::vector<DrawingSurface::Op> ops = d.stopRecording(ok);
+    const DrawingSurface::Retained kept = d.stopRetaining(ok);
     QVERIFY(ok);
     const QImage whole = d.image().copy();
+    for (int other = 0; other < 3; ++other) {
+        DrawingSurface e(40, 30, dpr);
+        e.startRetaining();
+        e.PSet(3, 3);
+        if (other == 0) e.Cls();
+        if (other == 1) e.Circle(10, 10, 5);
+        if (other == 2) e.restoreRect(e.copyRect(QRect(0, 0, 4, 4)), QRect(0, 0, 4, 4));
+        bool usable = true;
+        e.stopRetaining(usable);
+        QVERIFY(!usable);
+    }
 
     const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
     d.Cls();
     d.setClip(box);
-    const quint64 before = d.writeCount();
-    const double endX = d.CurrentX, endY = d.CurrentY;
-    if (compiled) {
-        const DrawingSurface::Compiled pixels = d.compile(ops);
-        QCOMPARE(d.writeCount(), before); // compiling draws nothing
-        QCOMPARE(d.CurrentX, endX);
-        QCOMPARE(d.CurrentY, endY);
-        d.replay(pixels);
-        QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
-        QCOMPARE(d.CurrentX, 150.0);
-        QCOMPARE(d.CurrentY, 20.0);
-    } else {
-        d.replay(ops);
-        QVERIFY2(d.writeCount() - before < ops.size() / 4,
-                 qPrintable(QString::number(d.writeCount() - before)));
-    }
+    d.ForeColor = kGreen;
+    d.replay(kept);
+    QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
+    QCOMPARE(d.CurrentX, 150.0);
+    QCOMPARE(d.CurrentY, 20.0);
     d.clearClip();
     const QImage clipped = d.image();
     const QRect device(
@@ -317,49 +304,6 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
             if (clipped.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
         }
-}
-
-// Drawing of every kind after a copy of the image is kept; putting back only the pixels written
-// since leaves the box as the copy, and the pixels outside it as drawn, like restoring the box
-// whole, round after round with the box moving over what earlier rounds left outside it.
-void DrawingSurfaceTest::restoringTheWrittenPixelsRestoresTheBox() {
-    QFETCH(double, dpr);
-    DrawingSurface d(400, 300, dpr);
-    d.setScale(-200, 150, 400, -300);
-    d.FillStyle = 0;
-    d.Cls();
-    d.ForeColor = kGreen;
-    d.Circle(0, 0, 60);
-    const QImage layer = d.image().copy();
-    QRect box(150, 100, 100, 100); // logical pixels, around the disc's middle
-    auto draw = [&](int round) {
-        d.ForeColor = round % 2 ? kRed : RGB(255, 255, 255);
-        for (int deg = 0; deg < 360; deg += 2)
-            d.PSet(70 * std::cos(deg * kPi / 180) + round, 70 * std::sin(deg * kPi / 180));
-        d.Line(-120, -80 + round, 130, 90);
-        d.Circle(10, 10, 30, kRed, 0.5, 2.5);
-        d.printAt(-20 + round, 5, QStringLiteral("N"));
-    };
-    auto wholeBoxRestored = [&] {
-        DrawingSurface copy = d;
-        copy.restoreRect(layer, box);
-        return copy.image().copy();
-    };
-    d.noteWrites();
-    for (int round = 0; round < 4; ++round) {
-        box.moveLeft(150 + 25 * round);
-        draw(round);
-        const QImage expected = wholeBoxRestored();
-        QVERIFY(expected != d.image());
-        d.restoreWritten(layer, box);
-        QCOMPARE(d.image(), expected);
-    }
-    // A filled patch, every tile of the box written.
-    for (int i = 0; i < 9000; ++i)
-        d.PSet(-60 + (i % 120), -40 + (i / 120));
-    const QImage expected = wholeBoxRestored();
-    d.restoreWritten(layer, box);
-    QCOMPARE(d.image(), expected);
 }
 
 // Points set in one go write the pixels that setting them one by one writes, under a clip and

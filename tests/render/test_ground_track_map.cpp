@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace support;
 
 namespace {
@@ -113,6 +115,59 @@ private slots:
         map.setSize(QSize(500, 300), 1);
         map.render(moving);
         QCOMPARE(map.backgroundDraws(), 2);
+    }
+
+    // A step reports what it changed: every pixel that differs from the picture before lies in
+    // the region it returns, at both whole pixel ratios, as the sun and the satellite move (a
+    // tenth of a pixel at a time, so the band waits for a whole pixel, and then by leaps, the
+    // sun crossing the equator). A move of the sun by a tenth of a pixel leaves the night band
+    // alone: only the points' boxes change.
+    void aStepReportsEveryPixelItChanges() {
+        for (const qreal dpr : {1.0, 2.0}) {
+            GroundTrackMap map;
+            map.setSize(QSize(600, 340), dpr);
+            map.setLand(&earthCoastlines());
+            map.setTrack(someTrack());
+            GroundTrackMap::Moving m;
+            m.subSolar = GroundPoint{30, 10};
+            m.satellite = GroundPoint{0, 0};
+            m.satelliteColour = QColor(255, 255, 255);
+            QImage before = map.render(m);
+            const double tenthPixel = 36.0 / map.plotRect(QSizeF(600, 340)).width() / dpr;
+            for (int k = 0; k < 40; ++k) {
+                m.subSolar->lonDeg += k < 30 ? tenthPixel : 17;
+                m.subSolar->latDeg = k < 30 ? 10 : 10 - 2 * (k - 29);
+                m.satellite->lonDeg += 1.5;
+                const QRegion changed = map.setMoving(m);
+                if (k == 0) {
+                    QRegion marks;
+                    for (const QRect& r : changed)
+                        marks += r;
+                    QVERIFY2(marks.boundingRect().height() < 40,
+                             "a tenth of a pixel moved the night band");
+                }
+                const QImage after = map.render(m);
+                for (int y = 0; y < after.height(); ++y) {
+                    const auto* a = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+                    const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+                    if (std::equal(a, a + after.width(), b)) continue;
+                    for (int x = 0; x < after.width(); ++x)
+                        if (a[x] != b[x] && !changed.contains(QPoint(int(x / dpr), int(y / dpr))))
+                            QFAIL(qPrintable(QStringLiteral("step %1 at ratio %2: (%3, %4)")
+                                                 .arg(k)
+                                                 .arg(dpr)
+                                                 .arg(x)
+                                                 .arg(y)));
+                }
+                before = after;
+            }
+            // After the leaps the band is the one a fresh map draws.
+            GroundTrackMap fresh;
+            fresh.setSize(QSize(600, 340), dpr);
+            fresh.setLand(&earthCoastlines());
+            fresh.setTrack(someTrack());
+            QCOMPARE(before, fresh.render(m));
+        }
     }
 
     // Map geometry: a 2:1 plot; the satellite is painted at its longitude and latitude in its

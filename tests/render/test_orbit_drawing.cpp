@@ -6,6 +6,7 @@
 #include "render/drawing_surface.h"
 #include "render/orbit_drawing.h"
 #include "render/planet_drawing.h"
+#include "support/controls.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -127,7 +128,7 @@ private slots:
 void OrbitDrawingTest::defaultReadouts() {
     MainWindow w;
     w.Form_Activate();
-    w.tmrSat->stop();
+    control<QTimer>(w, "tmrSat")->stop();
     w.RedrawOrbitView();
     const QStringList expected = {QStringLiteral("Period =  125 Min  (2.08 Hr)"),
                                   QString(), // eclipse below
@@ -139,17 +140,18 @@ void OrbitDrawingTest::defaultReadouts() {
                                   QStringLiteral("RAAN = 0 Degrees"),
                                   QStringLiteral("ARGP = 270 Degrees")};
     for (int i = 0; i < expected.size(); ++i)
-        if (!expected[i].isEmpty()) QCOMPARE(w.lblOutput[i]->text(), expected[i]);
+        if (!expected[i].isEmpty()) QCOMPARE(outputLabel(w, i)->text(), expected[i]);
 
     SimulationState& s = w.state();
     // Independent period: 2π·sqrt(8271³ / 398600) = 7486 s.
     QVERIFY(std::fabs(s.PeriodSec - 7486.0) < 1.0);
-    QCOMPARE(w.lblOutput[1]->text(), eclipseText(s.EclipseSec, s.PeriodSec));
+    QCOMPARE(outputLabel(w, 1)->text(), eclipseText(s.EclipseSec, s.PeriodSec));
     // The sum agrees with the integrated shadow time within two tenth-degree samples.
     const double expectedSec = integratedShadowSec(s, 60 - 23.45, 0, 270);
     QVERIFY2(std::fabs(s.EclipseSec - expectedSec) < 2 * s.PeriodSec / 3600,
              qPrintable(QStringLiteral("%1 vs %2").arg(s.EclipseSec).arg(expectedSec)));
-    qInfo("default orbit: %s (EclipseSec %.1f)", qPrintable(w.lblOutput[1]->text()), s.EclipseSec);
+    qInfo("default orbit: %s (EclipseSec %.1f)", qPrintable(outputLabel(w, 1)->text()),
+          s.EclipseSec);
     QCOMPARE(s.SatAngleDeg, 361.0); // the sweep variable; handlers that keep it restore it
 }
 
@@ -401,17 +403,17 @@ void OrbitDrawingTest::nonEllipsesShowNotAvailable() {
     if (rejected) notAvailable.clear();
     MainWindow w;
     w.Form_Activate();
-    w.tmrSat->stop();
-    w.txtPeriE->setText(QStringLiteral("800"));
-    w.txtE->setText(QStringLiteral("0.1"));
-    w.txtSMajAxis->setText(QStringLiteral("12000"));
-    w.txtSMinAxis->setText(QStringLiteral("9000"));
+    control<QTimer>(w, "tmrSat")->stop();
+    control<QLineEdit>(w, "txtPeriE")->setText(QStringLiteral("800"));
+    control<QLineEdit>(w, "txtE")->setText(QStringLiteral("0.1"));
+    control<QLineEdit>(w, "txtSMajAxis")->setText(QStringLiteral("12000"));
+    control<QLineEdit>(w, "txtSMinAxis")->setText(QStringLiteral("9000"));
     w.state().ShapeInputMode = mode;
     w.RedrawOrbitView();
     QStringList valid;
     for (int i = 0; i <= 8; ++i) {
-        QVERIFY(!w.lblOutput[i]->text().contains(QLatin1String("N/A")));
-        valid << w.lblOutput[i]->text();
+        QVERIFY(!outputLabel(w, i)->text().contains(QLatin1String("N/A")));
+        valid << outputLabel(w, i)->text();
     }
 
     QLineEdit* edit = w.findChild<QLineEdit*>(box);
@@ -424,25 +426,25 @@ void OrbitDrawingTest::nonEllipsesShowNotAvailable() {
         w.RotatingPlanet();
     }
     for (int i = 0; i <= 16; ++i) {
-        const QString t = w.lblOutput[i]->text();
+        const QString t = outputLabel(w, i)->text();
         QVERIFY2(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
                      !t.contains(QLatin1String("inf"), Qt::CaseInsensitive),
                  qPrintable(t));
     }
     for (int i = 0; i <= 6; ++i) {
-        const QString t = w.lblOutput[i]->text();
+        const QString t = outputLabel(w, i)->text();
         const QString caption = t.section(QLatin1String(" = "), 0, 0);
         const bool na = t.endsWith(QLatin1String(" = N/A"));
         QVERIFY2(na == notAvailable.contains(caption), qPrintable(t));
     }
-    QCOMPARE(w.lblOutput[7]->text(), valid[7]);
-    QCOMPARE(w.lblOutput[8]->text(), valid[8]);
+    QCOMPARE(outputLabel(w, 7)->text(), valid[7]);
+    QCOMPARE(outputLabel(w, 8)->text(), valid[8]);
     QVERIFY(std::isfinite(w.state().PlanetRotDeg));
 
     edit->setText(before);
     w.RedrawOrbitView();
     for (int i = 0; i <= 8; ++i)
-        QCOMPARE(w.lblOutput[i]->text(), valid[i]);
+        QCOMPARE(outputLabel(w, i)->text(), valid[i]);
 }
 
 void OrbitDrawingTest::nonEllipseDrawsNoRing() {

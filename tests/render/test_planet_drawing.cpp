@@ -4,6 +4,7 @@
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
 #include "render/planet_drawing.h"
+#include "support/controls.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -45,9 +46,9 @@ struct Window {
     MainWindow w;
     Window() {
         w.Form_Activate();
-        w.tmrSat->stop();
-        w.txtPeri->setText(QStringLiteral("100000"));
-        w.txtApo->setText(QStringLiteral("100000"));
+        control<QTimer>(w, "tmrSat")->stop();
+        control<QLineEdit>(w, "txtPeri")->setText(QStringLiteral("100000"));
+        control<QLineEdit>(w, "txtApo")->setText(QStringLiteral("100000"));
         w.state().ShapeInputMode = QStringLiteral("Apsis");
     }
 };
@@ -83,13 +84,13 @@ private slots:
 void PlanetDrawingTest::sunDiscAtTheLeftEdge() {
     MainWindow w;
     w.Form_Activate();
-    w.tmrSat->stop();
+    control<QTimer>(w, "tmrSat")->stop();
     w.RedrawOrbitView();
     const DrawingSurface& d = w.orbitsSurface();
     const SimulationState& s = w.state();
     QCOMPARE(s.SunCenterX, -d.ScaleWidth() / 2.0);
     QCOMPARE(s.SunCenterX, static_cast<double>(d.ScaleLeft())); // the view is centred
-    const QImage img = w.picOrbits->image();
+    const QImage img = control<PictureBox>(w, "picOrbits")->image();
     // Inside the disc (radius 50 units), away from the lines through its centre: sun yellow.
     QCOMPARE(colourAt(d, s.SunCenterX + 20, 25), rgbOf(RGB(255, 255, 127)));
     QCOMPARE(colourAt(d, s.SunCenterX + 20, -25), rgbOf(RGB(255, 255, 127)));
@@ -160,7 +161,7 @@ void PlanetDrawingTest::poleMarkerOrderFollowsTheView() {
     QFETCH(int, view);
     QFETCH(bool, northInFront);
     Window win;
-    win.w.txtView->setText(QString::number(view));
+    control<QLineEdit>(win.w, "txtView")->setText(QString::number(view));
     win.w.RedrawOrbitView();
     const SimulationState& s = win.w.state();
     const DrawingSurface& d = win.w.orbitsSurface();
@@ -212,19 +213,28 @@ void PlanetDrawingTest::globeTurnsOnlyWithSteps() {
 }
 
 void PlanetDrawingTest::planetTimeReadout() {
+    // The readout is the mean solar time at longitude 0. At the start the mean sun stands at
+    // right ascension 270 and the prime meridian at 90 + PlanetRotDeg: a turn of 76.875° is
+    // 76.875 / 360 of a solar day of 24 h (86 400.1 s with the sidereal day 23.9345 h), 5 h 7.5
+    // min.
     Window win;
     SimulationState& s = win.w.state();
     s.SpinPerStepDeg = 0;
-    // 5 h 7.5 min of a 23.933 h day: 307.5 minutes = PlanetRotDeg · 23.933 / 6.
-    s.PlanetRotDeg = 307.5 * 6 / 23.933;
+    s.PlanetRotDeg = 76.875;
     win.w.RotatingPlanet();
-    QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("GMT = 05:07"));
+    QCOMPARE(outputLabel(win.w, 14)->text(), QStringLiteral("GMT = 05:07"));
     QCOMPARE(s.TimeLabel, QStringLiteral("GMT"));
-    s.PlanetName = QStringLiteral("Mars");
-    s.PlanetDayHours = 24.65099;
-    s.PlanetRotDeg = 180; // half a Mars day: 739.5 minutes
+    // The sun a quarter turn further east (longitude 0, the March equinox) with the globe where
+    // it was: the sun has 90° more to go to the prime meridian, 6 h earlier in the day.
+    s.SunLongitudeDeg = 0;
     win.w.RotatingPlanet();
-    QCOMPARE(win.w.lblOutput[14]->text(), QStringLiteral("Planet Time = 12:19"));
+    QCOMPARE(outputLabel(win.w, 14)->text(), QStringLiteral("GMT = 23:07"));
+    // Half a turn of Mars from its start is half its solar day of 24.66 h.
+    applyPlanetRow(s, kPlanetCatalogue[3]);
+    s.SunLongitudeDeg = 270;
+    s.PlanetRotDeg = 180;
+    win.w.RotatingPlanet();
+    QCOMPARE(outputLabel(win.w, 14)->text(), QStringLiteral("Planet Time = 12:19"));
 }
 
 void PlanetDrawingTest::gridShowsTheFrontHalfOnly() {
@@ -238,7 +248,7 @@ void PlanetDrawingTest::gridShowsTheFrontHalfOnly() {
     s.GlobeViewDeg = 0;
     s.SpinPerStepDeg = 0;
     s.PlanetRotDeg = 0;
-    win.w.txtView->setText(QStringLiteral("0"));
+    control<QLineEdit>(win.w, "txtView")->setText(QStringLiteral("0"));
     win.w.RotatingPlanet();
     const DrawingSurface& d = win.w.orbitsSurface();
     int dark = 0, light = 0;

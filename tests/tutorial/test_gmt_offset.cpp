@@ -1,4 +1,5 @@
 #include "render/clock.h"
+#include "support/controls.h"
 #include "support/demo_image.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -56,8 +57,8 @@ private slots:
         MainWindow w;
         w.Form_Activate();
         openClockPage(w);
-        QCOMPARE(w.sclRange->value(), 6);
-        QCOMPARE(w.txtRange->text(), QStringLiteral("6"));
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->value(), 6);
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QStringLiteral("6"));
         w.tmrTime_Timer();
         QCOMPARE(w.state().GmtOffset, system);
     }
@@ -71,17 +72,17 @@ private slots:
         openClockPage(w);
         w.tmrTime_Timer();
         QCOMPARE(w.state().GmtOffset, 5.5);
-        QCOMPARE(w.picDemo->image().copy(0, 0, 400, 20),
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image().copy(0, 0, 400, 20),
                  demo::topLine("GMT:  2025-Mar-05 04:30:00    Local Time:  2025-Mar-05 10:00:00"));
-        w.sclRange->setValue(2);
+        control<QScrollBar>(w, "sclRange")->setValue(2);
         QCOMPARE(w.state().GmtOffset, 2.0);
-        w.sclRange->setValue(6);
+        control<QScrollBar>(w, "sclRange")->setValue(6);
         QCOMPARE(w.state().GmtOffset, 5.5);
-        w.txtRange->selectAll();
-        QTest::keyClicks(w.txtRange, QStringLiteral("-7"));
-        QTest::keyClick(w.txtRange, Qt::Key_Return);
+        control<QLineEdit>(w, "txtRange")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(w, "txtRange"), QStringLiteral("-7"));
+        QTest::keyClick(control<QLineEdit>(w, "txtRange"), Qt::Key_Return);
         QCOMPARE(w.state().GmtOffset, -7.0);
-        QCOMPARE(w.sclRange->value(), -7);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->value(), -7);
         setTutorialClock(nullptr);
     }
 };

@@ -1,5 +1,6 @@
 // The Reference Frames diagrams measured on picDemo's image, and the view slider.
 #include "model/planet_catalogue.h"
+#include "support/controls.h"
 #include "support/demo_image.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -28,8 +29,8 @@ const QRgb kWhite = rgb(255, 255, 255);
 // Opens the tutorial on page 20 and sets the view slider (which redraws).
 void openAtView(MainWindow& w, int view) {
     w.mnSatelliteTracking_Click();
-    w.sclViewD->setValue(view);
-    QCOMPARE(w.txtViewD->text(), QString::number(view));
+    control<QScrollBar>(w, "sclViewD")->setValue(view);
+    QCOMPARE(control<QLineEdit>(w, "txtViewD")->text(), QString::number(view));
 }
 
 int countInColumn(const QImage& img, int col, int rowFrom, int rowTo, QRgb c) {
@@ -71,7 +72,7 @@ private slots:
     void celestialSphereFromAbove() {
         MainWindow w;
         openAtView(w, 0);
-        const QImage img = w.picDemo->image();
+        const QImage img = control<PictureBox>(w, "picDemo")->image();
 
         // Equinox line: the column x = 0 is the line's grey from the top of the sphere to the
         // bottom (the rows round the centre hold the south pole's caption).
@@ -106,7 +107,7 @@ private slots:
     void celestialSphereEdgeOn() {
         MainWindow w;
         openAtView(w, 90);
-        const QImage img = w.picDemo->image();
+        const QImage img = control<PictureBox>(w, "picDemo")->image();
 
         QCOMPARE(countInColumn(img, 200, 55, 140, kRim), 0);
         QCOMPARE(countInColumn(img, 200, 160, 245, kRim), 0);
@@ -134,10 +135,10 @@ private slots:
     void tiltMovesEquatorNotPoles() {
         MainWindow w;
         openAtView(w, 75);
-        const QImage earth = w.picDemo->image();
+        const QImage earth = control<PictureBox>(w, "picDemo")->image();
         applyPlanetRow(w.state(), kPlanetCatalogue[3]); // Mars, 25.19°
         w.Demo0();
-        const QImage mars = w.picDemo->image();
+        const QImage mars = control<PictureBox>(w, "picDemo")->image();
         QCOMPARE(mask(mars, kLabel), mask(earth, kLabel));
         QVERIFY(mask(mars, kEquatorNear) != mask(earth, kEquatorNear));
         QVERIFY(mask(mars, kEquatorFar) != mask(earth, kEquatorFar));
@@ -148,7 +149,7 @@ private slots:
         MainWindow w;
         w.state().DemoName = QStringLiteral("Demo1");
         w.Demo1();
-        const QImage img = w.picDemo->image();
+        const QImage img = control<PictureBox>(w, "picDemo")->image();
         QCOMPARE(w.state().PlanetDrawRadius, 60.0);
 
         // Disc of radius 60: dark blue above y = 15, brightening toward the bottom
@@ -204,13 +205,13 @@ private slots:
         QFETCH(int, kept);
         MainWindow w;
         w.mnSatelliteTracking_Click();
-        w.sclViewD->setValue(set);
-        QCOMPARE(w.sclViewD->value(), kept);
-        QCOMPARE(w.txtViewD->text(), QString::number(kept));
+        control<QScrollBar>(w, "sclViewD")->setValue(set);
+        QCOMPARE(control<QScrollBar>(w, "sclViewD")->value(), kept);
+        QCOMPARE(control<QLineEdit>(w, "txtViewD")->text(), QString::number(kept));
         // The picture left on screen is the one for the kept value.
-        const QImage shown = w.picDemo->image();
+        const QImage shown = control<PictureBox>(w, "picDemo")->image();
         w.Demo0();
-        QCOMPARE(shown, w.picDemo->image());
+        QCOMPARE(shown, control<PictureBox>(w, "picDemo")->image());
     }
 
     // Pages 22 and 23: the point's sphere at view 0 shows the equator face-on and the origin
@@ -220,8 +221,8 @@ private slots:
         MainWindow w;
         w.mnSatelliteTracking_Click();
         w.state().DemoName = QStringLiteral("Demo2");
-        w.sclViewD->setValue(0);
-        QImage img = w.picDemo->image();
+        control<QScrollBar>(w, "sclViewD")->setValue(0);
+        QImage img = control<PictureBox>(w, "picDemo")->image();
         int n = 0;
         for (QRgb c : {kEquatorNear, kEquatorFar})
             forEach(img, c, [&](int px, int py) {
@@ -234,8 +235,8 @@ private slots:
         for (int py = 251; py <= 269; ++py)
             QVERIFY2(is(img, 200, py, kLabel), "origin tick");
 
-        w.sclViewD->setValue(90);
-        img = w.picDemo->image();
+        control<QScrollBar>(w, "sclViewD")->setValue(90);
+        img = control<PictureBox>(w, "picDemo")->image();
         for (int py = 31; py <= 49; ++py)
             QVERIFY2(is(img, 200, py, kLabel), "north pole");
         for (int py = 251; py <= 269; ++py)
@@ -243,32 +244,34 @@ private slots:
 
         const QImage raDec = img;
         w.state().DemoName = QStringLiteral("Demo3");
-        w.sclViewD->setValue(60);
-        w.sclViewD->setValue(90);
-        const QImage lonLat = w.picDemo->image();
+        control<QScrollBar>(w, "sclViewD")->setValue(60);
+        control<QScrollBar>(w, "sclViewD")->setValue(90);
+        const QImage lonLat = control<PictureBox>(w, "picDemo")->image();
         QVERIFY(lonLat != raDec);
         w.Demo2();
-        QCOMPARE(w.picDemo->image(), lonLat);
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), lonLat);
 
         w.state().DemoName = QStringLiteral("Demo31");
-        w.sclViewD->setValue(30);
-        QVERIFY(allBlack(w.picDemo->image()));
+        control<QScrollBar>(w, "sclViewD")->setValue(30);
+        QVERIFY(allBlack(control<PictureBox>(w, "picDemo")->image()));
     }
 
     // The menu opens the tutorial; choosing it again keeps it open on its first page.
     void menuToggles() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
-        QVERIFY(w.mnSatelliteTracking->isChecked());
-        QVERIFY(!w.mnTimeStandards->isChecked());
-        QVERIFY(!w.sclViewD->isHidden());
+        QVERIFY(control<QAction>(w, "mnSatelliteTracking")->isChecked());
+        QVERIFY(!control<QAction>(w, "mnTimeStandards")->isChecked());
+        QVERIFY(!control<QScrollBar>(w, "sclViewD")->isHidden());
         QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(20).rtf"));
-        const QImage page = w.picDemo->image();
+        const QImage page = control<PictureBox>(w, "picDemo")->image();
         QVERIFY(!allBlack(page));
         w.mnSatelliteTracking_Click();
-        QVERIFY(w.mnSatelliteTracking->isChecked());
-        QVERIFY(!w.sclViewD->isHidden() && !w.txtViewD->isHidden() && !w.lblViewD->isHidden());
-        QCOMPARE(w.picDemo->image(), page);
+        QVERIFY(control<QAction>(w, "mnSatelliteTracking")->isChecked());
+        QVERIFY(!control<QScrollBar>(w, "sclViewD")->isHidden() &&
+                !control<QLineEdit>(w, "txtViewD")->isHidden() &&
+                !control<QLabel>(w, "lblViewD")->isHidden());
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), page);
     }
 };
 

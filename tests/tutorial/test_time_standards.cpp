@@ -2,6 +2,7 @@
 // driven through a fixed clock (never the machine's date) by invoking the timer's handler.
 #include "render/clock.h"
 #include "render/time_diagrams.h"
+#include "support/controls.h"
 #include "support/demo_image.h"
 #include "support/test_support.h"
 #include "ui/link_label.h"
@@ -79,10 +80,10 @@ private slots:
         QFETCH(double, thetaDeg);
         MainWindow w;
         w.mnTimeStandards_Click();
-        w.sclRange->setValue(days);
+        control<QScrollBar>(w, "sclRange")->setValue(days);
         QCOMPARE(int(w.state().SolarDays), days);
-        QCOMPARE(w.txtRange->text(), QString::number(days));
-        const QImage img = w.picDemo->image();
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QString::number(days));
+        const QImage img = control<PictureBox>(w, "picDemo")->image();
         QCOMPARE(topStrip(img), topLine(text));
 
         // The sun lines, between the Sun's rim and the Earths' discs.
@@ -110,15 +111,17 @@ private slots:
     void solarDaysTextFromBox() {
         MainWindow w;
         w.mnTimeStandards_Click();
-        w.txtRange->setText(QStringLiteral("0"));
+        control<QLineEdit>(w, "txtRange")->setText(QStringLiteral("0"));
         w.Demo31();
-        QCOMPARE(topStrip(w.picDemo->image()), topLine("Solar Days =  0     Sidereal Days = 0.00"));
-        w.txtRange->setText(QStringLiteral("days"));
-        QVERIFY(w.txtRange->property("invalid").toBool());
+        QCOMPARE(topStrip(control<PictureBox>(w, "picDemo")->image()),
+                 topLine("Solar Days =  0     Sidereal Days = 0.00"));
+        control<QLineEdit>(w, "txtRange")->setText(QStringLiteral("days"));
+        QVERIFY(control<QLineEdit>(w, "txtRange")->property("invalid").toBool());
         w.Demo31();
-        QCOMPARE(topStrip(w.picDemo->image()), topLine("Solar Days =  0     Sidereal Days = 0.00"));
-        QCOMPARE(w.lblRange->text(), QStringLiteral("Solar Days"));
-        QCOMPARE(w.lblRange->toolTip(),
+        QCOMPARE(topStrip(control<PictureBox>(w, "picDemo")->image()),
+                 topLine("Solar Days =  0     Sidereal Days = 0.00"));
+        QCOMPARE(control<QLabel>(w, "lblRange")->text(), QStringLiteral("Solar Days"));
+        QCOMPARE(control<QLabel>(w, "lblRange")->toolTip(),
                  QStringLiteral("The time between noon of one day and noon of the next day."));
     }
 
@@ -151,23 +154,23 @@ private slots:
         ClockAt clock(date, time);
         MainWindow w;
         openClockPage(w);
-        w.txtRange->setText(offset); // typed: the slider does not move
+        control<QLineEdit>(w, "txtRange")->setText(offset); // typed: the slider does not move
         w.tmrTime_Timer();
         QCOMPARE(w.state().GmtOffset, gmtOffset);
-        QCOMPARE(topStrip(w.picDemo->image()), topLine(line));
+        QCOMPARE(topStrip(control<PictureBox>(w, "picDemo")->image()), topLine(line));
     }
 
-    // The Earth stands DaysSinceSolstice·360/366.25 degrees past the Winter marker, its night
+    // The Earth stands DaysSinceSolstice·360/365.25 degrees past the Winter marker, its night
     // side turned away from the Sun; the three pie cases meet at 90° and 270°.
     void earthOnOrbit_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<double>("alphaDeg");
-        QTest::newRow("1 January") << QDate(2025, 1, 1) << 9.829;
-        QTest::newRow("1 April") << QDate(2025, 4, 1) << 98.294;
-        QTest::newRow("22 September") << QDate(2025, 9, 22) << 269.324;
-        QTest::newRow("23 September, third case") << QDate(2025, 9, 23) << 270.307;
-        QTest::newRow("15 October") << QDate(2025, 10, 15) << 291.932;
-        QTest::newRow("28 December, past 360") << QDate(2025, 12, 28) << 364.669;
+        QTest::newRow("1 January") << QDate(2025, 1, 1) << 9.856;
+        QTest::newRow("1 April") << QDate(2025, 4, 1) << 98.563;
+        QTest::newRow("21 September") << QDate(2025, 9, 21) << 269.076;
+        QTest::newRow("22 September, third case") << QDate(2025, 9, 22) << 270.062;
+        QTest::newRow("15 October") << QDate(2025, 10, 15) << 292.731;
+        QTest::newRow("28 December, past 360") << QDate(2025, 12, 28) << 365.667;
     }
     void earthOnOrbit() {
         QFETCH(QDate, date);
@@ -177,7 +180,7 @@ private slots:
         openClockPage(w);
         w.tmrTime_Timer();
         QCOMPARE(w.state().DaysSinceSolstice, double(date.dayOfYear() - 1 + 10));
-        const QImage img = w.picDemo->image();
+        const QImage img = control<PictureBox>(w, "picDemo")->image();
         int n = 0;
         const double line = meanDirection(img, kSunLine, 0, 0, 35, 65, &n);
         QVERIFY(n > 20);
@@ -199,10 +202,10 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("caseNo");
         QTest::newRow("1 January") << QDate(2025, 1, 1) << 1;
-        QTest::newRow("23 March, alpha 89.5") << QDate(2025, 3, 23) << 1;
-        QTest::newRow("24 March, alpha 90.4") << QDate(2025, 3, 24) << 2;
-        QTest::newRow("22 September, alpha 269.3") << QDate(2025, 9, 22) << 2;
-        QTest::newRow("23 September, alpha 270.3") << QDate(2025, 9, 23) << 3;
+        QTest::newRow("23 March, alpha 89.7") << QDate(2025, 3, 23) << 1;
+        QTest::newRow("24 March, alpha 90.7") << QDate(2025, 3, 24) << 2;
+        QTest::newRow("21 September, alpha 269.1") << QDate(2025, 9, 21) << 2;
+        QTest::newRow("22 September, alpha 270.1") << QDate(2025, 9, 22) << 3;
         QTest::newRow("31 December of a leap year") << QDate(2024, 12, 31) << 3;
     }
     void nightSideCaseByDate() {
@@ -221,22 +224,22 @@ private slots:
         MainWindow w;
         openClockPage(w);
         w.tmrTime_Timer();
-        const QImage six = w.picDemo->image();
+        const QImage six = control<PictureBox>(w, "picDemo")->image();
         clock.clock.set(QDate(2025, 3, 5), QTime(12, 0, 0));
         w.tmrTime_Timer();
-        const QImage noon = w.picDemo->image();
+        const QImage noon = control<PictureBox>(w, "picDemo")->image();
         const QRgb white = rgb(255, 255, 255);
         QVERIFY(count(six, white) > 20);
         QVERIFY(mask(six, white) != mask(noon, white));
         // Six hours later at an offset six hours further east shows the same GMT and globe.
-        w.txtRange->setText(QStringLiteral("2"));
+        control<QLineEdit>(w, "txtRange")->setText(QStringLiteral("2"));
         clock.clock.set(QDate(2025, 3, 5), QTime(12, 0, 0));
         w.tmrTime_Timer();
-        const QImage eastNoon = w.picDemo->image();
-        w.txtRange->setText(QStringLiteral("-4"));
+        const QImage eastNoon = control<PictureBox>(w, "picDemo")->image();
+        control<QLineEdit>(w, "txtRange")->setText(QStringLiteral("-4"));
         clock.clock.set(QDate(2025, 3, 5), QTime(6, 0, 0));
         w.tmrTime_Timer();
-        QCOMPARE(mask(eastNoon, white), mask(w.picDemo->image(), white));
+        QCOMPARE(mask(eastNoon, white), mask(control<PictureBox>(w, "picDemo")->image(), white));
     }
 
     // Moving the slider on the clock page changes only the text and the offset; the picture
@@ -246,16 +249,16 @@ private slots:
         MainWindow w;
         openClockPage(w);
         w.tmrTime_Timer();
-        const QImage before = w.picDemo->image();
-        w.sclRange->setValue(3);
-        QCOMPARE(w.txtRange->text(), QStringLiteral("3"));
+        const QImage before = control<PictureBox>(w, "picDemo")->image();
+        control<QScrollBar>(w, "sclRange")->setValue(3);
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QStringLiteral("3"));
         QCOMPARE(w.state().GmtOffset, 3.0);
-        QCOMPARE(w.picDemo->image(), before);
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), before);
         w.tmrTime_Timer();
-        QCOMPARE(topStrip(w.picDemo->image()),
+        QCOMPARE(topStrip(control<PictureBox>(w, "picDemo")->image()),
                  topLine("GMT:  2025-Mar-05 07:00:00    Local Time:  2025-Mar-05 10:00:00"));
-        QCOMPARE(w.lblRange->text(), QStringLiteral("GMT Offset"));
-        QCOMPARE(w.lblRange->toolTip(),
+        QCOMPARE(control<QLabel>(w, "lblRange")->text(), QStringLiteral("GMT Offset"));
+        QCOMPARE(control<QLabel>(w, "lblRange")->toolTip(),
                  QStringLiteral("The difference between GMT and local time."));
     }
 
@@ -264,31 +267,35 @@ private slots:
     void menuOpensAndCloses() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
-        w.lblReturnToTutorial->setVisible(true);
+        control<LinkLabel>(w, "lblReturnToTutorial")->setVisible(true);
         w.mnTimeStandards_Click();
-        QVERIFY(w.mnTimeStandards->isChecked());
-        QVERIFY(!w.mnSatelliteTracking->isChecked());
-        QVERIFY(w.lblReturnToTutorial->isHidden());
+        QVERIFY(control<QAction>(w, "mnTimeStandards")->isChecked());
+        QVERIFY(!control<QAction>(w, "mnSatelliteTracking")->isChecked());
+        QVERIFY(control<LinkLabel>(w, "lblReturnToTutorial")->isHidden());
         QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
         QCOMPARE(int(w.state().SolarDays), 60);
-        QCOMPARE(w.sclRange->minimum(), 0);
-        QCOMPARE(w.sclRange->maximum(), 365);
-        QCOMPARE(w.sclRange->singleStep(), 1);
-        QCOMPARE(w.sclRange->pageStep(), 5);
-        QCOMPARE(w.txtRange->text(), QStringLiteral("60"));
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->minimum(), 0);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->maximum(), 365);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->singleStep(), 1);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->pageStep(), 5);
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QStringLiteral("60"));
         QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(31).rtf"));
         QCOMPARE(w.state().TimeTutorialPage, 31);
-        QVERIFY(!w.tmrTime->isActive());
-        QVERIFY(w.sclViewD->isHidden());
-        QVERIFY(!w.sclRange->isHidden() && !w.txtRange->isHidden() && !w.lblRange->isHidden());
-        QCOMPARE(topStrip(w.picDemo->image()),
+        QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
+        QVERIFY(control<QScrollBar>(w, "sclViewD")->isHidden());
+        QVERIFY(!control<QScrollBar>(w, "sclRange")->isHidden() &&
+                !control<QLineEdit>(w, "txtRange")->isHidden() &&
+                !control<QLabel>(w, "lblRange")->isHidden());
+        QCOMPARE(topStrip(control<PictureBox>(w, "picDemo")->image()),
                  topLine("Solar Days =  60     Sidereal Days = 60.16"));
 
-        const QImage page = w.picDemo->image();
+        const QImage page = control<PictureBox>(w, "picDemo")->image();
         w.mnTimeStandards_Click();
-        QVERIFY(w.mnTimeStandards->isChecked());
-        QVERIFY(!w.sclRange->isHidden() && !w.txtRange->isHidden() && !w.lblRange->isHidden());
-        QCOMPARE(w.picDemo->image(), page);
+        QVERIFY(control<QAction>(w, "mnTimeStandards")->isChecked());
+        QVERIFY(!control<QScrollBar>(w, "sclRange")->isHidden() &&
+                !control<QLineEdit>(w, "txtRange")->isHidden() &&
+                !control<QLabel>(w, "lblRange")->isHidden());
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), page);
     }
 };
 

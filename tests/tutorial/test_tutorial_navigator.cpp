@@ -1,5 +1,6 @@
 // The step buttons, the page table of both tutorials and the Return to Tutorial link.
 #include "render/clock.h"
+#include "support/controls.h"
 #include "support/demo_image.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -18,10 +19,14 @@ using namespace demo;
 namespace {
 
 bool viewControlsShown(MainWindow& w) {
-    return !w.sclViewD->isHidden() && !w.txtViewD->isHidden() && !w.lblViewD->isHidden();
+    return !control<QScrollBar>(w, "sclViewD")->isHidden() &&
+           !control<QLineEdit>(w, "txtViewD")->isHidden() &&
+           !control<QLabel>(w, "lblViewD")->isHidden();
 }
 bool rangeControlsShown(MainWindow& w) {
-    return !w.sclRange->isHidden() && !w.txtRange->isHidden() && !w.lblRange->isHidden();
+    return !control<QScrollBar>(w, "sclRange")->isHidden() &&
+           !control<QLineEdit>(w, "txtRange")->isHidden() &&
+           !control<QLabel>(w, "lblRange")->isHidden();
 }
 
 // The text a fresh pane shows for the document, or a null string when it cannot be read.
@@ -41,11 +46,11 @@ private slots:
         QCOMPARE(w.state().TutorialPage, 20);
 
         // Back on the first page draws the same page again.
-        const QImage first = w.picDemo->image();
+        const QImage first = control<PictureBox>(w, "picDemo")->image();
         w.btnBack2_Click();
         QCOMPARE(w.state().TutorialPage, 20);
         QCOMPARE(w.state().DemoName, QStringLiteral("Demo0"));
-        QCOMPARE(w.picDemo->image(), first);
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), first);
         QVERIFY(w.state().DrawTarget == DrawSurfaceId::picOrbits);
 
         const struct {
@@ -62,12 +67,12 @@ private slots:
             QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(%1).rtf").arg(p.page));
             QCOMPARE(viewControlsShown(w), p.view);
             QCOMPARE(w.state().DisplayMode, QStringLiteral("ES1")); // put back after the step
-            QVERIFY(!allBlack(w.picDemo->image()));
+            QVERIFY(!allBlack(control<PictureBox>(w, "picDemo")->image()));
         }
         // Next on the last page redraws it.
-        const QImage last = w.picDemo->image();
+        const QImage last = control<PictureBox>(w, "picDemo")->image();
         w.btnNext2_Click();
-        QCOMPARE(w.picDemo->image(), last);
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), last);
 
         for (int page : {22, 21, 20, 20}) {
             w.btnBack2_Click();
@@ -75,7 +80,7 @@ private slots:
         }
         QCOMPARE(w.state().DemoName, QStringLiteral("Demo0"));
         QVERIFY(viewControlsShown(w));
-        QCOMPARE(w.picDemo->image(), first);
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), first);
     }
 
     // Next to page 32 starts the clock and puts the offset back to the machine's own (here
@@ -86,47 +91,48 @@ private slots:
         setTutorialClock(&clock);
         MainWindow w;
         w.mnTimeStandards_Click();
-        w.sclRange->setValue(200);
+        control<QScrollBar>(w, "sclRange")->setValue(200);
         QCOMPARE(int(w.state().SolarDays), 200);
 
         w.btnNext2_Click();
         QCOMPARE(w.state().TimeTutorialPage, 32);
         QCOMPARE(w.state().DemoName, QStringLiteral("Demo32"));
         QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(32).rtf"));
-        QVERIFY(w.tmrTime->isActive());
-        QCOMPARE(w.sclRange->minimum(), -24);
-        QCOMPARE(w.sclRange->maximum(), 24);
-        QCOMPARE(w.sclRange->value(), -4);
-        QCOMPARE(w.sclRange->singleStep(), 1);
-        QCOMPARE(w.sclRange->pageStep(), 1);
-        QCOMPARE(w.txtRange->text(), QStringLiteral("-4"));
+        QVERIFY(control<QTimer>(w, "tmrTime")->isActive());
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->minimum(), -24);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->maximum(), 24);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->value(), -4);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->singleStep(), 1);
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->pageStep(), 1);
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QStringLiteral("-4"));
         QCOMPARE(w.state().GmtOffset, -4.0);
         QVERIFY(rangeControlsShown(w) && !viewControlsShown(w));
         QVERIFY(w.state().DrawTarget == DrawSurfaceId::picOrbits);
-        QVERIFY(allBlack(w.picDemo->image())); // the clock draws from the first tick on
+        QVERIFY(allBlack(
+            control<PictureBox>(w, "picDemo")->image())); // the clock draws from the first tick on
         w.tmrTime_Timer();
-        QVERIFY(!allBlack(w.picDemo->image()));
+        QVERIFY(!allBlack(control<PictureBox>(w, "picDemo")->image()));
 
-        w.sclRange->setValue(9);
+        control<QScrollBar>(w, "sclRange")->setValue(9);
         QCOMPARE(w.state().GmtOffset, 9.0);
         w.btnNext2_Click(); // on the last page: the same page, offset reset
         QCOMPARE(w.state().TimeTutorialPage, 32);
         QCOMPARE(w.state().GmtOffset, -4.0);
-        QCOMPARE(w.txtRange->text(), QStringLiteral("-4"));
-        QVERIFY(w.tmrTime->isActive());
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QStringLiteral("-4"));
+        QVERIFY(control<QTimer>(w, "tmrTime")->isActive());
 
         for (int i = 0; i < 2; ++i) {
             w.btnBack2_Click();
             QCOMPARE(w.state().TimeTutorialPage, 31);
             QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
             QCOMPARE(int(w.state().SolarDays), 60);
-            QCOMPARE(w.sclRange->maximum(), 365);
-            QCOMPARE(w.sclRange->value(), 60);
-            QCOMPARE(w.txtRange->text(), QStringLiteral("60"));
-            QVERIFY(!w.tmrTime->isActive());
+            QCOMPARE(control<QScrollBar>(w, "sclRange")->maximum(), 365);
+            QCOMPARE(control<QScrollBar>(w, "sclRange")->value(), 60);
+            QCOMPARE(control<QLineEdit>(w, "txtRange")->text(), QStringLiteral("60"));
+            QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
             QVERIFY(rangeControlsShown(w));
             QCOMPARE(topLine("Solar Days =  60     Sidereal Days = 60.16"),
-                     w.picDemo->image().copy(0, 0, 400, 20));
+                     control<PictureBox>(w, "picDemo")->image().copy(0, 0, 400, 20));
         }
         setTutorialClock(nullptr);
     }
@@ -160,10 +166,10 @@ private slots:
             const char* demo;
             const char* document;
         } tutorials[] = {
-            {w.mnSatelliteTracking, &MainWindow::mnSatelliteTracking_Click, &w.state().TutorialPage,
-             20, "Demo0", "Help(20).rtf"},
-            {w.mnTimeStandards, &MainWindow::mnTimeStandards_Click, &w.state().TimeTutorialPage, 31,
-             "Demo31", "Help(31).rtf"},
+            {control<QAction>(w, "mnSatelliteTracking"), &MainWindow::mnSatelliteTracking_Click,
+             &w.state().TutorialPage, 20, "Demo0", "Help(20).rtf"},
+            {control<QAction>(w, "mnTimeStandards"), &MainWindow::mnTimeStandards_Click,
+             &w.state().TimeTutorialPage, 31, "Demo31", "Help(31).rtf"},
         };
         for (const auto& t : tutorials) {
             (w.*t.click)();
@@ -172,16 +178,18 @@ private slots:
             const QImage firstPage = [&] {
                 MainWindow fresh;
                 (fresh.*t.click)();
-                return fresh.picDemo->image();
+                return control<PictureBox>(fresh, "picDemo")->image();
             }();
-            w.txtHelp->setPlainText(QStringLiteral("the last page's text"));
+            control<RichTextPane>(w, "txtHelp")
+                ->setPlainText(QStringLiteral("the last page's text"));
             (w.*t.click)();
             QVERIFY(t.action->isChecked());
             QCOMPARE(*t.counter, t.first);
             QCOMPARE(w.state().DemoName, QString::fromLatin1(t.demo));
             QCOMPARE(w.state().TutorialHelpFile, QString::fromLatin1(t.document));
-            QCOMPARE(w.txtHelp->toPlainText(), documentText(QString::fromLatin1(t.document)));
-            QCOMPARE(w.picDemo->image(), firstPage);
+            QCOMPARE(control<RichTextPane>(w, "txtHelp")->toPlainText(),
+                     documentText(QString::fromLatin1(t.document)));
+            QCOMPARE(control<PictureBox>(w, "picDemo")->image(), firstPage);
             QCOMPARE(viewControlsShown(w), t.first == 20);
             QCOMPARE(rangeControlsShown(w), t.first == 31);
             w.btnNext2_Click();
@@ -195,12 +203,12 @@ private slots:
         MainWindow w;
         w.mnSatelliteTracking_Click();
         w.btnNext2_Click();
-        w.mnSatelliteTracking->setChecked(false);
+        control<QAction>(w, "mnSatelliteTracking")->setChecked(false);
         w.HideTutorialControls();
-        QVERIFY(!allBlack(w.picDemo->image()));
+        QVERIFY(!allBlack(control<PictureBox>(w, "picDemo")->image()));
         for (auto step : {&MainWindow::btnNext2_Click, &MainWindow::btnBack2_Click}) {
             (w.*step)();
-            QVERIFY(allBlack(w.picDemo->image()));
+            QVERIFY(allBlack(control<PictureBox>(w, "picDemo")->image()));
             QCOMPARE(w.state().TutorialPage, 21);
             QCOMPARE(w.state().TimeTutorialPage, 31);
             QCOMPARE(w.state().DemoName, QStringLiteral("Demo1"));
@@ -215,31 +223,34 @@ private slots:
         MainWindow w;
         w.mnSatelliteTracking_Click();
         w.btnNext2_Click();
-        const QImage page = w.picDemo->image();
-        w.lblReturnToTutorial->setVisible(true);
-        w.txtHelp->setPlainText(QStringLiteral("Notes of a demonstration"));
+        const QImage page = control<PictureBox>(w, "picDemo")->image();
+        control<LinkLabel>(w, "lblReturnToTutorial")->setVisible(true);
+        control<RichTextPane>(w, "txtHelp")
+            ->setPlainText(QStringLiteral("Notes of a demonstration"));
 
         w.lblReturnToTutorial_Click();
-        QVERIFY(w.lblReturnToTutorial->isHidden());
+        QVERIFY(control<LinkLabel>(w, "lblReturnToTutorial")->isHidden());
         QCOMPARE(w.state().TutorialPage, 21);
-        QCOMPARE(w.picDemo->image(), page);
+        QCOMPARE(control<PictureBox>(w, "picDemo")->image(), page);
         const QString doc = documentText(QStringLiteral("Help(21).rtf"));
-        if (!doc.isNull()) QCOMPARE(w.txtHelp->toPlainText(), doc);
+        if (!doc.isNull()) QCOMPARE(control<RichTextPane>(w, "txtHelp")->toPlainText(), doc);
 
-        w.lblReturnToTutorial->setVisible(true);
+        control<LinkLabel>(w, "lblReturnToTutorial")->setVisible(true);
         w.btnNext2_Click();
-        QVERIFY(!w.lblReturnToTutorial->isHidden());
+        QVERIFY(!control<LinkLabel>(w, "lblReturnToTutorial")->isHidden());
         const QString doc22 = documentText(QStringLiteral("Help(22).rtf"));
-        if (!doc22.isNull()) QCOMPARE(w.txtHelp->toPlainText(), doc22);
+        if (!doc22.isNull()) QCOMPARE(control<RichTextPane>(w, "txtHelp")->toPlainText(), doc22);
 
         // A document that cannot be found is said so in place of the previous text, and the
         // link is hidden all the same.
-        w.txtHelp->setPlainText(QStringLiteral("Notes"));
+        control<RichTextPane>(w, "txtHelp")->setPlainText(QStringLiteral("Notes"));
         w.state().TutorialHelpFile = QStringLiteral("Missing(99).rtf");
         w.lblReturnToTutorial_Click();
-        QVERIFY(w.lblReturnToTutorial->isHidden());
-        QVERIFY(w.txtHelp->toPlainText().startsWith(
-            QStringLiteral("The document \u201CMissing(99).rtf\u201D was not found in ")));
+        QVERIFY(control<LinkLabel>(w, "lblReturnToTutorial")->isHidden());
+        QVERIFY(control<RichTextPane>(w, "txtHelp")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral(
+                        "The document \u201CMissing(99).rtf\u201D was not found in ")));
         if (doc.isNull())
             QSKIP("the help documents cannot be read yet; their texts were not compared");
     }
@@ -249,21 +260,21 @@ private slots:
         MainWindow w;
         w.mnTimeStandards_Click();
         w.btnNext2_Click();
-        QVERIFY(w.tmrTime->isActive());
+        QVERIFY(control<QTimer>(w, "tmrTime")->isActive());
         w.mnTimeStandards_Click(); // close
-        QVERIFY(!w.tmrTime->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
         w.mnTimeStandards_Click();
         w.btnNext2_Click();
-        QVERIFY(w.tmrTime->isActive());
+        QVERIFY(control<QTimer>(w, "tmrTime")->isActive());
         w.mnSatelliteTracking_Click();
-        QVERIFY(!w.tmrTime->isActive());
-        w.tmrTime->start();
+        QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
+        control<QTimer>(w, "tmrTime")->start();
         w.btnNext2_Click();
-        QVERIFY(!w.tmrTime->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
         w.Demo32();
-        QVERIFY(w.tmrTime->isActive());
+        QVERIFY(control<QTimer>(w, "tmrTime")->isActive());
         w.HideTutorialControls();
-        QVERIFY(!w.tmrTime->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
         QVERIFY(!viewControlsShown(w) && !rangeControlsShown(w));
     }
 };

@@ -259,19 +259,26 @@ private slots:
             QCoreApplication::processEvents();
             texts << ra->text();
         }
-        if (burst.elapsed() < 900) QVERIFY2(announced <= 1, qPrintable(QString::number(announced)));
+        // At most one announcement a second (and one as the burst began).
+        const int seconds = static_cast<int>(burst.elapsed() / 1000);
+        QVERIFY2(announced <= 1 + seconds, qPrintable(QString::number(announced)));
         texts.removeDuplicates();
         QVERIFY(texts.size() > 20); // the readout did change step after step
-        // The last text is announced when the second is up.
+        // The last text is announced when its second is up (the timer stops so that no step of
+        // its own comes between).
+        timer->stop();
+        QVERIFY(iface(ra)->text(QAccessible::Name) != ra->text());
         QTRY_COMPARE_WITH_TIMEOUT(iface(ra)->text(QAccessible::Name), ra->text(), 1500);
-        QVERIFY(announced <= 2);
+        QVERIFY(announced <= 2 + seconds);
 
-        timer->stop(); // paused: a change is announced at once
+        // Paused: each step on is announced at once.
         const QString before = ra->text();
-        w->tmrSat_Timer();
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 10; ++i) {
+            w->btnAdvance_Click();
+            QCoreApplication::processEvents();
+            QCOMPARE(iface(ra)->text(QAccessible::Name), ra->text());
+        }
         QVERIFY(ra->text() != before);
-        QCOMPARE(iface(ra)->text(QAccessible::Name), ra->text());
         QAccessible::installUpdateHandler(nullptr);
         watched = nullptr;
     }

@@ -1,4 +1,5 @@
 // The orbit and satellite the main window hands to the windows beside it.
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 
@@ -29,8 +30,8 @@ private slots:
 
     void apoapsisBelowPeriapsisIsTheTurnedEllipse() {
         auto w = startedWindow();
-        w->txtPeri->setText(QStringLiteral("3200"));
-        w->txtApo->setText(QStringLiteral("600"));
+        control<QLineEdit>(w, "txtPeri")->setText(QStringLiteral("3200"));
+        control<QLineEdit>(w, "txtApo")->setText(QStringLiteral("600"));
         w->btnApsisCalculate_Click();
         const Orbit o = w->currentOrbit();
         if (!o.isEllipse()) QSKIP("such a shape is refused");
@@ -41,7 +42,7 @@ private slots:
     void oneUpdatePerTurnOfTheEventLoop() {
         auto w = startedWindow();
         QSignalSpy spy(w.get(), &MainWindow::simulationUpdated);
-        w->sclIncl->setValue(30);
+        control<QScrollBar>(w, "sclIncl")->setValue(30);
         w->tmrSat_Timer();
         w->tmrSat_Timer();
         QCOMPARE(spy.count(), 0);

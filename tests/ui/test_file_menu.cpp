@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -44,7 +45,8 @@ private slots:
                  shown.convertToFormat(QImage::Format_RGB32));
         // The orbit view as shown: the banner over the drawing is part of it.
         if (which == MainWindow::SavedView::Orbits)
-            QVERIFY(shown.copy(0, 0, 50, 10) != w->picOrbits->image().copy(0, 0, 50, 10));
+            QVERIFY(shown.copy(0, 0, 50, 10) !=
+                    control<PictureBox>(w, "picOrbits")->image().copy(0, 0, 50, 10));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"view.png"});
     }
 
@@ -62,17 +64,18 @@ private slots:
     void copyViewAndQuit() {
         auto w = startedWindow();
         w->show();
-        w->mnCopyView->trigger();
+        control<QAction>(w, "mnCopyView")->trigger();
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  w->viewImage(MainWindow::SavedView::Orbits).convertToFormat(QImage::Format_RGB32));
         w->mnUserGuide_Click();
-        QVERIFY(w->frmUserGuide);
-        w->mnQuit->trigger();
+        QVERIFY(w->openWindow("frmUserGuide"));
+        control<QAction>(w, "mnQuit")->trigger();
         QVERIFY(!w->isVisible());
-        QTRY_VERIFY(!w->frmUserGuide || !w->frmUserGuide->isVisible());
-        QCOMPARE(w->mnQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTRY_VERIFY(!w->openWindow("frmUserGuide") || !w->openWindow("frmUserGuide")->isVisible());
+        QCOMPARE(control<QAction>(w, "mnQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         // Set by the program, not left to the platform (whose SaveAs is empty on plain X).
-        QCOMPARE(w->mnSaveViewAs->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+        QCOMPARE(control<QAction>(w, "mnSaveViewAs")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     }
 };
 

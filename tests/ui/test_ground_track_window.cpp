@@ -1,6 +1,8 @@
 #include "model/ground_track.h"
 #include "model/map_position_text.h"
+#include "model/sim_time.h"
 #include "render/ground_track_palette.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/ground_track_legend.h"
 #include "ui/ground_track_window.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -22,7 +25,7 @@ using namespace support;
 namespace {
 
 GroundTrackWindow* openGroundTrack(MainWindow& w) {
-    w.mnGroundTrack->trigger();
+    control<QAction>(w, "mnGroundTrack")->trigger();
     return w.findChild<GroundTrackWindow*>(QStringLiteral("frmGroundTrack"));
 }
 
@@ -33,6 +36,11 @@ void settle() {
 
 double lonDifference(double a, double b) {
     return std::remainder(a - b, 360.0);
+}
+
+// The map longitude `deg` east of the sun.
+double lonDifferenceFromSun(const GroundPoint& sun, double deg) {
+    return mapLongitudeDeg(sun.lonDeg + deg);
 }
 
 // The orbit time from in-plane angle `from` forward to `to` on the state's orbit, by the area
@@ -58,6 +66,35 @@ double areaLawSeconds(const SimulationState& s, double from, double to) {
 class GroundTrackWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void trackExportedForAWorksheet() {
+        // Three revolutions of the default orbit: 2161 rows after the header, each revolution
+        // a period long by the area law, the points those the map draws.
+        auto w = startedWindow();
+        GroundTrackWindow* window = openGroundTrack(*w);
+        settle();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("track.csv"));
+        QVERIFY2(window->saveTrack(path), qPrintable(window->lastError()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.takeFirst(), QByteArray("revolution,time_s,lon_deg,lat_deg"));
+        QVERIFY(lines.takeLast().isEmpty());
+        QCOMPARE(lines.size(), 3 * kTrackSamples + 1);
+        const SimulationState& s = w->state();
+        const double period = areaLawSeconds(s, 0, 360);
+        for (int rev = 1; rev <= 3; ++rev) {
+            const QList<QByteArray> row = lines[rev * kTrackSamples].split(',');
+            QVERIFY_NEAR(row[1].toDouble(), rev * period, 1e-3 * period);
+            QCOMPARE(row[0].toInt(), rev == 3 ? 3 : rev + 1);
+        }
+        const GroundPoint& p = window->track()[100];
+        const QList<QByteArray> row = lines[100].split(',');
+        QVERIFY_NEAR(row[2].toDouble(), p.lonDeg, 1e-6);
+        QVERIFY_NEAR(row[3].toDouble(), p.latDeg, 1e-6);
+        QCOMPARE(row[0].toInt(), 1);
+    }
+
     void menuEntries() {
         auto w = startedWindow();
         for (const char* name : {"mnGroundTrack", "mnGoPeriapsis", "mnGoApoapsis", "mnGoNode"})
@@ -107,10 +144,11 @@ private slots:
         // The line gives Lon as the map's axis does, with the readout's figure beside it, and
         // Lat north or south.
         const QString text = g->lblGroundTrack->text();
-        QVERIFY2(text.startsWith(mapLongitudeText(s.LongitudeDeg) + QStringLiteral("    ") +
+        QVERIFY2(text.startsWith(dayAndTimeText(s) + QStringLiteral("    ") +
+                                 mapLongitudeText(s.LongitudeDeg) + QStringLiteral("    ") +
                                  mapLatitudeText(dec)),
                  qPrintable(text));
-        const QString readout = w->lblOutput[15]->text(); // "Lon = 298 Deg"
+        const QString readout = outputLabel(w, 15)->text(); // "Lon = 298 Deg"
         QVERIFY2(text.contains(QStringLiteral("(") + readout.mid(6, readout.size() - 10) +
                                QStringLiteral("\u00B0)")),
                  qPrintable(text + QStringLiteral(" / ") + readout));
@@ -132,7 +170,7 @@ private slots:
         for (int k = 0; k < 40; ++k)
             w->btnAdvance_Click();
         settle();
-        const GroundPoint sat = *g->picGroundTrack->moving.satellite;
+        const GroundPoint sat = *g->picGroundTrack->moving().satellite;
         const GroundPoint& onTrack = g->track()[40 / kTrackStepDeg];
         QVERIFY_NEAR(lonDifference(sat.lonDeg, onTrack.lonDeg), 0, 0.1);
         QVERIFY_NEAR(sat.latDeg, onTrack.latDeg, 1e-9);
@@ -182,9 +220,9 @@ private slots:
         for (int k = 0; k < 360; ++k) {
             w->btnAdvance_Click();
             settle();
-            if (w->lblSat->isHidden()) continue; // behind the planet's disc
-            const QColor marker = w->lblSat->palette().color(QPalette::Window);
-            QCOMPARE(g->picGroundTrack->moving.satelliteColour, marker);
+            if (control<QLabel>(w, "lblSat")->isHidden()) continue; // behind the planet's disc
+            const QColor marker = control<QLabel>(w, "lblSat")->palette().color(QPalette::Window);
+            QCOMPARE(g->picGroundTrack->moving().satelliteColour, marker);
             ++compared;
             grey += marker == QColor(127, 127, 127);
         }
@@ -212,7 +250,7 @@ private slots:
             w->btnAdvance_Click();
         settle();
         QCOMPARE(g->trackLayings(), laid + 1); // 360 degrees on: the next revolution
-        w->sclIncl->setValue(30);
+        control<QScrollBar>(w, "sclIncl")->setValue(30);
         settle();
         QCOMPARE(g->trackLayings(), laid + 2);
         QVERIFY(g->track().front().latDeg != first.front().latDeg ||
@@ -229,25 +267,25 @@ private slots:
         for (int k = 0; k < 10; ++k)
             w->btnAdvance_Click();
         const double from = s.SatAngleDeg, rot = s.PlanetRotDeg;
-        w->mnGoPeriapsis->trigger();
+        control<QAction>(w, "mnGoPeriapsis")->trigger();
         QCOMPARE(s.TrueAnomalyDeg, 0.0);
         QCOMPARE(s.SatAngleDeg, 180.0); // ARGP 270: the apoapsis at 360, the periapsis at 180
         const double turn = 360 * areaLawSeconds(s, from, 180) / (s.PlanetDayHours * 3600);
         QVERIFY_NEAR(lonDifference(s.PlanetRotDeg, rot + turn), 0, 1e-6);
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("True Anomaly = 0 Degrees"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("True Anomaly = 0 Degrees"));
 
         const double rotAtPeri = s.PlanetRotDeg;
-        w->mnGoApoapsis->trigger();
+        control<QAction>(w, "mnGoApoapsis")->trigger();
         QCOMPARE(s.TrueAnomalyDeg, 180.0);
         QVERIFY_NEAR(lonDifference(s.PlanetRotDeg,
                                    rotAtPeri + 360 * s.PeriodSec / 2 / (s.PlanetDayHours * 3600)),
                      0, 1e-6);
-        w->mnGoNode->trigger();
+        control<QAction>(w, "mnGoNode")->trigger();
         QCOMPARE(s.SatAngleDeg, 270.0);
         QCOMPARE(s.TrueAnomalyDeg, 90.0);
         // Already there: no time passes.
         const double rotAtNode = s.PlanetRotDeg;
-        w->mnGoNode->trigger();
+        control<QAction>(w, "mnGoNode")->trigger();
         QCOMPARE(s.PlanetRotDeg, rotAtNode);
     }
 
@@ -263,7 +301,7 @@ private slots:
         QVERIFY(g->track().empty());
         QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("No ground track")));
         const double angle = w->state().SatAngleDeg, rot = w->state().PlanetRotDeg;
-        w->mnGoPeriapsis->trigger();
+        control<QAction>(w, "mnGoPeriapsis")->trigger();
         QCOMPARE(w->state().SatAngleDeg, angle);
         QCOMPARE(w->state().PlanetRotDeg, rot);
     }
@@ -281,17 +319,44 @@ private slots:
         }
     }
 
+    // The line's clock and the sun follow the simulated time: at the March equinox of the mean
+    // sun (day 91, 07:26) the sub-solar point is on the equator and the night side is the half
+    // of the map away from it.
+    void sunAndClockFollowTheTime() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        w->btnPause_Click();
+        settle();
+        QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("Day 0  GMT 00:")));
+        QVERIFY_NEAR(g->picGroundTrack->moving().subSolar->latDeg, -23.45, 1e-9);
+        w->applySimTime(91 * 86400.0 + (7 * 60 + 26) * 60);
+        settle();
+        const QString text = g->lblGroundTrack->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Day 91  GMT 07:2")), qPrintable(text));
+        const GroundPoint sun = *g->picGroundTrack->moving().subSolar;
+        QVERIFY_NEAR(sun.latDeg, 0, 0.05);
+        // Lon = RA − 90 − rot with the sun's RA.
+        const SimulationState& s = w->state();
+        QVERIFY_NEAR(lonDifference(sun.lonDeg, s.SunRaDeg - 90 - s.PlanetRotDeg), 0, 1e-9);
+        QVERIFY(isNight({lonDifferenceFromSun(sun, 180), 0}, sun));
+        QVERIFY(!isNight({sun.lonDeg, 0}, sun));
+        // Before the start the days count below 0.
+        w->applySimTime(-3600);
+        settle();
+        QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("Day -1  GMT 23:")));
+    }
+
     // View > Markers adds the labelled marks to the orbit view and takes them away again.
     void markersChangeTheOrbitView() {
         auto w = startedWindow();
-        const QImage plain = w->picOrbits->image();
-        w->mnMarkers->trigger();
-        QVERIFY(w->mnMarkers->isChecked());
-        const QImage marked = w->picOrbits->image();
+        const QImage plain = control<PictureBox>(w, "picOrbits")->image();
+        control<QAction>(w, "mnMarkers")->trigger();
+        QVERIFY(control<QAction>(w, "mnMarkers")->isChecked());
+        const QImage marked = control<PictureBox>(w, "picOrbits")->image();
         QVERIFY(marked != plain);
-        w->mnMarkers->trigger();
-        QVERIFY(!w->mnMarkers->isChecked());
-        QCOMPARE(w->picOrbits->image(), plain);
+        control<QAction>(w, "mnMarkers")->trigger();
+        QVERIFY(!control<QAction>(w, "mnMarkers")->isChecked());
+        QCOMPARE(control<PictureBox>(w, "picOrbits")->image(), plain);
     }
 };
 

@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("Introduction") << "lblIntroduction"
                                       << "Introduction" << twips(120, 120, 1035, 225);
         QTest::newRow("Terminology") << "lblTerminology"
-                                     << "Terminolgy" << twips(1470, 120, 900, 210);
+                                     << "Terminology" << twips(1470, 120, 900, 210);
         QTest::newRow("MainDisplay") << "lblMainDisplay"
                                      << "Main Display" << twips(2820, 120, 1080, 210);
         QTest::newRow("Energy") << "lblEnergy"
@@ -136,7 +136,7 @@ private slots:
     void guideWindow() {
         UserGuideWindow w;
         QCOMPARE(w.objectName(), QStringLiteral("frmUserGuide"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("UserGuide"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("User Guide"));
         QVERIFY(w.isWindow());
         QVERIFY(w.minimumSize() != w.maximumSize()); // resizable
         QCOMPARE(w.size(), QSize(417, 665));         // 6255 × 9975 twips
@@ -264,7 +264,7 @@ private slots:
         TopicFolder topics;
         MainWindow main;
         QVERIFY(invoke(&main, "mnUserGuide_Click"));
-        QPointer<QWidget> first = main.frmUserGuide;
+        QPointer<QWidget> first = main.openWindow("frmUserGuide");
         QVERIFY(first);
         auto* guide = qobject_cast<UserGuideWindow*>(first.data());
         QVERIFY(guide);
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(!guide->parentWidget()); // a window of its own, beside the main window
         QCOMPARE(guide->pos(), QPoint(826, 64));
         QVERIFY(invoke(&main, "mnUserGuide_Click"));
-        QCOMPARE(main.frmUserGuide.data(), first.data());
+        QCOMPARE(main.openWindow("frmUserGuide"), first.data());
         QCOMPARE(topLevelsNamed(QStringLiteral("frmUserGuide")), 1);
 
         if (!TopicFolder::readerWorks()) QSKIP("the help pane cannot read RTF yet");
@@ -293,15 +293,15 @@ private slots:
     void guideReopensAfterClose() {
         MainWindow main;
         QVERIFY(invoke(&main, "mnUserGuide_Click"));
-        QPointer<QWidget> first = main.frmUserGuide;
+        QPointer<QWidget> first = main.openWindow("frmUserGuide");
         first->move(100, 100);
         first->close();
         QTRY_VERIFY(first.isNull());
-        QVERIFY(main.frmUserGuide.isNull());
+        QVERIFY(!main.openWindow("frmUserGuide"));
         QVERIFY(invoke(&main, "mnUserGuide_Click"));
-        QVERIFY(main.frmUserGuide);
-        QVERIFY(main.frmUserGuide->isVisible());
-        QCOMPARE(main.frmUserGuide->pos(), QPoint(826, 64));
+        QVERIFY(main.openWindow("frmUserGuide"));
+        QVERIFY(main.openWindow("frmUserGuide")->isVisible());
+        QCOMPARE(main.openWindow("frmUserGuide")->pos(), QPoint(826, 64));
     }
 
     // --- About box ---
@@ -422,24 +422,24 @@ private slots:
         QFETCH(int, key);
         MainWindow main;
         QVERIFY(invoke(&main, "mnAbout_Click"));
-        QPointer<QWidget> box = main.frmAbout;
+        QPointer<QWidget> box = main.openWindow("frmAbout");
         QVERIFY(box && box->isVisible());
         QTest::keyClick(box.data(), Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(!box || !box->isVisible());
         QTRY_VERIFY(box.isNull()); // unloaded, not only hidden
-        QVERIFY(main.frmAbout.isNull());
+        QVERIFY(!main.openWindow("frmAbout"));
     }
 
     void aboutOnce() {
         MainWindow main;
         QVERIFY(invoke(&main, "mnAbout_Click"));
-        QPointer<QWidget> first = main.frmAbout;
+        QPointer<QWidget> first = main.openWindow("frmAbout");
         QVERIFY(qobject_cast<AboutBox*>(first.data()));
         QVERIFY(first->isVisible());
         QVERIFY(!first->isModal());
         QVERIFY(invoke(&main, "mnAbout_Click"));
-        QCOMPARE(main.frmAbout.data(), first.data());
+        QCOMPARE(main.openWindow("frmAbout"), first.data());
         QCOMPARE(topLevelsNamed(QStringLiteral("frmAbout")), 1);
         QVERIFY(invoke(first, "cmdOK_Click"));
         QTRY_VERIFY(first.isNull());
@@ -544,8 +544,8 @@ private slots:
         auto* main = new MainWindow;
         QVERIFY(invoke(main, "mnUserGuide_Click"));
         QVERIFY(invoke(main, "mnAbout_Click"));
-        QPointer<QWidget> guide = main->frmUserGuide;
-        QPointer<QWidget> about = main->frmAbout;
+        QPointer<QWidget> guide = main->openWindow("frmUserGuide");
+        QPointer<QWidget> about = main->openWindow("frmAbout");
         QVERIFY(guide && about);
         main->close();
         QVERIFY(!guide || !guide->isVisible());

@@ -1,4 +1,5 @@
 #include "rtf/rtf_limits.h"
+#include "support/controls.h"
 #include "support/hostile_rtf.h"
 #include "support/window.h"
 #include "ui/about_box.h"
@@ -92,8 +93,9 @@ private slots:
         for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
             box->setText(typed);
             QMetaObject::invokeMethod(box, "returnPressed");
-            for (QPushButton* calculate :
-                 {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate})
+            for (QPushButton* calculate : {control<QPushButton>(w, "btnApsisCalculate"),
+                                           control<QPushButton>(w, "btnECalculate"),
+                                           control<QPushButton>(w, "btnAxisCalculate")})
                 calculate->click();
             const QString tip = box->toolTip();
             if (Qt::mightBeRichText(tip)) {

@@ -1,6 +1,7 @@
 // Kepler's laws made visible: the equal-area sectors and pinned rings over the orbit view, and
 // the plots window with its tables, cursors, export and help.
 #include "render/kepler_overlay_drawing.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/kepler_views.h"
 #include "ui/main_window.h"
@@ -52,7 +53,7 @@ PlotsWindow* openPlots(MainWindow& w) {
 
 // What the overlay's layers paint, on black at the view's logical size.
 QImage overlayImage(MainWindow& w) {
-    QImage img(w.picOrbits->image().size(), QImage::Format_RGB32);
+    QImage img(control<PictureBox>(&w, "picOrbits")->image().size(), QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
     w.orbitOverlay()->paintLayers(p);
@@ -186,8 +187,9 @@ private slots:
             settle();
         }
         QVERIFY(sectorAt(kepler(*w)->sectors(), w->satelliteTrueAnomalyDeg()) != startSector);
-        w->tmrSat->stop();
-        const QRect view(w->picOrbits->mapTo(w.get(), QPoint()), w->picOrbits->size());
+        control<QTimer>(w, "tmrSat")->stop();
+        const QRect view(control<PictureBox>(w, "picOrbits")->mapTo(w.get(), QPoint()),
+                         control<PictureBox>(w, "picOrbits")->size());
         const int differing = staleOnScreen(w.get(), view);
         QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
     }
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(plots->picturesMade(), pictures); // the charts are not drawn again
         const int stale = staleOnScreen(plots, plots->rect());
         QVERIFY2(stale < 100, qPrintable(QString::number(stale))); // no cursor left behind
-        w->sclApo->setValue(w->sclApo->value() + 10);
+        control<QScrollBar>(w, "sclApo")->setValue(control<QScrollBar>(w, "sclApo")->value() + 10);
         settle();
         QCOMPARE(plots->curveLayouts(), layouts + 1);
         w->mnMars_Click();
@@ -278,10 +280,11 @@ private slots:
 
         QAction* pin = action(*w, "mnPinOrbit");
         pin->trigger();
-        w->sclApo->setValue(w->sclApo->value() + 40);
-        w->sclIncl->setValue(20);
+        control<QScrollBar>(w, "sclApo")->setValue(control<QScrollBar>(w, "sclApo")->value() + 40);
+        control<QScrollBar>(w, "sclIncl")->setValue(20);
         pin->trigger();
-        w->sclPeri->setValue(w->sclPeri->value() + 30);
+        control<QScrollBar>(w, "sclPeri")
+            ->setValue(control<QScrollBar>(w, "sclPeri")->value() + 30);
         pin->trigger();
         settle();
         QCOMPARE(tableNumbers(plots->tblPinned), (QList<int>{1, 2, 3}));
@@ -383,8 +386,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(plots) || true);
         emit plots->helpAsked();
         settle();
-        QVERIFY(w->frmUserGuide);
-        auto* pane = w->frmUserGuide->findChild<RichTextPane*>(QStringLiteral("txtHelp"));
+        QVERIFY(w->openWindow("frmUserGuide"));
+        auto* pane =
+            w->openWindow("frmUserGuide")->findChild<RichTextPane*>(QStringLiteral("txtHelp"));
         QVERIFY(pane);
         QVERIFY2(pane->toPlainText().contains(QStringLiteral("Equal areas in equal times")),
                  qPrintable(pane->toPlainText().left(200)));

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -38,7 +39,9 @@ void press(QWidget* focus, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 }
 
 bool playing(const MainWindow& w) {
-    return w.tmrSat->isActive() && w.btnPlay->isHidden() && !w.btnPause->isHidden();
+    return control<QTimer>(w, "tmrSat")->isActive() &&
+           control<QToolButton>(w, "btnPlay")->isHidden() &&
+           !control<QToolButton>(w, "btnPause")->isHidden();
 }
 
 } // namespace
@@ -97,7 +100,8 @@ private slots:
         for (const QString& name : designed)
             if (w->findChild<QWidget*>(name)->isVisible()) expected << name;
 
-        QCOMPARE(QApplication::focusWidget(), w->sclPeri); // where the window opens
+        QCOMPARE(QApplication::focusWidget(),
+                 control<QScrollBar>(w, "sclPeri")); // where the window opens
         QStringList visited{QApplication::focusWidget()->objectName()};
         while (visited.size() < expected.size()) {
             press(QApplication::focusWidget(), Qt::Key_Tab);
@@ -114,28 +118,28 @@ private slots:
                 QVERIFY2(visited.contains(c->objectName()), qPrintable(c->objectName()));
         }
         // Shift+Tab goes back.
-        w->btnApsisCalculate->setFocus();
-        press(w->btnApsisCalculate, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), w->txtApo);
+        control<QPushButton>(w, "btnApsisCalculate")->setFocus();
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(w, "txtApo"));
     }
 
     // Sliders step by the arrows, jump by Page Up/Down, and go to their ends by Home/End.
     void slidersByKeyboard() {
         auto w = startedWindow();
-        press(w->sclIncl, Qt::Key_Right);
-        QCOMPARE(w->sclIncl->value(), 61);
-        press(w->sclIncl, Qt::Key_PageUp);
-        QCOMPARE(w->sclIncl->value(), 66);
-        press(w->sclIncl, Qt::Key_PageDown);
-        press(w->sclIncl, Qt::Key_PageDown);
-        QCOMPARE(w->sclIncl->value(), 56);
-        press(w->sclIncl, Qt::Key_PageUp);
-        QCOMPARE(w->txtIncl->text(), QStringLiteral("61"));
-        press(w->sclIncl, Qt::Key_Home);
-        QCOMPARE(w->sclIncl->value(), -180); // the handler's own limit
-        press(w->sclPeri, Qt::Key_End);
-        QCOMPARE(w->sclPeri->value(), 1000);
-        QCOMPARE(w->sclApo->value(), 1000);
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_Right);
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 61);
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_PageUp);
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 66);
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_PageDown);
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_PageDown);
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 56);
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_PageUp);
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("61"));
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_Home);
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), -180); // the handler's own limit
+        press(control<QScrollBar>(w, "sclPeri"), Qt::Key_End);
+        QCOMPARE(control<QScrollBar>(w, "sclPeri")->value(), 1000);
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->value(), 1000);
         for (QScrollBar* b : w->findChildren<QScrollBar*>())
             QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->objectName()));
     }
@@ -147,55 +151,57 @@ private slots:
         QVERIFY(w);
         SimulationState& s = w->state();
         QVERIFY(playing(*w));
-        w->sclIncl->setFocus();
-        press(w->sclIncl, Qt::Key_Space);
+        control<QScrollBar>(w, "sclIncl")->setFocus();
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_Space);
         QVERIFY(!playing(*w));
-        QCOMPARE(w->sclIncl->value(), 60);
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 60);
 
         s.SatAngleDeg = 100;
-        press(w->sclIncl, Qt::Key_Left); // the focused slider uses the arrows
-        QCOMPARE(w->sclIncl->value(), 59);
+        press(control<QScrollBar>(w, "sclIncl"),
+              Qt::Key_Left); // the focused slider uses the arrows
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 59);
         QCOMPARE(s.SatAngleDeg, 100.0);
-        w->btnApsisCalculate->setFocus();
-        press(w->btnApsisCalculate, Qt::Key_Right);
+        control<QPushButton>(w, "btnApsisCalculate")->setFocus();
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Right);
         QCOMPARE(s.SatAngleDeg, 101.0);
-        press(w->btnApsisCalculate, Qt::Key_Left);
-        press(w->btnApsisCalculate, Qt::Key_Left);
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Left);
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Left);
         QCOMPARE(s.SatAngleDeg, 99.0);
 
-        const int zoom = w->sclZoom->value();
-        press(w->btnApsisCalculate, Qt::Key_Plus);
-        QCOMPARE(w->sclZoom->value(), zoom + 1);
-        press(w->btnApsisCalculate, Qt::Key_Minus);
-        press(w->btnApsisCalculate, Qt::Key_Minus);
-        QCOMPARE(w->sclZoom->value(), zoom - 1);
+        const int zoom = control<QScrollBar>(w, "sclZoom")->value();
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Plus);
+        QCOMPARE(control<QScrollBar>(w, "sclZoom")->value(), zoom + 1);
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Minus);
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Minus);
+        QCOMPARE(control<QScrollBar>(w, "sclZoom")->value(), zoom - 1);
 
         // In a box, the keys type.
-        w->txtPeri->setFocus();
-        press(w->txtPeri, Qt::Key_Space);
-        press(w->txtPeri, Qt::Key_Minus);
+        control<QLineEdit>(w, "txtPeri")->setFocus();
+        press(control<QLineEdit>(w, "txtPeri"), Qt::Key_Space);
+        press(control<QLineEdit>(w, "txtPeri"), Qt::Key_Minus);
         QVERIFY(!playing(*w));
-        QCOMPARE(w->sclZoom->value(), zoom - 1);
-        QVERIFY(w->txtPeri->text().contains(QStringLiteral(" -")));
+        QCOMPARE(control<QScrollBar>(w, "sclZoom")->value(), zoom - 1);
+        QVERIFY(control<QLineEdit>(w, "txtPeri")->text().contains(QStringLiteral(" -")));
 
         // Space on the focused Play: it plays, and the focus moves to Pause in its place.
-        w->btnPlay->setFocus();
-        press(w->btnPlay, Qt::Key_Space);
+        control<QToolButton>(w, "btnPlay")->setFocus();
+        press(control<QToolButton>(w, "btnPlay"), Qt::Key_Space);
         QVERIFY(playing(*w));
-        QCOMPARE(QApplication::focusWidget(), w->btnPause);
+        QCOMPARE(QApplication::focusWidget(), control<QToolButton>(w, "btnPause"));
         s.SatAngleDeg = 10;
         press(w.get(), Qt::Key_Right); // playing: no step
         QCOMPARE(s.SatAngleDeg, 10.0);
-        press(w->btnPause, Qt::Key_Space);
+        press(control<QToolButton>(w, "btnPause"), Qt::Key_Space);
         QVERIFY(!playing(*w));
-        QCOMPARE(QApplication::focusWidget(), w->btnPlay);
-        press(w->btnPlay, Qt::Key_Return); // Enter presses a focused button too
+        QCOMPARE(QApplication::focusWidget(), control<QToolButton>(w, "btnPlay"));
+        press(control<QToolButton>(w, "btnPlay"),
+              Qt::Key_Return); // Enter presses a focused button too
         QVERIFY(playing(*w));
 
         // Enter on a focused Calculate presses it.
         s.ShapeInputMode = QStringLiteral("E");
-        w->btnApsisCalculate->setFocus();
-        press(w->btnApsisCalculate, Qt::Key_Enter);
+        control<QPushButton>(w, "btnApsisCalculate")->setFocus();
+        press(control<QPushButton>(w, "btnApsisCalculate"), Qt::Key_Enter);
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
     }
 
@@ -203,8 +209,8 @@ private slots:
     void menuShortcuts() {
         auto w = activeWindow();
         QVERIFY(w);
-        press(w->sclIncl, Qt::Key_F10);
-        QCOMPARE(w->menuBar()->activeAction(), w->mnFile->menuAction());
+        press(control<QScrollBar>(w, "sclIncl"), Qt::Key_F10);
+        QCOMPARE(w->menuBar()->activeAction(), control<QMenu>(w, "mnFile")->menuAction());
         // In the menu bar the arrows are the menus' own.
         w->btnPause_Click();
         w->state().SatAngleDeg = 50;
@@ -216,8 +222,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
 
         QTest::keyClick(w.get(), Qt::Key_F1);
-        QTRY_VERIFY(w->frmUserGuide && w->frmUserGuide->isVisible());
-        w->frmUserGuide->close();
+        QTRY_VERIFY(w->openWindow("frmUserGuide") && w->openWindow("frmUserGuide")->isVisible());
+        w->openWindow("frmUserGuide")->close();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_Q, Qt::ControlModifier);
@@ -265,26 +271,35 @@ private slots:
             if (auto* b = qobject_cast<QToolButton*>(c))
                 QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
         }
-        QCOMPARE(w->sclApo->accessibleName(), QStringLiteral("Apoapsis (km) slider"));
-        QCOMPARE(w->txtApo->accessibleName(), QStringLiteral("Apoapsis (km)"));
-        QCOMPARE(w->btnPause->accessibleName(), QStringLiteral("Pause"));
-        QCOMPARE(w->btnPlay->accessibleName(), QStringLiteral("Play"));
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->accessibleName(),
+                 QStringLiteral("Apoapsis (km) slider"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->accessibleName(),
+                 QStringLiteral("Apoapsis (km)"));
+        QCOMPARE(control<QToolButton>(w, "btnPause")->accessibleName(), QStringLiteral("Pause"));
+        QCOMPARE(control<QToolButton>(w, "btnPlay")->accessibleName(), QStringLiteral("Play"));
         const std::pair<QLabel*, QLineEdit*> buddies[] = {
-            {w->lblPeriapsis, w->txtPeri}, {w->lblApoapsis, w->txtApo},
-            {w->lblPeriE, w->txtPeriE},    {w->lblE, w->txtE},
-            {w->lblSMin, w->txtSMinAxis},  {w->lblSMaj, w->txtSMajAxis},
-            {w->lblIncl, w->txtIncl},      {w->lblRot, w->txtRot},
-            {w->lblARGP, w->txtARGP},      {w->lblView, w->txtView},
-            {w->lblZoom, w->txtZoom},      {w->lblViewD, w->txtViewD},
-            {w->lblRange, w->txtRange}};
+            {control<QLabel>(w, "lblPeriapsis"), control<QLineEdit>(w, "txtPeri")},
+            {control<QLabel>(w, "lblApoapsis"), control<QLineEdit>(w, "txtApo")},
+            {control<QLabel>(w, "lblPeriE"), control<QLineEdit>(w, "txtPeriE")},
+            {control<QLabel>(w, "lblE"), control<QLineEdit>(w, "txtE")},
+            {control<QLabel>(w, "lblSMin"), control<QLineEdit>(w, "txtSMinAxis")},
+            {control<QLabel>(w, "lblSMaj"), control<QLineEdit>(w, "txtSMajAxis")},
+            {control<QLabel>(w, "lblIncl"), control<QLineEdit>(w, "txtIncl")},
+            {control<QLabel>(w, "lblRot"), control<QLineEdit>(w, "txtRot")},
+            {control<QLabel>(w, "lblARGP"), control<QLineEdit>(w, "txtARGP")},
+            {control<QLabel>(w, "lblView"), control<QLineEdit>(w, "txtView")},
+            {control<QLabel>(w, "lblZoom"), control<QLineEdit>(w, "txtZoom")},
+            {control<QLabel>(w, "lblViewD"), control<QLineEdit>(w, "txtViewD")},
+            {control<QLabel>(w, "lblRange"), control<QLineEdit>(w, "txtRange")}};
         for (const auto& [caption, box] : buddies)
             QCOMPARE(caption->buddy(), box);
 
         // The range slider is named after the caption of its page.
         w->mnTimeStandards_Click();
-        QCOMPARE(w->sclRange->accessibleName(), QStringLiteral("Solar Days slider"));
+        QCOMPARE(control<QScrollBar>(w, "sclRange")->accessibleName(),
+                 QStringLiteral("Solar Days slider"));
         w->btnNext2_Click();
-        QCOMPARE(w->txtRange->accessibleName(), QStringLiteral("GMT Offset"));
+        QCOMPARE(control<QLineEdit>(w, "txtRange")->accessibleName(), QStringLiteral("GMT Offset"));
     }
 
     // The orbit view states the planet, the period and the satellite's position; the diagram
@@ -296,50 +311,60 @@ private slots:
         w->tmrSat_Timer();
         QAccessible::setActive(true);
         for (int i : {9, 10, 11, 12, 13, 15, 16})
-            QVERIFY(w->picOrbits->accessibleDescription().contains(w->lblOutput[i]->text()));
-        const QString orbit = w->picOrbits->accessibleDescription();
-        QVERIFY2(orbit.contains(w->lblPlanet->text()), qPrintable(orbit));
-        QVERIFY2(orbit.contains(w->lblOutput[0]->text()), qPrintable(orbit));
+            QVERIFY(control<PictureBox>(w, "picOrbits")
+                        ->accessibleDescription()
+                        .contains(outputLabel(w, i)->text()));
+        const QString orbit = control<PictureBox>(w, "picOrbits")->accessibleDescription();
+        QVERIFY2(orbit.contains(control<QLabel>(w, "lblPlanet")->text()), qPrintable(orbit));
+        QVERIFY2(orbit.contains(outputLabel(w, 0)->text()), qPrintable(orbit));
         w->state().SatAngleDeg = 40;
         w->tmrSat_Timer();
-        QVERIFY(w->picOrbits->accessibleDescription() != orbit);
+        QVERIFY(control<PictureBox>(w, "picOrbits")->accessibleDescription() != orbit);
         for (int i : {9, 10, 11, 12, 13, 15, 16})
-            QVERIFY(w->picOrbits->accessibleDescription().contains(w->lblOutput[i]->text()));
+            QVERIFY(control<PictureBox>(w, "picOrbits")
+                        ->accessibleDescription()
+                        .contains(outputLabel(w, i)->text()));
         w->mnMars_Click();
-        QVERIFY(w->picOrbits->accessibleDescription().contains(QStringLiteral("Mars")));
+        QVERIFY(control<PictureBox>(w, "picOrbits")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("Mars")));
 
-        QCOMPARE(w->picDemo->accessibleDescription(),
+        QCOMPARE(control<PictureBox>(w, "picDemo")->accessibleDescription(),
                  QStringLiteral("Reference Frames: the celestial sphere"));
         w->btnNext2_Click();
-        QCOMPARE(w->picDemo->accessibleDescription(),
+        QCOMPARE(control<PictureBox>(w, "picDemo")->accessibleDescription(),
                  QStringLiteral("Reference Frames: the planet seen from above its pole"));
         w->mnTimeStandards_Click();
-        QVERIFY(w->picDemo->accessibleDescription().startsWith(QStringLiteral("Time Standards")));
+        QVERIFY(control<PictureBox>(w, "picDemo")
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("Time Standards")));
     }
 
     // Links take the focus and open on Enter or Space: the energies link shows its note, Return
     // to Tutorial returns, the user guide's topics load.
     void links() {
         auto w = startedWindow();
-        QVERIFY(w->lblOrbitalEnergy1->focusPolicy() & Qt::TabFocus);
-        w->txtHelp->setPlainText(QStringLiteral("before"));
+        QVERIFY(control<QLabel>(w, "lblOrbitalEnergy1")->focusPolicy() & Qt::TabFocus);
+        control<RichTextPane>(w, "txtHelp")->setPlainText(QStringLiteral("before"));
         w->mnOrbitalEnergy_Click(); // the check mark off
-        QVERIFY(!w->mnOrbitalEnergy->isChecked());
-        press(w->lblOrbitalEnergy1, Qt::Key_Space);
-        QVERIFY(w->txtHelp->toPlainText() != QStringLiteral("before"));
-        QVERIFY(w->mnOrbitalEnergy->isChecked());
-        const QString note = w->txtHelp->toPlainText();
-        w->txtHelp->setPlainText(QStringLiteral("before"));
-        QTest::mouseClick(w->lblOrbitalEnergy1, Qt::LeftButton);
-        QCOMPARE(w->txtHelp->toPlainText(), note);
+        QVERIFY(!control<QAction>(w, "mnOrbitalEnergy")->isChecked());
+        press(control<QLabel>(w, "lblOrbitalEnergy1"), Qt::Key_Space);
+        QVERIFY(control<RichTextPane>(w, "txtHelp")->toPlainText() != QStringLiteral("before"));
+        QVERIFY(control<QAction>(w, "mnOrbitalEnergy")->isChecked());
+        const QString note = control<RichTextPane>(w, "txtHelp")->toPlainText();
+        control<RichTextPane>(w, "txtHelp")->setPlainText(QStringLiteral("before"));
+        QTest::mouseClick(control<QLabel>(w, "lblOrbitalEnergy1"), Qt::LeftButton);
+        QCOMPARE(control<RichTextPane>(w, "txtHelp")->toPlainText(), note);
 
         int returned = 0;
-        connect(w->lblReturnToTutorial, &LinkLabel::clicked, this, [&] { ++returned; });
-        QVERIFY(w->lblReturnToTutorial->focusPolicy() & Qt::TabFocus);
-        press(w->lblReturnToTutorial, Qt::Key_Return);
+        connect(control<LinkLabel>(w, "lblReturnToTutorial"), &LinkLabel::clicked, this,
+                [&] { ++returned; });
+        QVERIFY(control<LinkLabel>(w, "lblReturnToTutorial")->focusPolicy() & Qt::TabFocus);
+        press(control<LinkLabel>(w, "lblReturnToTutorial"), Qt::Key_Return);
         QCOMPARE(returned, 1);
         // A screen reader sees a link it can press.
-        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(w->lblReturnToTutorial);
+        QAccessibleInterface* link =
+            QAccessible::queryAccessibleInterface(control<LinkLabel>(w, "lblReturnToTutorial"));
         QVERIFY(link && link->actionInterface());
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Return to Tutorial"));
@@ -357,13 +382,14 @@ private slots:
     // The corner button recentres the view at the present zoom.
     void cornerButtonRecentres() {
         auto w = startedWindow();
-        QVERIFY(w->Command1->toolTip().contains(QStringLiteral("Recentre")));
-        w->sclLR->setValue(30);
-        w->sclUD->setValue(-20);
+        QVERIFY(
+            control<QPushButton>(w, "Command1")->toolTip().contains(QStringLiteral("Recentre")));
+        control<QScrollBar>(w, "sclLR")->setValue(30);
+        control<QScrollBar>(w, "sclUD")->setValue(-20);
         const DrawingSurface& v = w->orbitsSurface();
         QVERIFY(!near(v.toPixelX(0), 400, 1));
         const double zoom = w->state().ZoomFactor;
-        w->Command1->click();
+        control<QPushButton>(w, "Command1")->click();
         QCOMPARE(w->state().ZoomFactor, zoom);
         QVERIFY_NEAR(v.toPixelX(0), 400, 1e-3);
         QVERIFY_NEAR(v.toPixelY(0), 300, 1e-3);

@@ -1,9 +1,11 @@
 // Lessons and undo as a teacher uses them: a set-up saved and opened again reads the same, a bad
 // file changes nothing, and undo walks a mixed series of changes back exactly.
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/kepler_views.h"
 #include "ui/lesson_controller.h"
 #include "ui/main_window.h"
+#include "ui/readout_concealment.h"
 
 #include <QAction>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using namespace support;
 
@@ -83,6 +86,12 @@ private slots:
         QVERIFY2(fresh->lessons()->openLesson(path), qPrintable(fresh->lessons()->lastError()));
         QCOMPARE(seen(*fresh), before);
         QCOMPARE(fresh->state().SpeedFactor, 4.0);
+        // The simulated clock, and with it the globe and the sun, also past the first day.
+        QVERIFY(w->state().SimTimeSec > 0);
+        QCOMPARE(fresh->state().SimTimeSec, w->state().SimTimeSec);
+        QVERIFY(std::fabs(std::remainder(fresh->state().PlanetRotDeg - w->state().PlanetRotDeg,
+                                         360.0)) < 1e-6);
+        QVERIFY_NEAR(fresh->state().SunLongitudeDeg, w->state().SunLongitudeDeg, 1e-9);
         QCOMPARE(fresh->orbitsSurface().ScaleLeft(), w->orbitsSurface().ScaleLeft());
         const auto* pins = fresh->findChild<KeplerViews*>(QStringLiteral("keplerViews"));
         QCOMPARE(pins->pins().size(), 1);
@@ -206,6 +215,65 @@ private slots:
         QCOMPARE(kepler->pins().size(), 0);
         l.redo();
         QCOMPARE(kepler->pins().size(), 1);
+    }
+
+    void predictThenReveal() {
+        auto w = startedWindow();
+        auto* period = outputLabel(w, 1);
+        const QString value = period->text();
+        QVERIFY(value.contains(QStringLiteral(" = ")));
+        const QImage before = period->grab().toImage();
+        w->findChild<QAction*>(QStringLiteral("mnHideReadouts"))->trigger();
+        ReadoutConcealment& r = *w->lessons()->readouts();
+        QCOMPARE(r.hidden().size(), 20);
+        // Drawn and named as the caption with a question; the value goes on underneath.
+        const QImage shown = period->grab().toImage();
+        QCOMPARE(period->accessibleName(), ReadoutConcealment::concealedText(value));
+        QVERIFY(period->accessibleName().endsWith(QStringLiteral(" = ?")));
+        QVERIFY(!period->accessibleName().contains(QLatin1Char('0')));
+        QVERIFY(shown != before);
+        QTest::mouseClick(period, Qt::LeftButton);
+        QVERIFY(!r.isHidden(period->objectName()));
+        QCOMPARE(period->accessibleName(), QString());
+        // Enter on a focused hidden readout reveals it.
+        auto* velocity = outputLabel(w, 9);
+        QVERIFY(r.isHidden(velocity->objectName()));
+        QCOMPARE(velocity->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(velocity, Qt::Key_Return);
+        QVERIFY(!r.isHidden(velocity->objectName()));
+        // Kept in a lesson.
+        const QString path = dir_.filePath(QStringLiteral("hidden.vantor"));
+        QVERIFY(w->lessons()->saveLesson(path));
+        auto fresh = startedWindow();
+        QVERIFY(fresh->lessons()->openLesson(path));
+        QCOMPARE(fresh->lessons()->readouts()->hidden(), r.hidden());
+        w->findChild<QAction*>(QStringLiteral("mnRevealAll"))->trigger();
+        QVERIFY(r.hidden().isEmpty());
+        QCOMPARE(ReadoutConcealment::concealedText(QStringLiteral("Period = 124.8 Min")),
+                 QStringLiteral("Period = ?"));
+    }
+
+    void exportedTableFollowsTheSatellite() {
+        auto w = startedWindow();
+        for (int i = 0; i < 25; ++i)
+            w->tmrSat_Timer();
+        const QString path = dir_.filePath(QStringLiteral("orbit.csv"));
+        QVERIFY2(w->lessons()->exportOrbitTable(path), qPrintable(w->lessons()->lastError()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.size(), 363);
+        // The row at the satellite's true anomaly has the Lon and the clock the readouts show.
+        const int nu = static_cast<int>(std::lround(w->satelliteTrueAnomalyDeg())) % 360;
+        const QList<QByteArray> row = lines[nu + 1].split(',');
+        const double lon = row[8].toDouble();
+        const double shown = w->state().LongitudeDeg;
+        QVERIFY2(std::fabs(std::fmod(lon - shown + 540, 360) - 180) < 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(lon).arg(shown)));
+        // Nothing to export without an ellipse.
+        type(*w, "txtE", QStringLiteral("1.5"));
+        QVERIFY(!w->lessons()->exportOrbitTable(dir_.filePath(QStringLiteral("none.csv"))) ||
+                w->currentOrbit().isEllipse());
     }
 
     void heldKeyIsOneStep() {

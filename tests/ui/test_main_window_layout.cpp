@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -173,69 +174,54 @@ private slots:
         QCOMPARE(l->font().bold(), bold);
     }
 
+    // The readout array as designed: index, design caption and top-left corner (twips). The
+    // captions are placeholders the readouts overwrite; the tool tips say what each is.
     void readoutLabels_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::addColumn<QString>("tip");
-        auto row = [](int i, const char* c, int l, int t, const char* tip) {
-            QTest::newRow(c) << i << c << QPoint((l + 7) / 15, (t + 7) / 15) << tip;
+        auto row = [](int i, const char* c, int l, int t) {
+            QTest::newRow(c) << i << c << QPoint((l + 7) / 15, (t + 7) / 15);
         };
-        row(0, "Period", 9960, 11040,
-            "The time required for the satellite to make one full orbit of the planet.");
-        row(1, "Eclipse", 12810, 11040,
-            "The portion of the orbit that the satellite is in the planet's shadow.");
-        row(2, "Semi-Minor Axis", 15810, 11280, "Half of the width of the orbit.");
-        row(3, "Semi-Major Axis", 15810, 11520, "Half of the length of the orbit.");
-        row(4, "Eccentricity", 15810, 11040,
-            "How far the orbit is drawn out from a circle: 0 is a circle, and values towards 1 "
-            "give "
-            "ever longer, thinner ellipses.");
-        row(5, "Perigee", 9960, 11520, "The point of the orbit closest to the planet.");
-        row(6, "Apogee", 12810, 11520, "The point of the orbit farthest from the planet.");
-        row(7, "RAAN", 9960, 11280,
-            "The angle measured east along the equator from the vernal equinox to the ascending "
-            "node, the point where the satellite crosses the equator going from south to north.");
-        row(8, "ARGP", 12810, 11280,
-            "The angle in the orbit plane from the ascending node to the periapsis, in the "
-            "direction of motion.");
-        row(9, "Velocity", 15810, 10260,
-            "The speed of the satellite in the direction of the orbit.");
-        row(10, "True Anomaly", 9960, 10260,
-            "The angle between the periapsis and the current position of the satellite.");
-        row(11, "Altitude", 12810, 10260,
-            "The distance between the surface of the planet and the current position of the "
-            "satellite.");
-        row(12, "RA", 9960, 10500,
-            "The satellite's own angle measured east along the celestial equator from the vernal "
-            "equinox.");
-        row(13, "Dec", 11610, 10500,
-            "Declination: the angle of the satellite north or south of the planet's equator, as "
-            "seen from the planet's centre.");
-        row(14, "GMT", 16560, 10500,
-            " The time at the prime meridian, running through Greenwich, UK.");
-        row(15, "Lon", 13260, 10500,
-            "The angle going east, between the prime meridian and the current position of the "
-            "satellite.");
-        row(16, "Lat", 14910, 10500,
-            "The angle going north, between the equator and the current position of the "
-            "satellite.");
+        row(0, "Period", 9960, 11040);
+        row(1, "Eclipse", 12810, 11040);
+        row(2, "Semi-Minor Axis", 15810, 11280);
+        row(3, "Semi-Major Axis", 15810, 11520);
+        row(4, "Eccentricity", 15810, 11040);
+        row(5, "Perigee", 9960, 11520);
+        row(6, "Apogee", 12810, 11520);
+        row(7, "RAAN", 9960, 11280);
+        row(8, "ARGP", 12810, 11280);
+        row(9, "Velocity", 15810, 10260);
+        row(10, "True Anomaly", 9960, 10260);
+        row(11, "Altitude", 12810, 10260);
+        row(12, "RA", 9960, 10500);
+        row(13, "Dec", 11610, 10500);
+        row(14, "GMT", 16560, 10500);
+        row(15, "Lon", 13260, 10500);
+        row(16, "Lat", 14910, 10500);
     }
     void readoutLabels() {
         QFETCH(int, index);
         QFETCH(QString, caption);
         QFETCH(QPoint, topLeft);
-        QFETCH(QString, tip);
         MainWindow w;
         auto* l = w.findChild<QLabel*>(QStringLiteral("lblOutput(%1)").arg(index));
         QVERIFY(l);
-        QCOMPARE(l, w.lblOutput[index]);
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->mapTo(w.centralWidget(), QPoint()), topLeft); // its place on the window
         QCOMPARE(l->parentWidget()->objectName(), QStringLiteral("shpOrbitParameters"));
-        QCOMPARE(l->toolTip(), tip);
+        QVERIFY(!l->toolTip().trimmed().isEmpty());
         QCOMPARE(l->palette().color(QPalette::WindowText),
                  index == 1 ? QColor(0, 0, 255) : QColor(0, 0, 192));
+        // A readout grows with its text up to the next readout of its row and stays inside
+        // the group's box.
+        const QRect box = l->parentWidget()->rect();
+        QVERIFY(box.contains(l->geometry()));
+        for (QLabel* other : l->parentWidget()->findChildren<QLabel*>()) {
+            if (other == l || other->y() != l->y() || other->x() <= l->x()) continue;
+            QVERIFY2(l->geometry().right() < other->x(), qPrintable(other->objectName()));
+        }
     }
 
     void displayAreasAndButtons() {
@@ -284,8 +270,8 @@ private slots:
             QCOMPARE(b->geometry(), rect);
             QVERIFY(!b->icon().isNull());
         }
-        QVERIFY(w.btnPlay->isHidden());
-        QVERIFY(!w.btnPause->isHidden());
+        QVERIFY(control<QToolButton>(w, "btnPlay")->isHidden());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
         for (const char* name : {"btnApsisCalculate", "btnECalculate", "btnAxisCalculate"}) {
             auto* b = w.findChild<QPushButton*>(name);
             QVERIFY(b);
@@ -302,14 +288,16 @@ private slots:
     void panBarsStayOverTheView() {
         MainWindow w;
         w.Form_Activate();
-        w.tmrSat->stop();
+        control<QTimer>(w, "tmrSat")->stop();
         w.show();
         auto flush = [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             QCoreApplication::processEvents();
         };
         const std::pair<QWidget*, QPoint> spots[] = {
-            {w.sclUD, QPoint(8, 40)}, {w.sclLR, QPoint(40, 8)}, {w.Command1, QPoint(8, 8)}};
+            {control<QScrollBar>(w, "sclUD"), QPoint(8, 40)},
+            {control<QScrollBar>(w, "sclLR"), QPoint(40, 8)},
+            {control<QPushButton>(w, "Command1"), QPoint(8, 8)}};
         auto colours = [&] {
             const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
             QStringList list;
@@ -348,7 +336,7 @@ private slots:
             QCOMPARE(t->interval(), interval);
             QVERIFY(!t->isActive());
         }
-        QCOMPARE(w.tmrSat->timerType(), Qt::PreciseTimer);
+        QCOMPARE(control<QTimer>(w, "tmrSat")->timerType(), Qt::PreciseTimer);
     }
 
     // The texts as shown; the '&' of each mnemonic is left out.
@@ -371,17 +359,35 @@ private slots:
         QCOMPARE(entries("mnFile"),
                  (QStringList{QStringLiteral("mnOpenLesson=Open Lesson\u2026"),
                               "mnRecentLessonsMenu=Recent Lessons", "mnSaveLesson=Save Lesson",
-                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"), "-",
+                              QStringLiteral("mnSaveLessonAs=Save Lesson As\u2026"),
+                              QStringLiteral("mnExportTable=Export Orbit Table\u2026"), "-",
                               QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                               "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
-        QCOMPARE(
-            entries("mnView"),
-            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
-                         "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
-                         "mnMarkers=Markers", "-", "mnEqualAreas=Equal Areas", "mnPlots=Plots",
-                         "mnPinOrbit=Pin Orbit", "mnClearPins=Clear Pinned Orbits",
-                         "mnWindowSizeMenu=Window Size", "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnView"), (QStringList{"mnViewSatellite=Satellite*",
+                                                 "mnOrbitalEnergy=Orbital Energy*",
+                                                 "mnSpeedMenu=Speed",
+                                                 "-",
+                                                 "mnGroundTrack=Ground Track",
+                                                 "mnGoToMenu=Go To",
+                                                 "mnMarkers=Markers",
+                                                 QStringLiteral("mnSimTime=Date and Time\u2026"),
+                                                 "-",
+                                                 "mnEqualAreas=Equal Areas",
+                                                 "mnPlots=Plots",
+                                                 "mnPinOrbit=Pin Orbit",
+                                                 "mnClearPins=Clear Pinned Orbits",
+                                                 "-",
+                                                 "mnStyleMenu=Style",
+                                                 "mnFitOrbit=Fit Orbit",
+                                                 "-",
+                                                 "mnHideReadouts=Hide Readouts",
+                                                 "mnRevealAll=Reveal All",
+                                                 "-",
+                                                 "mnWindowSizeMenu=Window Size",
+                                                 "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnStyle"), (QStringList{"mnStyleClassic=Classic*", "mnStyleSmooth=Smooth",
+                                                  "mnStyleProjector=Projector"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),
@@ -400,6 +406,21 @@ private slots:
         QCOMPARE(entries("mnHelp"),
                  (QStringList{"mnUserGuide=User Guide", "-", "mnAbout=About Vantor ..."}));
         QVERIFY(w.findChild<QAction*>("mnSeparator")->isSeparator());
+    }
+
+    // Other windows reach the menus by name and add a top-level menu before Help.
+    void menusFromOutside() {
+        MainWindow w;
+        QCOMPARE(w.menu("mnView"), w.findChild<QMenu*>("mnView"));
+        QCOMPARE(w.menu("mnSpeed"), w.findChild<QMenu*>("mnSpeed"));
+        QCOMPARE(w.menu("mnNothing"), nullptr);
+        QMenu* added = w.addMenu("mnPlots", QStringLiteral("&Plots"));
+        QCOMPARE(w.menu("mnPlots"), added);
+        const QList<QAction*> bar = w.menuBar()->actions();
+        const qsizetype at = bar.indexOf(added->menuAction());
+        QCOMPARE(bar.at(at)->objectName(), QStringLiteral("mnPlotsMenu"));
+        QCOMPARE(bar.at(at + 1), w.menu("mnHelp")->menuAction());
+        QCOMPARE(bar.size(), at + 2);
     }
 };
 

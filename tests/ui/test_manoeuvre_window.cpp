@@ -4,6 +4,7 @@
 #include "model/kepler_time.h"
 #include "model/manoeuvre.h"
 #include "model/number_text.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/lesson_controller.h"
 #include "ui/main_window.h"
@@ -49,7 +50,7 @@ struct Fixture {
     ManoeuvreWindow* m = nullptr;
     explicit Fixture(double altitude = 600, double incl = 60) {
         w->applyOrbit({kR + altitude, 0, incl, 0, 270, kMu, kR}, 90); // u = 0: the node
-        w->mnManoeuvre->trigger();
+        control<QAction>(w, "mnManoeuvre")->trigger();
         m = w->findChild<ManoeuvreWindow*>(QStringLiteral("frmManoeuvre"));
     }
     QStringList texts(QLabel* const* labels, int n) const {
@@ -61,7 +62,7 @@ struct Fixture {
     // Steps the satellite as tmrSat does, each step handed to the windows beside the main one,
     // until the flown burn is made; false when it never is.
     bool flyUntilBurnt(int maxSteps = 5000) {
-        w->tmrSat->stop(); // the steps are made here
+        control<QTimer>(w, "tmrSat")->stop(); // the steps are made here
         for (int k = 0; k < maxSteps && m->flying(); ++k) {
             w->tmrSat_Timer();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -88,12 +89,13 @@ private slots:
         QVERIFY(f.m);
         QVERIFY(f.m->isWindow() && f.m->isVisible() && !f.m->isModal());
         QCOMPARE(f.m->parent(), f.w.get());
-        f.w->mnManoeuvre->trigger(); // a second choice brings the same window forward
+        control<QAction>(f.w, "mnManoeuvre")
+            ->trigger(); // a second choice brings the same window forward
         QCOMPARE(f.w->findChildren<ManoeuvreWindow*>().size(), 1);
         QVERIFY(QTest::qWaitForWindowActive(f.m));
         QTest::keyClick(f.m->txtDvPrograde, Qt::Key_Escape);
         QVERIFY(!f.m->isVisible());
-        f.w->mnManoeuvre->trigger();
+        control<QAction>(f.w, "mnManoeuvre")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(f.m));
         QTest::keySequence(f.m->txtTargetAlt, QKeySequence(Qt::CTRL | Qt::Key_W));
         QVERIFY(!f.m->isVisible());
@@ -104,14 +106,15 @@ private slots:
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(f.m));
         QTest::keyClick(f.m, Qt::Key_F1);
-        auto* guide = qobject_cast<UserGuideWindow*>(f.w->frmUserGuide.data());
+        auto* guide = qobject_cast<UserGuideWindow*>(f.w->openWindow("frmUserGuide"));
         QVERIFY(guide);
-        const QString text = guide->txtHelp->document()->toPlainText();
+        const QString text = control<RichTextPane>(guide, "txtHelp")->document()->toPlainText();
         QVERIFY2(text.startsWith("Manoeuvres"), qPrintable(text.left(80)));
         QVERIFY(text.contains("3.781 km/s") && text.contains("1.831 km/s"));
         guide->lblIntroduction_Click();
         QStringList links;
-        for (QTextBlock b = guide->txtHelp->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = control<RichTextPane>(guide, "txtHelp")->document()->begin();
+             b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (it.fragment().charFormat().isAnchor())
                     links << it.fragment().charFormat().anchorHref();
@@ -174,8 +177,9 @@ private slots:
         const Orbit o = f.w->currentOrbit();
         QVERIFY_NEAR(o.apoapsisAltitude(), 981.3, 0.05);
         QVERIFY_NEAR(o.specificEnergy(), after.specificEnergy(), 1e-9);
-        QVERIFY_NEAR(f.w->txtApo->text().toDouble(), after.apoapsisAltitude(), 1e-9);
-        QCOMPARE(f.w->sclApo->value(), 10); // the nearest step of 981.3 km
+        QVERIFY_NEAR(control<QLineEdit>(f.w, "txtApo")->text().toDouble(), after.apoapsisAltitude(),
+                     1e-9);
+        QCOMPARE(control<QScrollBar>(f.w, "sclApo")->value(), 10); // the nearest step of 981.3 km
         QVERIFY_NEAR(angleGap(f.w->satelliteTrueAnomalyDeg(), 0), 0, 1e-9);
         QCOMPARE(f.w->state().PlanetRotDeg, rot);
         // The burn is made: the boxes are back at no burn, the ring is gone.
@@ -276,11 +280,12 @@ private slots:
         const double rot0 = f.w->state().PlanetRotDeg;
         f.m->btnFlyTransfer->click();
         QVERIFY(f.m->flying());
-        QVERIFY(f.w->tmrSat->isActive()); // it flies
+        QVERIFY(control<QTimer>(f.w, "tmrSat")->isActive()); // it flies
         const Orbit coast = f.w->currentOrbit();
         QVERIFY_NEAR(coast.a, t.a, 1e-6);
         QVERIFY_NEAR(coast.e, t.e, 1e-9);
-        QCOMPARE(f.w->txtPeri->text(), plainText(std::min(from, to))); // not 599.999999999999
+        QCOMPARE(control<QLineEdit>(f.w, "txtPeri")->text(),
+                 plainText(std::min(from, to))); // not 599.999999999999
         // The whole transfer is in view.
         const SimulationState& s = f.w->state();
         QVERIFY(std::max(kR + from, kR + to) * s.KmScale * s.ZoomFactor <= 0.45 * 600);
@@ -363,9 +368,9 @@ private slots:
         QCOMPARE(o.argpDeg, orbit.argpDeg);
         QVERIFY_NEAR(w->satelliteTrueAnomalyDeg(), 77.7, 1e-9);
         QCOMPARE(w->state().PlanetRotDeg, rot);
-        QCOMPARE(w->sclIncl->value(), 33);
-        QCOMPARE(w->sclARGP->value(), 302);
-        QCOMPARE(w->txtARGP->text(), QStringLiteral("301.5"));
+        QCOMPARE(control<QScrollBar>(w, "sclIncl")->value(), 33);
+        QCOMPARE(control<QScrollBar>(w, "sclARGP")->value(), 302);
+        QCOMPARE(control<QLineEdit>(w, "txtARGP")->text(), QStringLiteral("301.5"));
         // Not an ellipse: nothing changes.
         w->applyOrbit({-1, 0, 0, 0, 0, kMu, kR}, 0);
         QCOMPARE(w->currentOrbit(), o);

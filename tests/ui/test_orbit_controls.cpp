@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -39,8 +40,9 @@ QStringList nonNumberTexts(const MainWindow& w, const QString& typed = QString()
 QStringList readouts(const MainWindow& w) {
     QStringList texts;
     for (int i = 0; i <= 13; ++i)
-        texts << w.lblOutput[i]->text();
-    texts << w.lblOutput[16]->text() << w.lblPE->text() << w.lblKE->text() << w.lblTE->text();
+        texts << outputLabel(w, i)->text();
+    texts << outputLabel(w, 16)->text() << control<QLabel>(w, "lblPE")->text()
+          << control<QLabel>(w, "lblKE")->text() << control<QLabel>(w, "lblTE")->text();
     return texts;
 }
 
@@ -53,24 +55,24 @@ private slots:
     // The apsis pair keeps periapsis <= apoapsis, pushing the other bar (nested handler).
     void apsisBarsPushEachOther() {
         auto w = startedWindow();
-        QCOMPARE(w->sclApo->value(), 32);
-        w->sclPeri->setValue(40);
-        QCOMPARE(w->sclApo->value(), 40);
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("4000"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("4000"));
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->value(), 32);
+        control<QScrollBar>(w, "sclPeri")->setValue(40);
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->value(), 40);
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("4000"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("4000"));
         QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Apsis"));
         QVERIFY_NEAR(w->state().Eccentricity, 0, 1e-6); // circular
 
         // Apoapsis into its negative range: 0, and the periapsis lowered with it.
-        w->sclPeri->setValue(6);
-        w->sclApo->setValue(-5);
-        QCOMPARE(w->sclApo->value(), 0);
-        QCOMPARE(w->sclPeri->value(), 0);
-        QCOMPARE(w->txtApo->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("0"));
+        control<QScrollBar>(w, "sclPeri")->setValue(6);
+        control<QScrollBar>(w, "sclApo")->setValue(-5);
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->value(), 0);
+        QCOMPARE(control<QScrollBar>(w, "sclPeri")->value(), 0);
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("0"));
 
-        w->sclPeri->setValue(-7);
-        QCOMPARE(w->sclPeri->value(), 0);
+        control<QScrollBar>(w, "sclPeri")->setValue(-7);
+        QCOMPARE(control<QScrollBar>(w, "sclPeri")->value(), 0);
     }
 
     void eccentricityBar_data() {
@@ -87,45 +89,45 @@ private slots:
         QFETCH(int, settles);
         QFETCH(QString, text);
         auto w = startedWindow();
-        w->sclE->setValue(value);
-        QCOMPARE(w->sclE->value(), settles);
-        QCOMPARE(w->txtE->text(), text);
+        control<QScrollBar>(w, "sclE")->setValue(value);
+        QCOMPARE(control<QScrollBar>(w, "sclE")->value(), settles);
+        QCOMPARE(control<QLineEdit>(w, "txtE")->text(), text);
         QCOMPARE(w->state().ShapeInputMode, QStringLiteral("E"));
         // Back to 0: plain "0", no decimals.
-        w->sclE->setValue(0);
-        QCOMPARE(w->txtE->text(), QStringLiteral("0"));
+        control<QScrollBar>(w, "sclE")->setValue(0);
+        QCOMPARE(control<QLineEdit>(w, "txtE")->text(), QStringLiteral("0"));
     }
 
     void periapsisEBar() {
         auto w = startedWindow();
-        w->sclPeriE->setValue(-3);
-        QCOMPARE(w->sclPeriE->value(), 0);
-        w->sclPeriE->setValue(358);
-        QCOMPARE(w->txtPeriE->text(), QStringLiteral("35800"));
+        control<QScrollBar>(w, "sclPeriE")->setValue(-3);
+        QCOMPARE(control<QScrollBar>(w, "sclPeriE")->value(), 0);
+        control<QScrollBar>(w, "sclPeriE")->setValue(358);
+        QCOMPARE(control<QLineEdit>(w, "txtPeriE")->text(), QStringLiteral("35800"));
         QCOMPARE(w->state().ShapeInputMode, QStringLiteral("E"));
     }
 
     // The axis pair keeps minor <= major, and its negative range clamps to 0.
     void axisBars() {
         auto w = startedWindow();
-        w->sclSMajAxis->setValue(1000);
-        QCOMPARE(w->txtSMajAxis->text(), QStringLiteral("100000"));
+        control<QScrollBar>(w, "sclSMajAxis")->setValue(1000);
+        QCOMPARE(control<QLineEdit>(w, "txtSMajAxis")->text(), QStringLiteral("100000"));
         QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Axis"));
-        w->sclSMinAxis->setValue(120);
-        w->sclSMajAxis->setValue(100);
-        QCOMPARE(w->sclSMinAxis->value(), 100);
-        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("10000"));
-        w->sclSMinAxis->setValue(150);
-        QCOMPARE(w->sclSMajAxis->value(), 150);
-        QCOMPARE(w->txtSMajAxis->text(), QStringLiteral("15000"));
+        control<QScrollBar>(w, "sclSMinAxis")->setValue(120);
+        control<QScrollBar>(w, "sclSMajAxis")->setValue(100);
+        QCOMPARE(control<QScrollBar>(w, "sclSMinAxis")->value(), 100);
+        QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("10000"));
+        control<QScrollBar>(w, "sclSMinAxis")->setValue(150);
+        QCOMPARE(control<QScrollBar>(w, "sclSMajAxis")->value(), 150);
+        QCOMPARE(control<QLineEdit>(w, "txtSMajAxis")->text(), QStringLiteral("15000"));
 
-        w->sclSMinAxis->setValue(-50);
-        QCOMPARE(w->sclSMinAxis->value(), 0);
-        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("0"));
-        w->sclSMajAxis->setValue(-200);
-        QCOMPARE(w->sclSMajAxis->value(), 0);
-        QCOMPARE(w->sclSMinAxis->value(), 0);
-        QCOMPARE(w->txtSMajAxis->text(), QStringLiteral("0"));
+        control<QScrollBar>(w, "sclSMinAxis")->setValue(-50);
+        QCOMPARE(control<QScrollBar>(w, "sclSMinAxis")->value(), 0);
+        QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("0"));
+        control<QScrollBar>(w, "sclSMajAxis")->setValue(-200);
+        QCOMPARE(control<QScrollBar>(w, "sclSMajAxis")->value(), 0);
+        QCOMPARE(control<QScrollBar>(w, "sclSMinAxis")->value(), 0);
+        QCOMPARE(control<QLineEdit>(w, "txtSMajAxis")->text(), QStringLiteral("0"));
     }
 
     // Angle bars: the limits each applies, and the fields they set.
@@ -214,11 +216,11 @@ private slots:
         SimulationState& s = w->state();
         s.RedrawEnabled = 0;
         s.SatAngleDeg = 100;
-        w->sclPeri->setValue(10);
-        w->sclIncl->setValue(30);
+        control<QScrollBar>(w, "sclPeri")->setValue(10);
+        control<QScrollBar>(w, "sclIncl")->setValue(30);
         QCOMPARE(s.SatAngleDeg, 100.0);
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("1000"));
-        w->sclZoom->setValue(10);
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("1000"));
+        control<QScrollBar>(w, "sclZoom")->setValue(10);
         QCOMPARE(s.SatAngleDeg, 361.0);
     }
 
@@ -237,9 +239,9 @@ private slots:
         QFETCH(double, halfWidth);
         QFETCH(double, halfHeight);
         auto w = startedWindow();
-        w->sclZoom->setValue(value);
+        control<QScrollBar>(w, "sclZoom")->setValue(value);
         QVERIFY_NEAR(w->state().ZoomFactor, value / 10.0, 1e-6);
-        QCOMPARE(w->txtZoom->text(), text);
+        QCOMPARE(control<QLineEdit>(w, "txtZoom")->text(), text);
         const DrawingSurface& v = w->orbitsSurface();
         QVERIFY_NEAR(v.ScaleLeft(), -halfWidth, 1e-3);
         QVERIFY_NEAR(v.ScaleLeft() + v.ScaleWidth(), halfWidth, 1e-3);
@@ -252,17 +254,17 @@ private slots:
         auto w = startedWindow();
         DrawingSurface& v = w->orbitsSurface();
         const double left = v.ScaleLeft(), top = v.ScaleTop();
-        w->sclLR->setValue(10);
-        QCOMPARE(w->sclLR->value(), 0);
+        control<QScrollBar>(w, "sclLR")->setValue(10);
+        QCOMPARE(control<QScrollBar>(w, "sclLR")->value(), 0);
         QVERIFY_NEAR(v.ScaleLeft(), left + 10, 1e-3); // the drawing moves left
-        w->sclUD->setValue(-1);
-        QCOMPARE(w->sclUD->value(), 0);
+        control<QScrollBar>(w, "sclUD")->setValue(-1);
+        QCOMPARE(control<QScrollBar>(w, "sclUD")->value(), 0);
         QVERIFY_NEAR(v.ScaleTop(), top + 1, 1e-3); // the drawing moves down
-        w->sclUD->setValue(10);
+        control<QScrollBar>(w, "sclUD")->setValue(10);
         QVERIFY_NEAR(v.ScaleTop(), top - 9, 1e-3);
         // The planet centre is drawn off the middle now, and back in it after a zoom.
         QVERIFY(!near(v.toPixelX(0), 400, 1));
-        w->sclZoom->setValue(10);
+        control<QScrollBar>(w, "sclZoom")->setValue(10);
         QVERIFY_NEAR(v.toPixelX(0), 400, 1e-3);
         QVERIFY_NEAR(v.toPixelY(0), 300, 1e-3);
     }
@@ -270,36 +272,36 @@ private slots:
     // Typed axes go to the drawing as they are; Calculate only keeps minor <= major.
     void axisCalculate() {
         auto w = startedWindow();
-        w->txtSMinAxis->setText(QStringLiteral("9000"));
-        w->txtSMajAxis->setText(QStringLiteral("12000"));
-        w->btnAxisCalculate->click();
+        control<QLineEdit>(w, "txtSMinAxis")->setText(QStringLiteral("9000"));
+        control<QLineEdit>(w, "txtSMajAxis")->setText(QStringLiteral("12000"));
+        control<QPushButton>(w, "btnAxisCalculate")->click();
         QCOMPARE(w->state().ShapeInputMode, QStringLiteral("Axis"));
-        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("9000"));
+        QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("9000"));
         QCOMPARE(w->state().SemiMajorAxis, 12000.0);
         QCOMPARE(w->state().SemiMinorAxis, 9000.0);
-        w->txtSMinAxis->setText(QStringLiteral("15000"));
-        w->btnAxisCalculate->click();
-        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("12000"));
+        control<QLineEdit>(w, "txtSMinAxis")->setText(QStringLiteral("15000"));
+        control<QPushButton>(w, "btnAxisCalculate")->click();
+        QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("12000"));
         QCOMPARE(w->state().SemiMinorAxis, 12000.0);
     }
 
     void calculateSelectsItsGroup() {
         auto w = startedWindow();
         SimulationState& s = w->state();
-        w->txtPeriE->setText(QStringLiteral("600"));
-        w->txtE->setText(QStringLiteral("0.5"));
-        w->btnECalculate->click();
+        control<QLineEdit>(w, "txtPeriE")->setText(QStringLiteral("600"));
+        control<QLineEdit>(w, "txtE")->setText(QStringLiteral("0.5"));
+        control<QPushButton>(w, "btnECalculate")->click();
         QCOMPARE(s.ShapeInputMode, QStringLiteral("E"));
         QVERIFY_NEAR(s.Eccentricity, 0.5, 1e-6);
         QVERIFY_NEAR(s.SemiMajorAxis, (600 + 6371) / 0.5, 1e-6);
         // The apsis row now shows the same orbit: 600 and 13942 + 6971 − 6371 km.
-        w->btnApsisCalculate->click();
+        control<QPushButton>(w, "btnApsisCalculate")->click();
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
         QVERIFY_NEAR(s.SemiMajorAxis, 13942, 1e-6);
         // The redraw happens whatever RedrawEnabled holds.
         s.RedrawEnabled = 0;
-        w->txtApo->setText(QStringLiteral("600"));
-        w->btnApsisCalculate->click();
+        control<QLineEdit>(w, "txtApo")->setText(QStringLiteral("600"));
+        control<QPushButton>(w, "btnApsisCalculate")->click();
         QVERIFY_NEAR(s.SemiMajorAxis, 6971, 1e-6);
     }
 
@@ -348,7 +350,9 @@ private slots:
         auto* typed = w->findChild<QLineEdit*>(box);
         QVERIFY(typed);
         typed->setText(text);
-        for (QPushButton* b : {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate}) {
+        for (QPushButton* b : {control<QPushButton>(w, "btnApsisCalculate"),
+                               control<QPushButton>(w, "btnECalculate"),
+                               control<QPushButton>(w, "btnAxisCalculate")}) {
             b->click();
             for (int i = 0; i < 40; ++i)
                 w->tmrSat_Timer();
@@ -356,12 +360,14 @@ private slots:
             w->btnReverse_Click();
             QVERIFY2(nonNumberTexts(*w, text).isEmpty(),
                      qPrintable(nonNumberTexts(*w, text).join(" | ")));
-            QVERIFY(w->tmrSat->isActive());
-            QVERIFY(w->tmrSat->interval() >= 1 && w->tmrSat->interval() <= 65535);
+            QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+            QVERIFY(control<QTimer>(w, "tmrSat")->interval() >= 1 &&
+                    control<QTimer>(w, "tmrSat")->interval() <= 65535);
         }
         // Every bar moved one step and back (this rewrites its box), the typed text again.
         for (QScrollBar* b : w->findChildren<QScrollBar*>()) {
-            if (b == w->sclViewD || b == w->sclRange) continue;
+            if (b == control<QScrollBar>(w, "sclViewD") || b == control<QScrollBar>(w, "sclRange"))
+                continue;
             const int v = b->value();
             b->setValue(v + 1);
             b->setValue(v);
@@ -373,8 +379,8 @@ private slots:
 
         for (int i = 0; i < boxes.size(); ++i)
             w->findChild<QLineEdit*>(boxes[i])->setText(valid[i]);
-        w->sclZoom->setValue(15);
-        w->btnApsisCalculate->click();
+        control<QScrollBar>(w, "sclZoom")->setValue(15);
+        control<QPushButton>(w, "btnApsisCalculate")->click();
         s.SatAngleDeg = 100;
         w->tmrSat_Timer();
         QCOMPARE(readouts(*w), before);
@@ -385,28 +391,28 @@ private slots:
     void longRunOnANonEllipse() {
         auto w = startedWindow();
         SimulationState& s = w->state();
-        w->txtE->setText(QStringLiteral("1"));
-        QVERIFY(w->txtE->property("invalid").toBool());
-        w->txtSMajAxis->setText(QStringLiteral("0"));
-        w->btnAxisCalculate->click();
+        control<QLineEdit>(w, "txtE")->setText(QStringLiteral("1"));
+        QVERIFY(control<QLineEdit>(w, "txtE")->property("invalid").toBool());
+        control<QLineEdit>(w, "txtSMajAxis")->setText(QStringLiteral("0"));
+        control<QPushButton>(w, "btnAxisCalculate")->click();
         s.SatAngleDeg = 10;
         w->tmrSat_Timer();
-        const QPoint marker = w->lblSat->pos();
+        const QPoint marker = control<QLabel>(w, "lblSat")->pos();
         for (int i = 0; i < 2000; ++i)
             w->tmrSat_Timer();
-        QCOMPARE(w->lblSat->pos(), marker); // left where it was
-        QCOMPARE(w->lblOutput[9]->text(), QStringLiteral("Velocity = N/A"));
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("True Anomaly = N/A"));
-        QCOMPARE(w->lblTE->text(), QStringLiteral("Total = N/A"));
-        QVERIFY(w->tmrSat->isActive());
-        QCOMPARE(w->tmrSat->interval(), 250);
+        QCOMPARE(control<QLabel>(w, "lblSat")->pos(), marker); // left where it was
+        QCOMPARE(outputLabel(w, 9)->text(), QStringLiteral("Velocity = N/A"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("True Anomaly = N/A"));
+        QCOMPARE(control<QLabel>(w, "lblTE")->text(), QStringLiteral("Total = N/A"));
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QCOMPARE(control<QTimer>(w, "tmrSat")->interval(), 250);
         QVERIFY(nonNumberTexts(*w).isEmpty());
 
-        w->sclE->setValue(10); // valid again: motion resumes
+        control<QScrollBar>(w, "sclE")->setValue(10); // valid again: motion resumes
         w->tmrSat_Timer();
-        QVERIFY(w->lblOutput[9]->text().startsWith(QStringLiteral("Velocity = ")));
-        QVERIFY(!w->lblOutput[9]->text().contains(QStringLiteral("N/A")));
-        QVERIFY(w->tmrSat->interval() != 250);
+        QVERIFY(outputLabel(w, 9)->text().startsWith(QStringLiteral("Velocity = ")));
+        QVERIFY(!outputLabel(w, 9)->text().contains(QStringLiteral("N/A")));
+        QVERIFY(control<QTimer>(w, "tmrSat")->interval() != 250);
     }
 };
 

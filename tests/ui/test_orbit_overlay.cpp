@@ -1,6 +1,7 @@
 // Drawing over the orbit view: the mapping puts a point of the orbit where the view's own ring
 // has it, and the overlay costs nothing while no layer is shown.
 #include "render/view_mapping.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/orbit_overlay.h"
@@ -51,15 +52,16 @@ private slots:
         QFETCH(int, node);
         QFETCH(int, argp);
         auto w = startedWindow();
-        w->sclRot->setValue(node);
-        w->sclARGP->setValue(argp);
-        w->sclView->setValue(view);
-        w->sclIncl->setValue(incl);
-        w->sclZoom->setValue(zoom);
+        control<QScrollBar>(w, "sclRot")->setValue(node);
+        control<QScrollBar>(w, "sclARGP")->setValue(argp);
+        control<QScrollBar>(w, "sclView")->setValue(view);
+        control<QScrollBar>(w, "sclIncl")->setValue(incl);
+        control<QScrollBar>(w, "sclZoom")->setValue(zoom);
         const Orbit o = w->currentOrbit();
-        const ViewMapping m(w->state(), w->orbitsSurface(), w->typedValue(w->txtView));
+        const ViewMapping m(w->state(), w->orbitsSurface(),
+                            w->typedValue(control<QLineEdit>(w, "txtView")));
         QVERIFY(m.valid());
-        const QImage img = w->picOrbits->image();
+        const QImage img = control<PictureBox>(w, "picOrbits")->image();
         int checked = 0;
         for (int nu = 0; nu < 360; nu += 15) {
             const Vector3 p = o.positionAt(nu);
@@ -77,7 +79,8 @@ private slots:
     void hiddenUntilALayerIsShown() {
         auto w = startedWindow();
         OrbitOverlay* overlay = w->orbitOverlay();
-        QCOMPARE(overlay->parentWidget(), static_cast<QWidget*>(w->picOrbits));
+        QCOMPARE(overlay->parentWidget(),
+                 static_cast<QWidget*>(control<PictureBox>(w, "picOrbits")));
         QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
         int painted = 0;
         const int id = overlay->addLayer([&](QPainter&, const ViewMapping&) { ++painted; });

@@ -1,4 +1,5 @@
 #include "model/planet_catalogue.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -20,7 +21,9 @@ using namespace support;
 namespace {
 
 QList<QAction*> planetItems(MainWindow& w) {
-    return {w.mnMercury, w.mnVenus, w.mnEarth, w.mnMars, w.mnJupiter};
+    return {control<QAction>(w, "mnMercury"), control<QAction>(w, "mnVenus"),
+            control<QAction>(w, "mnEarth"), control<QAction>(w, "mnMars"),
+            control<QAction>(w, "mnJupiter")};
 }
 
 QList<bool> marks(MainWindow& w) {
@@ -45,28 +48,29 @@ private slots:
         SimulationState& s = w->state();
         QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("600"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("3200"));
-        QCOMPARE(w->txtIncl->text(), QStringLiteral("60"));
-        QCOMPARE(w->txtRot->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtARGP->text(), QStringLiteral("270"));
-        QCOMPARE(w->txtView->text(), QStringLiteral("60"));
-        QCOMPARE(w->txtZoom->text(), QStringLiteral("1.5"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("60"));
+        QCOMPARE(control<QLineEdit>(w, "txtRot")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "txtARGP")->text(), QStringLiteral("270"));
+        QCOMPARE(control<QLineEdit>(w, "txtView")->text(), QStringLiteral("60"));
+        QCOMPARE(control<QLineEdit>(w, "txtZoom")->text(), QStringLiteral("1.5"));
         // Bars that already stood at their reset value ran no handler: txtE keeps "0.00".
-        QCOMPARE(w->txtE->text(), QStringLiteral("0.00"));
-        QCOMPARE(w->txtPeriE->text(), QStringLiteral("800"));
+        QCOMPARE(control<QLineEdit>(w, "txtE")->text(), QStringLiteral("0.00"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeriE")->text(), QStringLiteral("800"));
         QCOMPARE(s.KmScale, 50.0 / 6371);
         QCOMPARE(s.PlanetDrawRadius, 50.0);
         QCOMPARE(s.SemiMajorAxis, 8271.0);
         QVERIFY(std::fabs(s.Eccentricity - 1300.0 / 8271) < 1e-12);
-        QCOMPARE(w->lblOutput[0]->text().left(16), QStringLiteral("Period =  125 Mi"));
+        QCOMPARE(outputLabel(w, 0)->text().left(16), QStringLiteral("Period =  125 Mi"));
         QCOMPARE(s.SatAngleDeg, 270.0);
         QCOMPARE(s.StepDirection, 1);
         QCOMPARE(s.RedrawEnabled, 1);
-        QVERIFY(w->tmrSat->isActive());
-        QVERIFY(!w->tmrES2->isActive() && !w->tmrSunSynch->isActive());
-        QVERIFY(!w->btnPause->isHidden());
-        QCOMPARE(w->lblOutput[10]->toolTip(), kAnomalyTip);
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive() &&
+                !control<QTimer>(w, "tmrSunSynch")->isActive());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
+        QCOMPARE(outputLabel(w, 10)->toolTip(), kAnomalyTip);
     }
 
     // ZoomFactor: 1.2 when the zoom bar already stood at 15 (no handler runs; the view keeps
@@ -75,12 +79,12 @@ private slots:
         auto w = startedWindow();
         SimulationState& s = w->state();
         QVERIFY(std::fabs(s.ZoomFactor - 1.5) < 1e-9); // 12 -> 15 at start-up
-        w->sclLR->setValue(10);
+        control<QScrollBar>(w, "sclLR")->setValue(10);
         const float panned = w->orbitsSurface().ScaleLeft();
         w->ResetOrbit();
         QCOMPARE(s.ZoomFactor, 1.2);
         QCOMPARE(w->orbitsSurface().ScaleLeft(), panned);
-        w->sclZoom->setValue(10);
+        control<QScrollBar>(w, "sclZoom")->setValue(10);
         w->ResetOrbit();
         QVERIFY(std::fabs(s.ZoomFactor - 1.5) < 1e-9);
         QVERIFY(std::fabs(w->orbitsSurface().ScaleLeft() + 400 / 1.5) < 1e-3);
@@ -90,34 +94,34 @@ private slots:
     void resetAfterChanges() {
         auto w = startedWindow();
         SimulationState& s = w->state();
-        w->sclE->setValue(30);
-        w->sclIncl->setValue(10);
-        w->txtIncl->setText(QStringLiteral("12.5"));
-        w->sclRot->setValue(45);
-        w->sclView->setValue(-20);
-        w->sclPeri->setValue(100);
+        control<QScrollBar>(w, "sclE")->setValue(30);
+        control<QScrollBar>(w, "sclIncl")->setValue(10);
+        control<QLineEdit>(w, "txtIncl")->setText(QStringLiteral("12.5"));
+        control<QScrollBar>(w, "sclRot")->setValue(45);
+        control<QScrollBar>(w, "sclView")->setValue(-20);
+        control<QScrollBar>(w, "sclPeri")->setValue(100);
         w->btnPause_Click();
-        w->tmrES2->start();
-        w->lblOutput[10]->setToolTip(QStringLiteral("Days"));
+        control<QTimer>(w, "tmrES2")->start();
+        outputLabel(w, 10)->setToolTip(QStringLiteral("Days"));
         s.DisplayMode = QStringLiteral("ES2");
         s.PlanetOrbitAngleDeg = 33;
         s.PlanetCenterX = 120;
         w->ResetOrbit();
         QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
-        QCOMPARE(w->txtE->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtIncl->text(), QStringLiteral("60"));
-        QCOMPARE(w->txtRot->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtView->text(), QStringLiteral("60"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("600"));
-        QCOMPARE(w->txtApo->text(), QStringLiteral("3200"));
+        QCOMPARE(control<QLineEdit>(w, "txtE")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("60"));
+        QCOMPARE(control<QLineEdit>(w, "txtRot")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(w, "txtView")->text(), QStringLiteral("60"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
         QCOMPARE(s.PlanetOrbitAngleDeg, 0.0);
         QCOMPARE(s.PlanetCenterX, 0.0);
         QCOMPARE(s.SatAngleDeg, 270.0);
-        QVERIFY(w->tmrSat->isActive());
-        QVERIFY(!w->tmrES2->isActive());
-        QVERIFY(!w->btnPause->isHidden());
-        QCOMPARE(w->lblOutput[10]->toolTip(), kAnomalyTip);
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
+        QCOMPARE(outputLabel(w, 10)->toolTip(), kAnomalyTip);
     }
 
     // Every planet: its row, its banner, its mark alone, the reset, a globe from 0.
@@ -133,7 +137,7 @@ private slots:
         const PlanetRow& p = kPlanetCatalogue[row];
         if (row == kEarthRow) w->mnEarth_Click(); // Earth is checked at start: unmark it first
         s.PlanetRotDeg = 123;
-        w->sclPeri->setValue(50);
+        control<QScrollBar>(w, "sclPeri")->setValue(50);
         QMetaObject::invokeMethod(w.get(), (QByteArray(p.menuItem) + "_Click").constData());
         QList<bool> expected(5, false);
         expected[row] = true;
@@ -143,9 +147,10 @@ private slots:
         QCOMPARE(s.PlanetMu, p.mu);
         QCOMPARE(s.KmScale, 50.0 / p.radius);
         QVERIFY(std::fabs(s.PlanetDrawRadius - 50) < 1e-9);
-        QCOMPARE(w->lblPlanet->text(), planetBanner(s));
-        QVERIFY(w->lblPlanet->text().startsWith(QString::fromLatin1(p.name) + ":"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("600"));
+        QCOMPARE(control<QLabel>(w, "lblPlanet")->text(), planetBanner(s));
+        QVERIFY(
+            control<QLabel>(w, "lblPlanet")->text().startsWith(QString::fromLatin1(p.name) + ":"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
         QCOMPARE(s.SemiMajorAxis, p.radius + 1900.0);
         QCOMPARE(s.PlanetRotDeg, 0.0);
         QCOMPARE(s.SatAngleDeg, 270.0);
@@ -156,7 +161,7 @@ private slots:
         auto w = startedWindow();
         w->mnJupiter_Click();
         QCOMPARE(w->state().KmScale, 50.0 / 69911);
-        QCOMPARE(w->lblPlanet->text(),
+        QCOMPARE(control<QLabel>(w, "lblPlanet")->text(),
                  QStringLiteral("Jupiter:  Radius = 69911 km, Tilt = 3.12 deg, Day = 9.9 hours"));
     }
 
@@ -165,27 +170,27 @@ private slots:
         auto w = startedWindow();
         SimulationState& s = w->state();
         w->mnMars_Click();
-        w->sclPeri->setValue(50);
+        control<QScrollBar>(w, "sclPeri")->setValue(50);
         s.SatAngleDeg = 42;
         s.PlanetRotDeg = 77;
-        const QString banner = w->lblPlanet->text();
+        const QString banner = control<QLabel>(w, "lblPlanet")->text();
         w->mnMars_Click();
         QCOMPARE(marks(*w), QList<bool>(5, false));
         QCOMPARE(s.PlanetName, QStringLiteral("Mars"));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("5000"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("5000"));
         QCOMPARE(s.SatAngleDeg, 42.0);
         QCOMPARE(s.PlanetRotDeg, 77.0);
-        QCOMPARE(w->lblPlanet->text(), banner);
+        QCOMPARE(control<QLabel>(w, "lblPlanet")->text(), banner);
         w->mnMars_Click();
         QCOMPARE(marks(*w), QList<bool>({false, false, false, true, false}));
-        QCOMPARE(w->txtPeri->text(), QStringLiteral("600"));
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
         QCOMPARE(s.SatAngleDeg, 270.0);
         QCOMPARE(s.PlanetRotDeg, 0.0);
         // Through the menu, as a user clicks it.
-        w->mnVenus->trigger();
+        control<QAction>(w, "mnVenus")->trigger();
         QCOMPARE(marks(*w), QList<bool>({false, true, false, false, false}));
         QCOMPARE(s.PlanetName, QStringLiteral("Venus"));
-        w->mnVenus->trigger();
+        control<QAction>(w, "mnVenus")->trigger();
         QCOMPARE(marks(*w), QList<bool>(5, false));
         QCOMPARE(s.PlanetName, QStringLiteral("Venus"));
     }

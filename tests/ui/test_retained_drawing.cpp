@@ -3,6 +3,7 @@
 // and one redrawing everything at every step; after every tick both show the same pixels and
 // the same readouts.
 
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/picture_box.h"
 
@@ -32,9 +33,32 @@ QString firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
+// A change of the slider by `steps`, as its arrows or a drag would make it.
+std::function<void(MainWindow&)> nudge(const char* slider, int steps) {
+    return [slider, steps](MainWindow& w) {
+        auto* bar = control<QScrollBar>(w, slider);
+        bar->setValue(bar->value() + steps);
+    };
+}
+
+// What the comparison reads of a window, found once by name.
+struct Shown {
+    explicit Shown(const MainWindow& w)
+        : orbits(control<PictureBox>(w, "picOrbits")), demo(control<PictureBox>(w, "picDemo")),
+          marker(control<QLabel>(w, "lblSat")) {
+        for (int i = 0; i < 17; ++i)
+            readouts[i] = outputLabel(w, i);
+    }
+    PictureBox* orbits;
+    PictureBox* demo;
+    QLabel* marker;
+    QLabel* readouts[17];
+};
+
 struct Pair {
     std::unique_ptr<MainWindow> kept = support::startedWindow();
     std::unique_ptr<MainWindow> fresh = support::startedWindow();
+    Shown keptShows{*kept}, freshShows{*fresh};
     Pair() { fresh->setRetainedDrawing(false); }
     void both(const std::function<void(MainWindow&)>& f) {
         f(*kept);
@@ -42,22 +66,22 @@ struct Pair {
     }
     // Empty when both show the same.
     QString difference() const {
-        QString d = firstDifference(kept->picOrbits->surface().image(),
-                                    fresh->picOrbits->surface().image());
+        const Shown& k = keptShows;
+        const Shown& f = freshShows;
+        QString d = firstDifference(k.orbits->surface().image(), f.orbits->surface().image());
         if (!d.isEmpty()) return QStringLiteral("picOrbits ") + d;
-        d = firstDifference(kept->picDemo->surface().image(), fresh->picDemo->surface().image());
+        d = firstDifference(k.demo->surface().image(), f.demo->surface().image());
         if (!d.isEmpty()) return QStringLiteral("picDemo ") + d;
         for (int i = 0; i < 17; ++i)
-            if (kept->lblOutput[i]->text() != fresh->lblOutput[i]->text())
-                return kept->lblOutput[i]->text() + QStringLiteral(" against ") +
-                       fresh->lblOutput[i]->text();
+            if (k.readouts[i]->text() != f.readouts[i]->text())
+                return k.readouts[i]->text() + QStringLiteral(" against ") + f.readouts[i]->text();
         if (kept->state().PlanetRotDeg != fresh->state().PlanetRotDeg)
             return QStringLiteral("globe rotation differs");
         // The pace the orbit drawing leaves (its last ring sample), kept with the layers.
         if (kept->state().SecondsPerDegree != fresh->state().SecondsPerDegree ||
             kept->state().AngularRateDeg != fresh->state().AngularRateDeg)
             return QStringLiteral("pace differs");
-        if (kept->lblSat->pos() != fresh->lblSat->pos()) return QStringLiteral("marker differs");
+        if (k.marker->pos() != f.marker->pos()) return QStringLiteral("marker differs");
         return {};
     }
 };
@@ -118,26 +142,29 @@ private slots:
             if (mode == QLatin1String("Time Standards")) w.mnTimeStandards_Click();
         });
         QVERIFY2(p.difference().isEmpty(), qPrintable(p.difference()));
-        QCOMPARE(p.kept->picOrbits->surface().devicePixelRatio(), scale);
+        QCOMPARE(control<PictureBox>(p.kept, "picOrbits")->surface().devicePixelRatio(), scale);
 
         // Between the revolutions' ticks: every control that changes the picture.
         const std::vector<std::pair<int, std::function<void(MainWindow&)>>> changes = {
-            {40, [](MainWindow& w) { w.sclIncl->setValue(w.sclIncl->value() + 5); }},
-            {80, [](MainWindow& w) { w.sclView->setValue(w.sclView->value() + 10); }},
-            {120, [](MainWindow& w) { w.sclZoom->setValue(w.sclZoom->value() - 3); }},
-            {160, [](MainWindow& w) { w.sclLR->setValue(w.sclLR->value() + 40); }},
-            {200, [](MainWindow& w) { w.sclUD->setValue(w.sclUD->value() - 30); }},
-            {240, [](MainWindow& w) { w.sclARGP->setValue(w.sclARGP->value() + 15); }},
-            {280, [](MainWindow& w) { w.sclRot->setValue(w.sclRot->value() + 20); }},
-            {320, [](MainWindow& w) { w.sclApo->setValue(w.sclApo->value() + 30); }},
+            {40, nudge("sclIncl", 5)},
+            {80, nudge("sclView", 10)},
+            {120, nudge("sclZoom", -3)},
+            {160, nudge("sclLR", 40)},
+            {200, nudge("sclUD", -30)},
+            {240, nudge("sclARGP", 15)},
+            {280, nudge("sclRot", 20)},
+            {320, nudge("sclApo", 30)},
             {360, [](MainWindow& w) { w.btnReverse_Click(); }},
             {400, [](MainWindow& w) { w.btnNext2_Click(); }},
-            {440, [](MainWindow& w) { w.sclE->setValue(w.sclE->value() + 20); }},
-            {480, [](MainWindow& w) { w.sclViewD->setValue(w.sclViewD->value() - 20); }},
-            {520, [](MainWindow& w) { w.txtView->setText(QStringLiteral("-75")); }},
+            {440, nudge("sclE", 20)},
+            {480, nudge("sclViewD", -20)},
+            {520,
+             [](MainWindow& w) {
+                 control<QLineEdit>(w, "txtView")->setText(QStringLiteral("-75"));
+             }},
             {560, [](MainWindow& w) { w.mnMars_Click(); }},
             {600, [](MainWindow& w) { w.btnAdvance_Click(); }},
-            {640, [](MainWindow& w) { w.sclPeri->setValue(w.sclPeri->value() + 10); }},
+            {640, nudge("sclPeri", 10)},
             {680, [](MainWindow& w) { w.mnViewSatellite_Click(); }},
         };
         std::size_t next = 0;
@@ -167,10 +194,11 @@ private slots:
         w->btnPause_Click();
         w->show();
         PaintCounter counter;
-        for (QWidget* over :
-             {static_cast<QWidget*>(w->sclUD), static_cast<QWidget*>(w->sclLR),
-              static_cast<QWidget*>(w->Command1), static_cast<QWidget*>(w->lblPlanet),
-              static_cast<QWidget*>(w->picOrbits)})
+        for (QWidget* over : {static_cast<QWidget*>(control<QScrollBar>(w, "sclUD")),
+                              static_cast<QWidget*>(control<QScrollBar>(w, "sclLR")),
+                              static_cast<QWidget*>(control<QPushButton>(w, "Command1")),
+                              static_cast<QWidget*>(control<QLabel>(w, "lblPlanet")),
+                              static_cast<QWidget*>(control<PictureBox>(w, "picOrbits"))})
             over->installEventFilter(&counter);
         auto flush = [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

@@ -3,6 +3,7 @@
 
 #include "model/satellite_motion.h"
 #include "model/step_pacing.h"
+#include "support/controls.h"
 #include "ui/main_window.h"
 
 #include <QAction>
@@ -39,15 +40,16 @@ Revolution revolve(MainWindow& w, double maxDelayMs) {
     while (r.degrees < 360) {
         const double ideal = 4 * orbitSecondsAt(w.currentOrbit(), s.SatAngleDeg) / s.SpeedFactor;
         if (w.comingStepDegrees() == 1)
-            r.worstIntervalError =
-                std::max(r.worstIntervalError, std::fabs(w.tmrSat->interval() - ideal));
+            r.worstIntervalError = std::max(
+                r.worstIntervalError, std::fabs(control<QTimer>(w, "tmrSat")->interval() - ideal));
         double stepMs = 0;
         for (int j = 0; j < w.comingStepDegrees(); ++j)
             stepMs += 4 * orbitSecondsAt(w.currentOrbit(), s.SatAngleDeg + j) / s.SpeedFactor;
         r.idealMs += stepMs;
         r.shortestStepMs = std::min(r.shortestStepMs, stepMs);
         seed = seed * 1103515245u + 12345u;
-        now += w.tmrSat->interval() + maxDelayMs * ((seed >> 16) % 1000) / 1000.0;
+        now +=
+            control<QTimer>(w, "tmrSat")->interval() + maxDelayMs * ((seed >> 16) % 1000) / 1000.0;
         r.degrees += w.comingStepDegrees();
         w.tmrSat_Timer();
         ++r.ticks;
@@ -79,7 +81,8 @@ private slots:
     void revolutionKeepsTheTrueTime() {
         QFETCH(QString, orbit);
         auto w = startedWindow();
-        if (orbit == QLatin1String("circular")) w->sclApo->setValue(6); // 600 x 600 km
+        if (orbit == QLatin1String("circular"))
+            control<QScrollBar>(w, "sclApo")->setValue(6); // 600 x 600 km
         if (orbit == QLatin1String("Molniya")) w->mnMoly_Click();
         SimulationState& s = w->state();
         const double period = 4 * s.PeriodSec;
@@ -100,7 +103,8 @@ private slots:
     // 10 ms a step covers several degrees, and the globe turns as far as at 1x.
     void sixteenTimesFaster() {
         auto w = startedWindow();
-        w->sclApo->setValue(6); // 16 s a degree: 4 ms at 16x, so three degrees a step
+        control<QScrollBar>(w, "sclApo")
+            ->setValue(6); // 16 s a degree: 4 ms at 16x, so three degrees a step
         SimulationState& s = w->state();
         s.SatAngleDeg = 0;
         const double rot0 = s.PlanetRotDeg;
@@ -125,7 +129,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(turnAt16).arg(turnAt1)));
 
         // The eccentric default orbit at 16x: several degrees a step near the periapsis only.
-        w->sclApo->setValue(32);
+        control<QScrollBar>(w, "sclApo")->setValue(32);
         const Revolution e = revolve(*w, 2);
         QVERIFY(e.shortestStepMs >= 10);
         QVERIFY(std::fabs(e.wallMs / e.idealMs - 1) < 0.005);
@@ -137,10 +141,12 @@ private slots:
     void firstStepAfterStartUp() {
         auto w = startedWindow();
         const SimulationState& s = w->state();
-        QVERIFY(w->tmrSat->isActive());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
         const double ideal = 4 * orbitSecondsAt(w->currentOrbit(), s.SatAngleDeg);
-        QVERIFY2(std::fabs(w->tmrSat->interval() - ideal) <= 1,
-                 qPrintable(QStringLiteral("%1 against %2").arg(w->tmrSat->interval()).arg(ideal)));
+        QVERIFY2(std::fabs(control<QTimer>(w, "tmrSat")->interval() - ideal) <= 1,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(control<QTimer>(w, "tmrSat")->interval())
+                                .arg(ideal)));
     }
 
     // View > Speed: one checked item, 1x at start; [ and ] step through the list and stop at
@@ -152,29 +158,31 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor"));
         auto checked = [&] {
             QStringList names;
-            for (QAction* a : w->mnSpeed->actions())
+            for (QAction* a : control<QMenu>(w, "mnSpeed")->actions())
                 if (a->isChecked()) names << a->objectName();
             return names;
         };
         QCOMPARE(checked(), QStringList{QStringLiteral("mnSpeed1")});
-        QCOMPARE(w->mnSpeedSlower->shortcut(), QKeySequence(QStringLiteral("[")));
-        QCOMPARE(w->mnSpeedFaster->shortcut(), QKeySequence(QStringLiteral("]")));
+        QCOMPARE(control<QAction>(w, "mnSpeedSlower")->shortcut(),
+                 QKeySequence(QStringLiteral("[")));
+        QCOMPARE(control<QAction>(w, "mnSpeedFaster")->shortcut(),
+                 QKeySequence(QStringLiteral("]")));
 
         w->findChild<QAction*>(QStringLiteral("mnSpeed4"))->trigger();
         QCOMPARE(s.SpeedFactor, 4.0);
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor \u2014 4\u00D7"));
         QCOMPARE(checked(), QStringList{QStringLiteral("mnSpeed4")});
-        QVERIFY(w->tmrSat->isActive());
-        QVERIFY(std::fabs(w->tmrSat->interval() -
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(std::fabs(control<QTimer>(w, "tmrSat")->interval() -
                           orbitSecondsAt(w->currentOrbit(), s.SatAngleDeg)) <= 1);
 
-        w->mnSpeedFaster->trigger();
-        w->mnSpeedFaster->trigger();
-        w->mnSpeedFaster->trigger(); // already the fastest
+        control<QAction>(w, "mnSpeedFaster")->trigger();
+        control<QAction>(w, "mnSpeedFaster")->trigger();
+        control<QAction>(w, "mnSpeedFaster")->trigger(); // already the fastest
         QCOMPARE(s.SpeedFactor, 16.0);
         QCOMPARE(checked(), QStringList{QStringLiteral("mnSpeed16")});
         for (int i = 0; i < 7; ++i)
-            w->mnSpeedSlower->trigger();
+            control<QAction>(w, "mnSpeedSlower")->trigger();
         QCOMPARE(s.SpeedFactor, 0.25);
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor \u2014 \u00BC\u00D7"));
         QCOMPARE(checked(), QStringList{QStringLiteral("mnSpeed025")});
@@ -183,8 +191,8 @@ private slots:
 
         // Paused, a change of speed does not start the satellite.
         w->btnPause_Click();
-        w->mnSpeedFaster->trigger();
-        QVERIFY(!w->tmrSat->isActive());
+        control<QAction>(w, "mnSpeedFaster")->trigger();
+        QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor \u2014 \u00BD\u00D7"));
     }
 

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -23,13 +24,13 @@ namespace {
 // drawn inclination 60 - 23.45 = 36.55 degrees, node 0.
 std::unique_ptr<MainWindow> circularFaceOn() {
     auto w = startedWindow();
-    w->sclApo->setValue(6);
-    w->sclView->setValue(0);
+    control<QScrollBar>(w, "sclApo")->setValue(6);
+    control<QScrollBar>(w, "sclView")->setValue(0);
     return w;
 }
 
 QColor markerColour(const MainWindow& w) {
-    return w.lblSat->palette().color(QPalette::Window);
+    return control<QLabel>(w, "lblSat")->palette().color(QPalette::Window);
 }
 
 // Moves the satellite to `angle` with one tick.
@@ -49,18 +50,18 @@ private slots:
         auto w = startedWindow();
         SimulationState& s = w->state();
         QCOMPARE(s.SatAngleDeg, 270.0);
-        QVERIFY(w->tmrSat->isActive());
-        QCOMPARE(w->tmrSat->timerType(), Qt::PreciseTimer);
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QCOMPARE(control<QTimer>(w, "tmrSat")->timerType(), Qt::PreciseTimer);
         w->tmrSat_Timer();
         QCOMPARE(s.SatAngleDeg, 271.0);
-        QCOMPARE(w->lblOutput[10]->text(), QStringLiteral("True Anomaly = 91 Degrees"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("True Anomaly = 91 Degrees"));
         // r = a(1 - e^2) / (1 + e cos 91°) with a = 8271, e = 1300 / 8271: 8088.9 km, so
         // 1717 km above the surface.
-        QCOMPARE(w->lblOutput[11]->text(), QStringLiteral("Altitude = 1717 km"));
+        QCOMPARE(outputLabel(w, 11)->text(), QStringLiteral("Altitude = 1717 km"));
         // Total energy -mu / 2a = -398600 / 16542 = -24.1 MJ/kg.
-        QCOMPARE(w->lblTE->text(), QStringLiteral("Total = -24.1"));
-        QVERIFY(w->lblOutput[12]->text().startsWith(QStringLiteral("RA = ")));
-        QVERIFY(!w->lblSat->isHidden());
+        QCOMPARE(control<QLabel>(w, "lblTE")->text(), QStringLiteral("Total = -24.1"));
+        QVERIFY(outputLabel(w, 12)->text().startsWith(QStringLiteral("RA = ")));
+        QVERIFY(!control<QLabel>(w, "lblSat")->isHidden());
     }
 
     // The position angle wraps at 360 and -360; a tick and Advance step forward, Reverse back.
@@ -95,10 +96,10 @@ private slots:
         // A negative angle is the same position as angle + 360: the same readouts.
         s.SatAngleDeg = -31;
         w->btnAdvance_Click();
-        const QString at = w->lblOutput[10]->text();
+        const QString at = outputLabel(w, 10)->text();
         s.SatAngleDeg = 329;
         w->btnAdvance_Click();
-        QCOMPARE(w->lblOutput[10]->text(), at);
+        QCOMPARE(outputLabel(w, 10)->text(), at);
         QCOMPARE(s.StepDirection, 1);
         w->btnPlay_Click();
         QCOMPARE(s.StepDirection, 1);
@@ -113,8 +114,8 @@ private slots:
         const double spin = s.PeriodHours / s.PlanetDayHours;
         for (int i = 0; i < 360; ++i) {
             w->tmrSat_Timer();
-            QCOMPARE(w->tmrSat->interval(), 64); // 4 * 5792 / 360 = 64.4 ms
-            QCOMPARE(w->lblOutput[9]->text(), QStringLiteral("Velocity = 7.6 km/sec"));
+            QCOMPARE(control<QTimer>(w, "tmrSat")->interval(), 64); // 4 * 5792 / 360 = 64.4 ms
+            QCOMPARE(outputLabel(w, 9)->text(), QStringLiteral("Velocity = 7.6 km/sec"));
             QVERIFY(std::fabs(s.SpinPerStepDeg - spin) < 1e-12);
         }
     }
@@ -123,14 +124,14 @@ private slots:
     // the period (each interval rounded to whole ms, so at most 0.5 ms off per step).
     void eccentricOrbitIsPacedByKepler() {
         auto w = startedWindow();
-        w->sclApo->setValue(397); // 600 km x 39 700 km, e = 0.74
+        control<QScrollBar>(w, "sclApo")->setValue(397); // 600 km x 39 700 km, e = 0.74
         SimulationState& s = w->state();
         QVERIFY(s.Eccentricity > 0.7);
         double total = 0;
         int fastest = 65535, slowest = 0;
         for (int i = 0; i < 360; ++i) {
             w->tmrSat_Timer();
-            const int ms = w->tmrSat->interval();
+            const int ms = control<QTimer>(w, "tmrSat")->interval();
             total += ms;
             fastest = std::min(fastest, ms);
             slowest = std::max(slowest, ms);
@@ -146,21 +147,22 @@ private slots:
     void markerHidesAndDims() {
         auto w = circularFaceOn();
         tickTo(*w, 180);
-        QVERIFY(w->lblSat->isHidden());
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
         tickTo(*w, 0);
-        QVERIFY(!w->lblSat->isHidden());
+        QVERIFY(!control<QLabel>(w, "lblSat")->isHidden());
         QCOMPARE(markerColour(*w), QColor(127, 127, 127));
         tickTo(*w, 90);
-        QVERIFY(!w->lblSat->isHidden());
+        QVERIFY(!control<QLabel>(w, "lblSat")->isHidden());
         QCOMPARE(markerColour(*w), QColor(255, 255, 255));
         // At 90 the satellite is at (0, 54.7) from the centre: top-left corner 2 left of and 2
         // above it, in pixels of the zoom-1.5 view.
         const DrawingSurface& v = w->orbitsSurface();
         const double r = 6971.0 * 50 / 6371;
-        QCOMPARE(w->lblSat->size(), QSize(5, 5));
-        QVERIFY(std::abs(w->lblSat->x() - qRound(v.toPixelX(-2))) <= 1);
-        QVERIFY(std::abs(w->lblSat->y() - qRound(v.toPixelY(r + 2))) <= 1);
-        QCOMPARE(w->lblSat->parentWidget(), static_cast<QWidget*>(w->picOrbits));
+        QCOMPARE(control<QLabel>(w, "lblSat")->size(), QSize(5, 5));
+        QVERIFY(std::abs(control<QLabel>(w, "lblSat")->x() - qRound(v.toPixelX(-2))) <= 1);
+        QVERIFY(std::abs(control<QLabel>(w, "lblSat")->y() - qRound(v.toPixelY(r + 2))) <= 1);
+        QCOMPARE(control<QLabel>(w, "lblSat")->parentWidget(),
+                 static_cast<QWidget*>(control<PictureBox>(w, "picOrbits")));
     }
 
     // The shadow test does not depend on the view tilt: edge-on, every angle shown in both
@@ -171,12 +173,13 @@ private slots:
             QMap<int, bool> grey; // visible angles only
             for (int angle = 0; angle < 360; angle += 2) {
                 tickTo(*w, angle);
-                if (!w->lblSat->isHidden()) grey[angle] = markerColour(*w) == QColor(127, 127, 127);
+                if (!control<QLabel>(w, "lblSat")->isHidden())
+                    grey[angle] = markerColour(*w) == QColor(127, 127, 127);
             }
             return grey;
         };
         const QMap<int, bool> faceOn = greyByAngle();
-        w->sclView->setValue(90);
+        control<QScrollBar>(w, "sclView")->setValue(90);
         const QMap<int, bool> edgeOn = greyByAngle();
         int compared = 0, grey = 0;
         for (auto it = faceOn.begin(); it != faceOn.end(); ++it) {
@@ -194,55 +197,64 @@ private slots:
         auto w = circularFaceOn();
         w->mnViewSatellite_Click();
         QCOMPARE(w->state().SatelliteShown, 0);
-        QVERIFY(w->lblSat->isHidden());
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
         tickTo(*w, 90);
-        QVERIFY(w->lblSat->isHidden());
-        const QString before = w->lblOutput[10]->text();
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
+        const QString before = outputLabel(w, 10)->text();
         w->btnAdvance_Click();
-        QVERIFY(w->lblSat->isHidden());
-        QVERIFY(w->lblOutput[10]->text() != before);
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
+        QVERIFY(outputLabel(w, 10)->text() != before);
         w->btnReverse_Click();
         w->btnPlay_Click();
-        QVERIFY(w->lblSat->isHidden());
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
         w->mnViewSatellite_Click();
         w->tmrSat_Timer();
-        QVERIFY(!w->lblSat->isHidden());
+        QVERIFY(!control<QLabel>(w, "lblSat")->isHidden());
     }
 
     // Play and Pause swap places and start and stop the timer of the mode.
     void playAndPause() {
         auto w = startedWindow();
         w->btnPause_Click();
-        QVERIFY(!w->tmrSat->isActive());
-        QVERIFY(w->btnPause->isHidden());
-        QVERIFY(!w->btnPlay->isHidden());
-        // While paused the marker stays where the last step put it, whatever is redrawn.
-        const QPoint at = w->lblSat->pos();
-        w->sclIncl->setValue(20);
-        w->sclZoom->setValue(10);
-        QCOMPARE(w->lblSat->pos(), at);
+        QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(control<QToolButton>(w, "btnPause")->isHidden());
+        QVERIFY(!control<QToolButton>(w, "btnPlay")->isHidden());
+        // While paused the satellite does not move on, whatever is redrawn: its angle and the
+        // clock stay, while the marker and the readouts follow the orbit drawn anew.
+        SimulationState& s = w->state();
+        const QPoint at = control<QLabel>(w, "lblSat")->pos();
+        const double angle = s.SatAngleDeg, time = s.SimTimeSec;
+        const QString dec = outputLabel(w, 13)->text();
+        control<QScrollBar>(w, "sclIncl")->setValue(20);
+        QCoreApplication::sendPostedEvents(); // the refresh after the handler
+        QCOMPARE(s.SatAngleDeg, angle);
+        QCOMPARE(s.SimTimeSec, time);
+        QVERIFY(control<QLabel>(w, "lblSat")->pos() != at);
+        QVERIFY(outputLabel(w, 13)->text() != dec);
+        control<QScrollBar>(w, "sclZoom")->setValue(10);
+        QCOMPARE(s.SimTimeSec, time);
         w->btnPlay_Click();
-        QVERIFY(w->tmrSat->isActive());
-        QVERIFY(w->btnPlay->isHidden());
-        QVERIFY(!w->btnPause->isHidden());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(control<QToolButton>(w, "btnPlay")->isHidden());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
         // A second Play changes nothing.
         w->btnPlay_Click();
-        QVERIFY(w->btnPlay->isHidden());
-        QVERIFY(!w->btnPause->isHidden());
+        QVERIFY(control<QToolButton>(w, "btnPlay")->isHidden());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
 
         // In the sun-relative modes Play runs their timer instead and hides the marker.
         w->state().DisplayMode = QStringLiteral("ES2");
         w->btnPlay_Click();
-        QVERIFY(!w->tmrSat->isActive());
-        QVERIFY(w->tmrES2->isActive());
-        QVERIFY(w->lblSat->isHidden());
+        QVERIFY(!control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(control<QLabel>(w, "lblSat")->isHidden());
         w->btnPause_Click();
-        QVERIFY(!w->tmrES2->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
         w->state().DisplayMode = QStringLiteral("SunSynch");
         w->btnPlay_Click();
-        QVERIFY(w->tmrSunSynch->isActive());
+        QVERIFY(control<QTimer>(w, "tmrSunSynch")->isActive());
         w->btnPause_Click();
-        QVERIFY(!w->tmrSunSynch->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrSunSynch")->isActive());
     }
 
     // Advance and Reverse step the planet in "ES2" and "SunSynch", nothing in "Tutorial".

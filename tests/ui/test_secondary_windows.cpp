@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/ground_track_window.h"
 #include "ui/main_window.h"
@@ -35,10 +36,10 @@ private slots:
         QWidget* inside = nullptr;
         if (window == QLatin1String("frmUserGuide")) {
             w->mnUserGuide_Click();
-            win = w->frmUserGuide.data();
+            win = w->openWindow("frmUserGuide");
             inside = static_cast<UserGuideWindow*>(win.data())->txtHelp;
         } else {
-            w->mnGroundTrack->trigger();
+            control<QAction>(w, "mnGroundTrack")->trigger();
             win = w->findChild<GroundTrackWindow*>(window);
             inside = static_cast<GroundTrackWindow*>(win.data())->picGroundTrack;
         }

@@ -1,6 +1,7 @@
 // The three rows of the Orbit Shape group after one of them calculates: the other rows show the
 // orbit drawn, as its readouts give it, without running their handlers.
 #include "model/number_text.h"
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 
@@ -15,12 +16,6 @@
 using namespace support;
 
 namespace {
-
-template <typename T> T* control(const MainWindow& w, const char* name) {
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 void typeInto(QLineEdit* box, const QString& text) {
     box->selectAll();
@@ -94,15 +89,15 @@ private slots:
         auto w = startedWindow();
         QHash<QString, QString> before;
         for (const BoxReadout& r : kRows)
-            before[r.box] = control<QLineEdit>(*w, r.box)->text();
+            before[r.box] = control<QLineEdit>(w, r.box)->text();
         for (int i = 0; i < typed.size(); i += 2) {
-            typeInto(control<QLineEdit>(*w, typed[i].toLatin1()), typed[i + 1]);
+            typeInto(control<QLineEdit>(w, typed[i].toLatin1()), typed[i + 1]);
             before[typed[i]] = typed[i + 1];
         }
         if (calculate.startsWith(u"btn"))
-            control<QPushButton>(*w, calculate.toLatin1())->click();
+            control<QPushButton>(w, calculate.toLatin1())->click();
         else
-            QTest::keyClick(control<QLineEdit>(*w, calculate.toLatin1()), Qt::Key_Return);
+            QTest::keyClick(control<QLineEdit>(w, calculate.toLatin1()), Qt::Key_Return);
 
         QCOMPARE(w->state().ShapeInputMode, mode); // no other row's handler ran
         QHash<QString, QString> want = before;
@@ -110,7 +105,7 @@ private slots:
             want[expected[i]] = expected[i + 1];
         const QStringList labels = labelTexts(*w);
         for (const BoxReadout& r : kRows) {
-            const auto* box = control<QLineEdit>(*w, r.box);
+            const auto* box = control<QLineEdit>(w, r.box);
             QCOMPARE(box->text(), want[r.box]);
             if (!expected.contains(QString::fromLatin1(r.box))) continue;
             // The box agrees with its readout, and its slider with the box.
@@ -118,7 +113,7 @@ private slots:
                                     formatNumber(box->text().toDouble(), r.pattern) +
                                     QLatin1String(r.unit);
             QVERIFY2(labels.contains(readout), qPrintable(readout));
-            QCOMPARE(control<QScrollBar>(*w, r.slider)->value(),
+            QCOMPARE(control<QScrollBar>(w, r.slider)->value(),
                      qRound(box->text().toDouble() * r.stepsPerUnit));
         }
         // Calculating again from any row keeps the orbit, to the rounding of the boxes (whole km,
@@ -126,7 +121,7 @@ private slots:
         const double a = w->state().SemiMajorAxis;
         for (const char* button : {"btnApsisCalculate", "btnECalculate", "btnAxisCalculate"}) {
             if (expected.isEmpty()) break;
-            control<QPushButton>(*w, button)->click();
+            control<QPushButton>(w, button)->click();
             QVERIFY2(std::fabs(w->state().SemiMajorAxis - a) < a * 1e-3, button);
         }
     }
@@ -135,18 +130,18 @@ private slots:
     // third row follows.
     void rejectedTextStays() {
         auto w = startedWindow();
-        auto* apo = control<QLineEdit>(*w, "txtApo");
-        auto* peri = control<QLineEdit>(*w, "txtPeri");
+        auto* apo = control<QLineEdit>(w, "txtApo");
+        auto* peri = control<QLineEdit>(w, "txtPeri");
         const QString periBefore = peri->text();
         typeInto(apo, QStringLiteral("3200 km?"));
         QTest::keyClick(apo, Qt::Key_Return);
         QVERIFY(apo->property("invalid").toBool());
-        typeInto(control<QLineEdit>(*w, "txtE"), QStringLiteral("0.3"));
-        QTest::keyClick(control<QLineEdit>(*w, "txtE"), Qt::Key_Return);
+        typeInto(control<QLineEdit>(w, "txtE"), QStringLiteral("0.3"));
+        QTest::keyClick(control<QLineEdit>(w, "txtE"), Qt::Key_Return);
         QCOMPARE(apo->text(), QStringLiteral("3200 km?"));
         QVERIFY(apo->property("invalid").toBool());
         QCOMPARE(peri->text(), periBefore);
-        QVERIFY(control<QLineEdit>(*w, "txtSMajAxis")->text() != QStringLiteral("8000"));
+        QVERIFY(control<QLineEdit>(w, "txtSMajAxis")->text() != QStringLiteral("8000"));
     }
 };
 

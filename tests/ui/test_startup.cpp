@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -34,16 +35,16 @@ struct Snapshot {
 Snapshot snapshot(MainWindow& w) {
     return {w.state().DisplayMode,
             w.state().DemoName,
-            w.txtIncl->text(),
-            w.txtView->text(),
-            w.txtPeri->text(),
-            w.txtApo->text(),
-            w.lblOutput[0]->text(),
+            control<QLineEdit>(w, "txtIncl")->text(),
+            control<QLineEdit>(w, "txtView")->text(),
+            control<QLineEdit>(w, "txtPeri")->text(),
+            control<QLineEdit>(w, "txtApo")->text(),
+            outputLabel(w, 0)->text(),
             w.findChild<QWidget*>("txtHelp")->property("plainText").toString(),
-            w.mnSatelliteTracking->isChecked(),
-            w.mnGeo->isChecked(),
-            w.tmrSat->isActive(),
-            !w.btnPause->isHidden(),
+            control<QAction>(w, "mnSatelliteTracking")->isChecked(),
+            control<QAction>(w, "mnGeo")->isChecked(),
+            control<QTimer>(w, "tmrSat")->isActive(),
+            !control<QToolButton>(w, "btnPause")->isHidden(),
             w.state().SatAngleDeg};
 }
 
@@ -57,40 +58,40 @@ private slots:
     void startupState() {
         MainWindow w;
         // The first tutorial page, shown by Form_Load, is not read again by Form_Activate.
-        const QTextDocument* firstPage = w.txtHelp->document();
+        const QTextDocument* firstPage = control<RichTextPane>(w, "txtHelp")->document();
         w.Form_Activate();
-        QCOMPARE(w.txtHelp->document(), firstPage);
+        QCOMPARE(control<RichTextPane>(w, "txtHelp")->document(), firstPage);
         SimulationState& s = w.state();
-        QVERIFY(w.mnSatelliteTracking->isChecked());
-        QVERIFY(!w.mnTimeStandards->isChecked());
+        QVERIFY(control<QAction>(w, "mnSatelliteTracking")->isChecked());
+        QVERIFY(!control<QAction>(w, "mnTimeStandards")->isChecked());
         QCOMPARE(s.DemoName, QStringLiteral("Demo0"));
         QCOMPARE(s.TutorialHelpFile, QStringLiteral("Help(20).rtf"));
         QCOMPARE(s.DisplayMode, QStringLiteral("ES1"));
         QVERIFY(s.DrawTarget == DrawSurfaceId::picOrbits);
         QCOMPARE(s.SatAngleDeg, 270.0);
-        QCOMPARE(w.txtPeri->text(), QStringLiteral("600"));
-        QCOMPARE(w.txtApo->text(), QStringLiteral("3200"));
-        QCOMPARE(w.txtIncl->text(), QStringLiteral("60"));
-        QCOMPARE(w.txtARGP->text(), QStringLiteral("270"));
-        QCOMPARE(w.txtView->text(), QStringLiteral("60"));
-        QCOMPARE(w.lblOutput[0]->text(), QStringLiteral("Period =  125 Min  (2.08 Hr)"));
-        QCOMPARE(w.lblOutput[3]->text(), QStringLiteral("Semi-Major Axis = 8271 Km"));
-        QVERIFY(w.tmrSat->isActive());
-        QVERIFY(!w.tmrES2->isActive());
-        QVERIFY(!w.tmrSunSynch->isActive());
-        QVERIFY(!w.btnPause->isHidden());
-        QVERIFY(w.btnPlay->isHidden());
-        QVERIFY(w.lblReturnToTutorial->isHidden());
-        QVERIFY(!w.sclViewD->isHidden());
-        QVERIFY(w.sclRange->isHidden());
+        QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QStringLiteral("600"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("60"));
+        QCOMPARE(control<QLineEdit>(w, "txtARGP")->text(), QStringLiteral("270"));
+        QCOMPARE(control<QLineEdit>(w, "txtView")->text(), QStringLiteral("60"));
+        QCOMPARE(outputLabel(w, 0)->text(), QStringLiteral("Period =  125 Min  (2.08 Hr)"));
+        QCOMPARE(outputLabel(w, 3)->text(), QStringLiteral("Semi-Major Axis = 8271 Km"));
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrES2")->isActive());
+        QVERIFY(!control<QTimer>(w, "tmrSunSynch")->isActive());
+        QVERIFY(!control<QToolButton>(w, "btnPause")->isHidden());
+        QVERIFY(control<QToolButton>(w, "btnPlay")->isHidden());
+        QVERIFY(control<LinkLabel>(w, "lblReturnToTutorial")->isHidden());
+        QVERIFY(!control<QScrollBar>(w, "sclViewD")->isHidden());
+        QVERIFY(control<QScrollBar>(w, "sclRange")->isHidden());
         // Both views hold a drawing, and the help pane the first tutorial page.
-        QVERIFY(nonBlackPixels(w.picDemo->image()) > 1000);
-        QVERIFY(nonBlackPixels(w.picOrbits->image()) > 1000);
+        QVERIFY(nonBlackPixels(control<PictureBox>(w, "picDemo")->image()) > 1000);
+        QVERIFY(nonBlackPixels(control<PictureBox>(w, "picOrbits")->image()) > 1000);
         QVERIFY(!w.findChild<QWidget*>("txtHelp")->property("plainText").toString().isEmpty());
         // The first tick moves the satellite on from the ascending node.
         w.tmrSat_Timer();
         QCOMPARE(s.SatAngleDeg, 271.0);
-        QCOMPARE(w.lblOutput[10]->text(), QStringLiteral("True Anomaly = 91 Degrees"));
+        QCOMPARE(outputLabel(w, 10)->text(), QStringLiteral("True Anomaly = 91 Degrees"));
     }
 
     // The window icon is the desktop icon's own pixels, embedded at the sizes a window uses.
@@ -111,9 +112,9 @@ private slots:
     void laterActivationsKeepTheWork() {
         MainWindow w;
         w.Form_Activate();
-        w.sclPeri->setValue(20);
+        control<QScrollBar>(w, "sclPeri")->setValue(20);
         w.mnGeo_Click(); // a demonstration, with its own orbit
-        w.sclIncl->setValue(30);
+        control<QScrollBar>(w, "sclIncl")->setValue(30);
         w.btnPause_Click();
         w.btnAdvance_Click();
         const Snapshot before = snapshot(w);
@@ -135,8 +136,8 @@ private slots:
         w.show();
         QVERIFY(QMetaObject::invokeMethod(&w, "mnUserGuide_Click"));
         QVERIFY(QMetaObject::invokeMethod(&w, "mnAbout_Click"));
-        QPointer<QWidget> guide = w.frmUserGuide;
-        QPointer<QWidget> about = w.frmAbout;
+        QPointer<QWidget> guide = w.openWindow("frmUserGuide");
+        QPointer<QWidget> about = w.openWindow("frmAbout");
         QVERIFY(guide && guide->isVisible());
         QVERIFY(about && about->isVisible());
         w.close();

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -62,31 +63,31 @@ private slots:
     void typingWaitsForEnter() {
         auto w = startedWindow();
         SimulationState& s = w->state();
-        QVERIFY(w->tmrSat->isActive());
+        QVERIFY(control<QTimer>(w, "tmrSat")->isActive());
         const double apo = s.ApoapsisAlt, a = s.SemiMajorAxis, e = s.Eccentricity;
-        const QString period = w->lblOutput[0]->text();
-        w->txtApo->selectAll();
-        QTest::keyClick(w->txtApo, Qt::Key_Backspace);
+        const QString period = outputLabel(w, 0)->text();
+        control<QLineEdit>(w, "txtApo")->selectAll();
+        QTest::keyClick(control<QLineEdit>(w, "txtApo"), Qt::Key_Backspace);
         for (QChar c : QStringLiteral("36000")) {
-            QTest::keyClick(w->txtApo, c.toLatin1());
+            QTest::keyClick(control<QLineEdit>(w, "txtApo"), c.toLatin1());
             for (int i = 0; i < 3; ++i)
                 w->tmrSat_Timer();
             w->RedrawOrbitView();
             QCOMPARE(s.ApoapsisAlt, apo);
             QCOMPARE(s.SemiMajorAxis, a);
             QCOMPARE(s.Eccentricity, e);
-            QCOMPARE(w->lblOutput[0]->text(), period);
+            QCOMPARE(outputLabel(w, 0)->text(), period);
         }
-        QCOMPARE(w->txtApo->text(), QStringLiteral("36000"));
-        QVERIFY(w->typedValues().isPending(w->txtApo));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("36000"));
+        QVERIFY(w->typedValues().isPending(control<QLineEdit>(w, "txtApo")));
 
         w->state().ShapeInputMode = QStringLiteral("E");
-        QTest::keyClick(w->txtApo, Qt::Key_Return);
-        QVERIFY(!w->typedValues().isPending(w->txtApo));
+        QTest::keyClick(control<QLineEdit>(w, "txtApo"), Qt::Key_Return);
+        QVERIFY(!w->typedValues().isPending(control<QLineEdit>(w, "txtApo")));
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
         QCOMPARE(s.ApoapsisAlt, 36000.0);
-        QCOMPARE(w->sclApo->value(), 360);
-        QCOMPARE(w->txtApo->text(), QStringLiteral("36000"));
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->value(), 360);
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("36000"));
     }
 
     // The slider moves to the nearest step and its handler does not run: the box keeps the
@@ -109,6 +110,30 @@ private slots:
                               << "0.75" << 8;
         QTest::newRow("axis beyond the slider") << "txtSMajAxis"
                                                 << "384400" << 1000;
+        QTest::newRow("apoapsis") << "txtApo"
+                                  << "5049" << 50;
+        QTest::newRow("eccentricity row's periapsis") << "txtPeriE"
+                                                      << "250" << 3;
+        QTest::newRow("semi-minor axis") << "txtSMinAxis"
+                                         << "7000" << 70;
+        QTest::newRow("argp") << "txtARGP"
+                              << "-90" << -90;
+        QTest::newRow("diagram view") << "txtViewD"
+                                      << "30" << 30;
+        QTest::newRow("gmt offset") << "txtRange"
+                                    << "5" << 5;
+    }
+
+    // A slider's value reaches the model through its box: the applied value, not the slider's
+    // steps times their size (13 tenths are 1.3000000000000003).
+    void sliderAppliesThroughItsBox() {
+        auto w = startedWindow();
+        control<QScrollBar>(w, "sclZoom")->setValue(13);
+        QCOMPARE(control<QLineEdit>(w, "txtZoom")->text(), QStringLiteral("1.3"));
+        QVERIFY(w->state().ZoomFactor == 1.3);            // exactly: QCOMPARE of doubles is fuzzy
+        control<QScrollBar>(w, "sclIncl")->setValue(200); // clamped to 180
+        QCOMPARE(control<QLineEdit>(w, "txtIncl")->text(), QStringLiteral("180"));
+        QCOMPARE(w->state().InclDeg, 180.0);
     }
     void sliderFollowsWithoutItsHandler() {
         QFETCH(QString, box);
@@ -129,17 +154,17 @@ private slots:
     void appliedValuesReachTheOrbit() {
         auto w = startedWindow();
         SimulationState& s = w->state();
-        typeInto(w->txtPeriE, QStringLiteral("600"));
-        typeInto(w->txtE, QStringLiteral("0,5"));
-        w->btnECalculate->click(); // the row's button applies both boxes
+        typeInto(control<QLineEdit>(w, "txtPeriE"), QStringLiteral("600"));
+        typeInto(control<QLineEdit>(w, "txtE"), QStringLiteral("0,5"));
+        control<QPushButton>(w, "btnECalculate")->click(); // the row's button applies both boxes
         QVERIFY_NEAR(s.Eccentricity, 0.5, 1e-12);
         QVERIFY_NEAR(s.SemiMajorAxis, (600 + 6371) / 0.5, 1e-6);
-        QCOMPARE(w->sclE->value(), 50);
+        QCOMPARE(control<QScrollBar>(w, "sclE")->value(), 50);
 
         // A whole number typed and applied does what the slider set to it does.
         auto bySlider = startedWindow();
-        bySlider->txtPeriE->setText(QStringLiteral("600"));
-        bySlider->sclE->setValue(50);
+        control<QLineEdit>(bySlider, "txtPeriE")->setText(QStringLiteral("600"));
+        control<QScrollBar>(bySlider, "sclE")->setValue(50);
         const std::pair<const char*, int> orientation[] = {
             {"Incl", 45}, {"View", 30}, {"ARGP", 100}, {"Rot", 20}};
         for (const auto& [name, value] : orientation) {
@@ -153,30 +178,30 @@ private slots:
         QCOMPARE(s.RaanDeg, 20.0);
         QCOMPARE(s.ViewAngleDeg, -30.0);
         for (int i = 0; i <= 8; ++i)
-            QCOMPARE(w->lblOutput[i]->text(), bySlider->lblOutput[i]->text());
-        QCOMPARE(w->lblOutput[8]->text(), QStringLiteral("ARGP = 100 Degrees"));
+            QCOMPARE(outputLabel(w, i)->text(), outputLabel(bySlider, i)->text());
+        QCOMPARE(outputLabel(w, 8)->text(), QStringLiteral("ARGP = 100 Degrees"));
 
         // The axis row keeps minor <= major, and both sliders follow.
-        typeInto(w->txtSMinAxis, QStringLiteral("15000"));
-        typeInto(w->txtSMajAxis, QStringLiteral("12000"));
-        w->btnAxisCalculate->click();
-        QCOMPARE(w->txtSMinAxis->text(), QStringLiteral("12000"));
-        QCOMPARE(w->sclSMinAxis->value(), 120);
-        QCOMPARE(w->sclSMajAxis->value(), 120);
+        typeInto(control<QLineEdit>(w, "txtSMinAxis"), QStringLiteral("15000"));
+        typeInto(control<QLineEdit>(w, "txtSMajAxis"), QStringLiteral("12000"));
+        control<QPushButton>(w, "btnAxisCalculate")->click();
+        QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("12000"));
+        QCOMPARE(control<QScrollBar>(w, "sclSMinAxis")->value(), 120);
+        QCOMPARE(control<QScrollBar>(w, "sclSMajAxis")->value(), 120);
 
         // Typing into the Zoom box and pressing Enter zooms (and centres the view).
-        w->sclLR->setValue(50);
-        typeInto(w->txtZoom, QStringLiteral("2"));
-        QTest::keyClick(w->txtZoom, Qt::Key_Return);
+        control<QScrollBar>(w, "sclLR")->setValue(50);
+        typeInto(control<QLineEdit>(w, "txtZoom"), QStringLiteral("2"));
+        QTest::keyClick(control<QLineEdit>(w, "txtZoom"), Qt::Key_Return);
         QCOMPARE(s.ZoomFactor, 2.0);
         QVERIFY_NEAR(w->orbitsSurface().ScaleLeft(), -200, 1e-3);
 
         // Leaving a box applies it.
-        typeInto(w->txtRot, QStringLiteral("25"));
+        typeInto(control<QLineEdit>(w, "txtRot"), QStringLiteral("25"));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w->txtRot, &out);
+        QApplication::sendEvent(control<QLineEdit>(w, "txtRot"), &out);
         QCOMPARE(s.RaanDeg, 25.0);
-        QCOMPARE(w->sclRot->value(), 25);
+        QCOMPARE(control<QScrollBar>(w, "sclRot")->value(), 25);
     }
 
     // "abc", a negative altitude or an eccentricity of 1 marks the box, says why in its tool
@@ -216,12 +241,14 @@ private slots:
         const QString descriptionBefore = edit->accessibleDescription();
         // The box's own row calculates first (every Calculate shows its orbit in the other
         // rows, but not in a rejected box nor the rest of its row).
-        QPushButton* row = box == u"txtPeriE" || box == u"txtE"             ? w->btnECalculate
-                           : box == u"txtSMajAxis" || box == u"txtSMinAxis" ? w->btnAxisCalculate
-                                                                            : w->btnApsisCalculate;
+        const char* rowButton = box == u"txtPeriE" || box == u"txtE" ? "btnECalculate"
+                                : box == u"txtSMajAxis" || box == u"txtSMinAxis"
+                                    ? "btnAxisCalculate"
+                                    : "btnApsisCalculate";
+        QPushButton* row = control<QPushButton>(w, rowButton);
         row->click();
         const double a = s.SemiMajorAxis, incl = s.InclDeg;
-        const QStringList readouts = {w->lblOutput[0]->text(), w->lblOutput[3]->text()};
+        const QStringList readouts = {outputLabel(w, 0)->text(), outputLabel(w, 3)->text()};
 
         typeInto(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -235,12 +262,14 @@ private slots:
         // Every row calculates; a shape box's row was not rewritten by the others (its orbit
         // comes back exactly), and the inclination is read by none.
         if (box != u"txtIncl")
-            for (QPushButton* b : {w->btnApsisCalculate, w->btnECalculate, w->btnAxisCalculate})
+            for (QPushButton* b : {control<QPushButton>(w, "btnApsisCalculate"),
+                                   control<QPushButton>(w, "btnECalculate"),
+                                   control<QPushButton>(w, "btnAxisCalculate")})
                 b->click();
         row->click();
         QCOMPARE(s.SemiMajorAxis, a);
         QCOMPARE(s.InclDeg, incl);
-        QCOMPARE((QStringList{w->lblOutput[0]->text(), w->lblOutput[3]->text()}), readouts);
+        QCOMPARE((QStringList{outputLabel(w, 0)->text(), outputLabel(w, 3)->text()}), readouts);
 
         typeInto(edit, valid);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -252,18 +281,18 @@ private slots:
     // What the program writes into a box is applied at once, valid or not.
     void programWritesApplyAtOnce() {
         auto w = startedWindow();
-        w->txtPeri->setText(QStringLiteral("x"));
-        QVERIFY(marked(w->txtPeri));
-        QVERIFY(!w->typedValues().isPending(w->txtPeri));
-        w->sclPeri->setValue(20);
-        QVERIFY(!marked(w->txtPeri));
-        QCOMPARE(w->typedValue(w->txtPeri), 2000.0);
+        control<QLineEdit>(w, "txtPeri")->setText(QStringLiteral("x"));
+        QVERIFY(marked(control<QLineEdit>(w, "txtPeri")));
+        QVERIFY(!w->typedValues().isPending(control<QLineEdit>(w, "txtPeri")));
+        control<QScrollBar>(w, "sclPeri")->setValue(20);
+        QVERIFY(!marked(control<QLineEdit>(w, "txtPeri")));
+        QCOMPARE(w->typedValue(control<QLineEdit>(w, "txtPeri")), 2000.0);
         // A program write replaces what waited.
-        typeInto(w->txtApo, QStringLiteral("5"));
-        QVERIFY(w->typedValues().isPending(w->txtApo));
-        w->sclApo->setValue(50);
-        QVERIFY(!w->typedValues().isPending(w->txtApo));
-        QCOMPARE(w->typedValue(w->txtApo), 5000.0);
+        typeInto(control<QLineEdit>(w, "txtApo"), QStringLiteral("5"));
+        QVERIFY(w->typedValues().isPending(control<QLineEdit>(w, "txtApo")));
+        control<QScrollBar>(w, "sclApo")->setValue(50);
+        QVERIFY(!w->typedValues().isPending(control<QLineEdit>(w, "txtApo")));
+        QCOMPARE(w->typedValue(control<QLineEdit>(w, "txtApo")), 5000.0);
     }
 
     // The largest values the boxes accept still give readouts of at most 12 significant digits,
@@ -271,12 +300,13 @@ private slots:
     void readoutsStayShort() {
         auto w = startedWindow();
         w->mnMercury_Click();
-        w->txtPeri->setText(QStringLiteral("1e9"));
-        w->txtApo->setText(QStringLiteral("1e9"));
-        w->btnApsisCalculate->click();
-        w->txtARGP->setText(QStringLiteral("100.123456789012345"));
-        w->sclIncl->setValue(30); // redraws; the ARGP readout shows the value applied
-        QCOMPARE(w->lblOutput[8]->text(), QStringLiteral("ARGP = 100.123456789 Degrees"));
+        control<QLineEdit>(w, "txtPeri")->setText(QStringLiteral("1e9"));
+        control<QLineEdit>(w, "txtApo")->setText(QStringLiteral("1e9"));
+        control<QPushButton>(w, "btnApsisCalculate")->click();
+        control<QLineEdit>(w, "txtARGP")->setText(QStringLiteral("100.123456789012345"));
+        control<QScrollBar>(w, "sclIncl")
+            ->setValue(30); // redraws; the ARGP readout shows the value applied
+        QCOMPARE(outputLabel(w, 8)->text(), QStringLiteral("ARGP = 100.123456789 Degrees"));
         w->tmrSat_Timer();
         for (const QLabel* l : w->findChildren<QLabel*>())
             QVERIFY2(mostDigits(l->text()) <= 12, qPrintable(l->objectName() + ": " + l->text()));

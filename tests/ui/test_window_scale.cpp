@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "support/window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
@@ -128,15 +129,16 @@ private slots:
         QVERIFY2(controlsOutside(small).isEmpty(), qPrintable(controlsOutside(small).join(' ')));
 
         // The user coordinates are as designed; only the pixels changed.
-        const DrawingSurface& view = small.picOrbits->surface();
+        const DrawingSurface& view = control<PictureBox>(small, "picOrbits")->surface();
         QCOMPARE(view.Width(), 800);
-        QCOMPARE(view.ScaleWidth(), full->picOrbits->surface().ScaleWidth());
-        QCOMPARE(view.ScaleHeight(), full->picOrbits->surface().ScaleHeight());
-        QCOMPARE(small.picOrbits->size(), QSize(480, 360));
+        QCOMPARE(view.ScaleWidth(), control<PictureBox>(full, "picOrbits")->surface().ScaleWidth());
+        QCOMPARE(view.ScaleHeight(),
+                 control<PictureBox>(full, "picOrbits")->surface().ScaleHeight());
+        QCOMPARE(control<PictureBox>(small, "picOrbits")->size(), QSize(480, 360));
         QCOMPARE(view.image().size(), QSize(480, 360) * view.devicePixelRatio() / 0.6);
-        QCOMPARE(small.picDemo->size(), QSize(240, 180));
+        QCOMPARE(control<PictureBox>(small, "picDemo")->size(), QSize(240, 180));
 
-        const QImage big = full->picOrbits->surface().image();
+        const QImage big = control<PictureBox>(full, "picOrbits")->surface().image();
         const QImage little = view.image();
         const double k = little.width() / static_cast<double>(big.width());
         const std::pair<const char*, bool (*)(QColor)> features[] = {
@@ -169,9 +171,11 @@ private slots:
         // The satellite marker is scaled with the view.
         full->SatControl();
         small.SatControl();
-        QVERIFY(std::abs(small.lblSat->x() - 0.6 * full->lblSat->x()) <= 2);
-        QVERIFY(std::abs(small.lblSat->y() - 0.6 * full->lblSat->y()) <= 2);
-        QCOMPARE(small.lblSat->size(), QSize(3, 3));
+        QVERIFY(std::abs(control<QLabel>(small, "lblSat")->x() -
+                         0.6 * control<QLabel>(full, "lblSat")->x()) <= 2);
+        QVERIFY(std::abs(control<QLabel>(small, "lblSat")->y() -
+                         0.6 * control<QLabel>(full, "lblSat")->y()) <= 2);
+        QCOMPARE(control<QLabel>(small, "lblSat")->size(), QSize(3, 3));
     }
 
     // A resized window (any aspect) keeps every control inside, scaled by the smaller ratio and
@@ -180,8 +184,8 @@ private slots:
         const auto w = startedWindow();
         w->show();
         settle();
-        const QRect designOrbits = w->picOrbits->geometry();
-        const QFont designFont = w->lblOrbitShape->font();
+        const QRect designOrbits = control<PictureBox>(w, "picOrbits")->geometry();
+        const QFont designFont = control<QLabel>(w, "lblOrbitShape")->font();
         const QSize sizes[] = {{700, 470}, {900, 900}, {1600, 600}, {2000, 1400}, {1238, 848}};
         for (const QSize& size : sizes) {
             w->resize(size);
@@ -192,18 +196,21 @@ private slots:
             const double s = w->windowScale();
             QVERIFY(s > 0.5 && s < 2);
             // The picture boxes say where the layout went: centred left to right.
-            const int left = w->picOrbits->mapTo(w->centralWidget(), QPoint()).x();
+            const int left =
+                control<PictureBox>(w, "picOrbits")->mapTo(w->centralWidget(), QPoint()).x();
             const int right =
                 client.width() -
-                (w->picDemo->mapTo(w->centralWidget(), QPoint()).x() + w->picDemo->width());
+                (control<PictureBox>(w, "picDemo")->mapTo(w->centralWidget(), QPoint()).x() +
+                 control<PictureBox>(w, "picDemo")->width());
             QVERIFY2(std::abs((left - 16 * s) - (right - 14 * s)) <= 2,
                      qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
-            QCOMPARE(w->picOrbits->size(), QSize(qRound(800 * s), qRound(600 * s)));
+            QCOMPARE(control<PictureBox>(w, "picOrbits")->size(),
+                     QSize(qRound(800 * s), qRound(600 * s)));
         }
         QCOMPARE(w->windowScale(), 1.0);
-        QCOMPARE(w->picOrbits->geometry(), designOrbits);
-        QCOMPARE(onClient(*w, w->sclPeri), twips(360, 10080, 1200, 240));
-        QCOMPARE(w->lblOrbitShape->font(), designFont);
+        QCOMPARE(control<PictureBox>(w, "picOrbits")->geometry(), designOrbits);
+        QCOMPARE(onClient(*w, control<QScrollBar>(w, "sclPeri")), twips(360, 10080, 1200, 240));
+        QCOMPARE(control<QLabel>(w, "lblOrbitShape")->font(), designFont);
     }
 
     // The opaque readouts never paint over the Orbit Parameters box's border line, at any scale.
@@ -291,11 +298,11 @@ private slots:
         QFETCH(QSize, available);
         QFETCH(QStringList, enabled);
         MainWindow w;
-        const QList<QAction*> entries = w.mnWindowSize->actions();
+        const QList<QAction*> entries = control<QMenu>(w, "mnWindowSize")->actions();
         windowSizes::markThoseThatFit(entries, available, windowScale::kFrameAllowance);
         QStringList on;
         for (QAction* a : entries) {
-            if (a->isSeparator() || a == w.mnFitToScreen) continue;
+            if (a->isSeparator() || a == control<QAction>(w, "mnFitToScreen")) continue;
             if (a->isEnabled()) {
                 on << a->objectName();
                 QVERIFY(a->toolTip() == a->text().remove(u'&')); // no tool tip of its own
@@ -317,13 +324,13 @@ private slots:
             }
         }
         QCOMPARE(on, enabled);
-        QVERIFY(w.mnFitToScreen->isEnabled());
-        QVERIFY(w.mnWindowSize->toolTipsVisible());
+        QVERIFY(control<QAction>(w, "mnFitToScreen")->isEnabled());
+        QVERIFY(control<QMenu>(w, "mnWindowSize")->toolTipsVisible());
         // Opening the menu marks the entries for the window's own screen.
-        emit w.mnWindowSize->aboutToShow();
+        emit control<QMenu>(w, "mnWindowSize")->aboutToShow();
         const QSize screen = w.screen()->availableGeometry().size();
         for (QAction* a : entries)
-            if (!a->isSeparator() && a != w.mnFitToScreen)
+            if (!a->isSeparator() && a != control<QAction>(w, "mnFitToScreen"))
                 QCOMPARE(a->isEnabled(), windowSizes::fits(a->data().toDouble(), screen,
                                                            windowScale::kFrameAllowance));
     }
@@ -331,11 +338,11 @@ private slots:
     void windowSizeMenu() {
         const auto w = startedWindow();
         QStringList sizes;
-        for (QAction* a : w->mnWindowSize->actions())
+        for (QAction* a : control<QMenu>(w, "mnWindowSize")->actions())
             sizes << (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove(u'&'));
         QCOMPARE(sizes,
                  (QStringList{"75 %", "100 %", "125 %", "150 %", "200 %", "-", "Fit to Screen"}));
-        const QTextDocument* doc = w->txtHelp->document();
+        const QTextDocument* doc = control<RichTextPane>(w, "txtHelp")->document();
         auto firstPoints = [&] {
             return doc->begin().begin().fragment().charFormat().fontPointSize();
         };
@@ -343,26 +350,26 @@ private slots:
         w->findChild<QAction*>(QStringLiteral("mnSize150"))->trigger();
         QCOMPARE(w->windowScale(), 1.5);
         QCOMPARE(w->width(), qRound(1238 * 1.5));
-        QCOMPARE(onClient(*w, w->sclPeri),
+        QCOMPARE(onClient(*w, control<QScrollBar>(w, "sclPeri")),
                  windowScale::scaledRect(twips(360, 10080, 1200, 240), 1.5));
-        QCOMPARE(w->lblOrbitShape->font().pointSizeF(), 13.5);
+        QCOMPARE(control<QLabel>(w, "lblOrbitShape")->font().pointSizeF(), 13.5);
         QCOMPARE(w->centralWidget()->font().pointSizeF(), 13.5);
         if (points > 0) QVERIFY_NEAR(firstPoints(), points * 1.5, 0.01); // the help text too
         w->findChild<QAction*>(QStringLiteral("mnSize100"))->trigger();
         QCOMPARE(w->size(), QSize(1238, 848));
-        QCOMPARE(onClient(*w, w->sclPeri), twips(360, 10080, 1200, 240));
+        QCOMPARE(onClient(*w, control<QScrollBar>(w, "sclPeri")), twips(360, 10080, 1200, 240));
         if (points > 0) QVERIFY_NEAR(firstPoints(), points, 0.01);
 
         // Fit to Screen: as large as the screen's free area allows (the offscreen screen is
         // smaller than the design).
-        w->mnFitToScreen->trigger();
+        control<QAction>(w, "mnFitToScreen")->trigger();
         const QSize available = w->screen()->availableGeometry().size();
         QCOMPARE(w->windowScale(), windowScale::fitScale(available));
         QVERIFY(w->width() + 16 <= available.width() && w->height() + 39 <= available.height());
         QVERIFY2(controlsOutside(*w).isEmpty(), qPrintable(controlsOutside(*w).join(' ')));
 
-        QCOMPARE(w->mnFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
-        QVERIFY(w->mnFullScreen->isCheckable());
+        QCOMPARE(control<QAction>(w, "mnFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
+        QVERIFY(control<QAction>(w, "mnFullScreen")->isCheckable());
     }
 };
 
