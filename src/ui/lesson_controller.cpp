@@ -5,6 +5,7 @@
 #include "model/orbit_table.h"
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
+#include "model/safe_save.h"
 #include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -370,12 +370,7 @@ bool LessonController::openLesson(const QString& path) {
 }
 
 bool LessonController::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    lastError_ =
-        QStringLiteral("%1 was not saved: %2.").arg(QFileInfo(path).fileName(), file.errorString());
-    return false;
+    return saveFileSafely(path, bytes, &lastError_);
 }
 
 bool LessonController::exportOrbitTable(const QString& path) {
@@ -413,15 +408,7 @@ bool LessonController::exportOrbitTable(const QString& path) {
 bool LessonController::saveLesson(const QString& path) {
     Lesson l = capture();
     if (l.title.isEmpty()) l.title = QFileInfo(path).completeBaseName();
-    QSaveFile file(path);
-    const QByteArray bytes = lessonJson(l);
-    const bool ok =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok) {
-        lastError_ = QStringLiteral("%1 was not saved: %2.")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
+    if (!writeFile(path, lessonJson(l))) return false;
     lastError_.clear();
     title_ = l.title;
     currentFile_ = QFileInfo(path).absoluteFilePath();

@@ -30,6 +30,8 @@ class TypedValues;
 // read and call (ui/controllers.cpp); the window's handlers forward to them.
 class MainWindow : public QMainWindow, private MainWindowControls {
     Q_OBJECT
+    // Why the last file the window wrote was not saved; empty after a success.
+    Q_PROPERTY(QString lastFileError READ lastFileError)
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -96,7 +98,10 @@ public:
     // The views File saves and copies, at the window's pixel density (false: why in *error).
     enum class SavedView { Orbits, Diagram };
     QImage viewImage(SavedView view) const;
+    // Writes the view through the safe-save helper, in the format of its name; false (with
+    // the reason in *error and lastFileError) when nothing was saved.
     bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
+    QString lastFileError() const { return lastFileError_; }
     void describeViews(); // the views' descriptions for assistive technology
     // The window at one scale (0.55 … 4): --scale, else 1 where the design fits, else the most.
     double windowScale() const;
@@ -171,6 +176,9 @@ public slots:
     void mnUserGuide_Click();
     void mnAbout_Click();
     void mnSaveViewAs_Click();
+    // Saves the orbit view as shown, without a dialog, in the format of the name
+    // (ui/view_file.h); false with the reason in lastFileError when nothing was saved.
+    bool saveView(const QString& fileName);
     void mnCopyView_Click();
     void mnQuit_Click();
     void lblOrbitalEnergy1_Click();
@@ -216,6 +224,7 @@ private:
     SimulationState st_;
     TypedValues* typed_ = nullptr;
     int shapeRowsHeld_ = 0;
+    QString lastFileError_;
     ScaledLayout* scaledLayout_ = nullptr;
     OrbitOverlay* overlay_ = nullptr;
     LessonController* lessons_ = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
+#include "ui/shape_entry_marks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -77,6 +78,7 @@ void MainWindow::DrawOrbit() {
     SimulationState& s = st_;
     applyOrbitShape(s, in.shape);
     const DrawnOrbit drawn = drawOrbit(s, orbitsSurface(), in);
+    markShapeEntries(*this, in.shape);
     // What the drawing leaves for the others: the orbit as drawn, and the sweep's end.
     s.SemiMajorDraw = drawn.SemiMajorDraw;
     s.PlanetDrawRadius = drawn.PlanetDrawRadius;
