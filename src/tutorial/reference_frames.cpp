@@ -23,23 +23,19 @@ void setMark(QAction* action, bool checked) {
 } // namespace
 
 void Tutorials::mnSatelliteTracking_Click() {
-    if (h_.mnSatelliteTracking->isChecked()) {
-        // Closing leaves the diagram and the text on screen.
-        HideTutorialControls();
-        setMark(h_.mnSatelliteTracking, false);
-    } else {
-        // Opens on the first page; the page counter keeps its value for Next and Back.
-        HideTutorialControls();
-        h_.sclViewD->setVisible(true);
-        h_.txtViewD->setVisible(true);
-        h_.lblViewD->setVisible(true);
-        setMark(h_.mnSatelliteTracking, true);
-        setMark(h_.mnTimeStandards, false);
-        h_.state->DemoName = QString(demoPage::Demo0);
-        Demo0();
-        h_.txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page is said so
-        h_.state->TutorialHelpFile = QStringLiteral("Help(20).rtf");
-    }
+    // Opens on the first page; the page counter keeps its value for Next and Back. Chosen again
+    // while it is open, the tutorial starts again: its first page, and Next goes on from there.
+    if (h_.mnSatelliteTracking->isChecked()) h_.state->TutorialPage = 20;
+    HideTutorialControls();
+    h_.sclViewD->setVisible(true);
+    h_.txtViewD->setVisible(true);
+    h_.lblViewD->setVisible(true);
+    setMark(h_.mnSatelliteTracking, true);
+    setMark(h_.mnTimeStandards, false);
+    h_.state->DemoName = QString(demoPage::Demo0);
+    Demo0();
+    h_.txtHelp->LoadFile(QStringLiteral("Help(20).rtf")); // a missing page is said so
+    h_.state->TutorialHelpFile = QStringLiteral("Help(20).rtf");
     h_.lblReturnToTutorial->setVisible(false);
 }
 

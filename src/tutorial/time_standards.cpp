@@ -99,24 +99,19 @@ void Tutorials::showTimeZoneRange() {
 }
 
 void Tutorials::mnTimeStandards_Click() {
-    if (h_.mnTimeStandards->isChecked()) {
-        // Closing leaves the diagram and the text on screen.
+    // Chosen again while it is open, the tutorial starts again at its first page.
+    if (h_.mnTimeStandards->isChecked()) h_.state->TimeTutorialPage = 31;
+    HideTutorialControls();
+    {
+        const QSignalBlocker blockOther(h_.mnSatelliteTracking);
         const QSignalBlocker block(h_.mnTimeStandards);
-        h_.mnTimeStandards->setChecked(false);
-        HideTutorialControls();
-    } else {
-        HideTutorialControls();
-        {
-            const QSignalBlocker blockOther(h_.mnSatelliteTracking);
-            const QSignalBlocker block(h_.mnTimeStandards);
-            h_.mnSatelliteTracking->setChecked(false);
-            h_.mnTimeStandards->setChecked(true);
-        }
-        h_.state->DemoName = QString(demoPage::Demo31);
-        Demo31();
-        h_.txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
-        showSolarDayRange();
+        h_.mnSatelliteTracking->setChecked(false);
+        h_.mnTimeStandards->setChecked(true);
     }
+    h_.state->DemoName = QString(demoPage::Demo31);
+    Demo31();
+    h_.txtHelp->LoadFile(QStringLiteral("Help(31).rtf"));
+    showSolarDayRange();
     h_.state->TutorialHelpFile = QStringLiteral("Help(31).rtf");
     h_.lblReturnToTutorial->setVisible(false);
 }

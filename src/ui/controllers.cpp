@@ -3,6 +3,7 @@
 
 #include "demos/demos.h"
 #include "tutorial/tutorials.h"
+#include "ui/accessible_tree.h"
 #include "ui/ground_track.h"
 #include "ui/main_window.h"
 #include "ui/playback.h"
@@ -55,7 +56,11 @@ void MainWindow::setUpControllers() {
     tutorial.lblReturnToTutorial = lblReturnToTutorial;
     tutorial.picDemo = picDemo;
     tutorial.typedValue = [this](const QLineEdit* box) { return typedValue(box); };
-    tutorial.setRange = [this](QLineEdit* box, const ValueRange& r) { typed_->setRange(box, r); };
+    tutorial.setRange = [this](QLineEdit* box, const ValueRange& r) {
+        typed_->setRange(box, r);
+        if (box == txtRange)
+            accessibleTree::setSliderUnits(sclRange, 1, QString::fromLatin1(r.unit));
+    };
     tutorial.describeViews = [this] { describeViews(); };
     tutorials_ = std::make_unique<Tutorials>(std::move(tutorial));
 

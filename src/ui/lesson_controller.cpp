@@ -207,12 +207,15 @@ void LessonController::applySetUp(const Lesson& l) {
     int own = 0;
     for (int row = 0; row < 3; ++row)
         if (mode == QLatin1String(kShapeModes[row])) own = row;
+    // Every row as saved: no row's Calculate rewrites the others meanwhile.
+    w_->holdShapeRows(true);
     for (int row = 0; row < 3; ++row)
         if (row != own)
             for (const char* name : kShapeRows[row])
                 applyBox(QLatin1String(name));
     for (const char* name : kShapeRows[own])
         applyBox(QLatin1String(name));
+    w_->holdShapeRows(false);
     for (const char* name : kOtherBoxes)
         applyBox(QLatin1String(name));
     if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews"))) {

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 #include "demos/demos.h"
 #include "tutorial/tutorials.h"
+#include "ui/accessible_tree.h"
 #include "ui/app_settings.h"
 #include "ui/design_units.h"
 #include "ui/ground_track.h"
@@ -90,12 +91,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vantor"));
     setWindowIcon(vantorIcon());
     buildControls();
+    accessibleTree::groupControls(*this);
     setUpTypedValues();
     buildMenus();
     buildOrbitMenu();
     buildFileMenu();
     setUpControllers();
     setUpKeyboardAccess();
+    accessibleTree::setUpMainWindow(*this);
     connectHandlers();
     setUpWindowScaling();
     completeMenuMnemonics();

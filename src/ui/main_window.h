@@ -36,6 +36,7 @@ public:
     QString typedText(const QLineEdit* box) const;
     TypedValues& typedValues() { return *typed_; }
     bool applyTypedBox(QLineEdit* box); // what waits there, and its slider quietly
+    void holdShapeRows(bool hold) { shapeRowsHeld_ += hold ? 1 : -1; } // lessons, undo
     // Takes orbit o, the satellite at true anomaly ν (ui/apply_orbit.cpp); clock and globe stay.
     void applyOrbit(const Orbit& o, double trueAnomalyDeg);
 
@@ -62,8 +63,7 @@ public:
     void Demo2();
     void Demo31();
     void Demo32();
-    // Pacing: the step timer's clock in ms (nullptr: steady), tmrSat started, its next step.
-    void setPacingClock(std::function<double()> nowMs);
+    void setPacingClock(std::function<double()> nowMs); // the step timer's ms (nullptr: steady)
     void startSatTimer();
     int comingStepDegrees() const;
     // Retained drawing (on by default): a step redraws the globe's box while nothing else moved.
@@ -186,6 +186,7 @@ private:
     void showMotionNotAvailable(); // ResetOutputLabels but for the planet time
     DrawingSurface& drawTarget();  // the surface named by DrawTarget
     void moveSliderToBox(QLineEdit* box); // its handler does not run
+    void showOrbitInOtherShapeRows();     // after a row's Calculate: shape_rows.cpp
     void redrawKeepingSatellite();
     void zoomTo(double factor);
     void groundTrackChanged(); // simulationUpdated queued, updateGroundTrack emits it

@@ -23,6 +23,7 @@ class TypedValues;
 struct MainWindowParts {
     SimulationState st_;
     TypedValues* typed_ = nullptr;
+    int shapeRowsHeld_ = 0; // a lesson or undo restores every box: rows are not synced then
     QString lastFileError_;
     int savedViewScale_ = 1; // Save View's size: 800 × 600 times this (1, 2 or 4)
     ScaledLayout* scaledLayout_ = nullptr;

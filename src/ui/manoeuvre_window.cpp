@@ -7,6 +7,7 @@
 #include "model/sim_time.h"
 #include "render/drawing_surface.h"
 #include "render/manoeuvre_drawing.h"
+#include "ui/accessible_tree.h"
 #include "ui/app_settings.h"
 #include "ui/icons.h"
 #include "ui/main_window.h"
@@ -156,6 +157,7 @@ void ManoeuvreWindow::addBurnRow(QGridLayout* grid, int row, const QString& capt
     edit->setMaximumWidth(80);
     label->setBuddy(edit);
     bar->setAccessibleName(label->text().remove(u'&') + QStringLiteral(" slider"));
+    accessibleTree::setSliderUnits(bar, kDvStepsPerKmS, QString::fromLatin1(kDv.unit));
     grid->addWidget(label, row, 0);
     grid->addWidget(bar, row, 1);
     grid->addWidget(edit, row, 2);

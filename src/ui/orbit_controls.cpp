@@ -149,12 +149,13 @@ void MainWindow::sclUD_Change() {
 }
 
 // The Calculate buttons apply what was typed into their row, make their group the active one
-// and redraw.
+// and redraw; the other rows then show the same orbit.
 void MainWindow::btnApsisCalculate_Click() {
     applyTypedBox(txtPeri);
     applyTypedBox(txtApo);
     st_.ShapeInputMode = QString(shapeInput::Apsis);
     RedrawOrbitView();
+    showOrbitInOtherShapeRows();
 }
 
 void MainWindow::btnECalculate_Click() {
@@ -162,6 +163,7 @@ void MainWindow::btnECalculate_Click() {
     applyTypedBox(txtE);
     st_.ShapeInputMode = QString(shapeInput::E);
     RedrawOrbitView();
+    showOrbitInOtherShapeRows();
 }
 
 void MainWindow::btnAxisCalculate_Click() {
@@ -170,4 +172,5 @@ void MainWindow::btnAxisCalculate_Click() {
     // A semi-minor axis above the semi-major is marked, not lowered to it.
     st_.ShapeInputMode = QString(shapeInput::Axis);
     RedrawOrbitView();
+    showOrbitInOtherShapeRows();
 }

@@ -61,6 +61,7 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QWidget(parent) {
 
     txtHelp = new RichTextPane(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setAccessibleName(QStringLiteral("User guide text"));
     txtHelp->setGeometry(twipRect(120, 840, 6000, 9000));
 
     resize(tw(kClientWidth), tw(kClientHeight));

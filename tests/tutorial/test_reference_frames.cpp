@@ -256,7 +256,7 @@ private slots:
         QVERIFY(allBlack(control<PictureBox>(w, "picDemo")->image()));
     }
 
-    // Closing the tutorial leaves the diagram; it hides the view controls and the mark.
+    // The menu opens the tutorial; choosing it again keeps it open on its first page.
     void menuToggles() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
@@ -267,10 +267,10 @@ private slots:
         const QImage page = control<PictureBox>(w, "picDemo")->image();
         QVERIFY(!allBlack(page));
         w.mnSatelliteTracking_Click();
-        QVERIFY(!control<QAction>(w, "mnSatelliteTracking")->isChecked());
-        QVERIFY(control<QScrollBar>(w, "sclViewD")->isHidden() &&
-                control<QLineEdit>(w, "txtViewD")->isHidden() &&
-                control<QLabel>(w, "lblViewD")->isHidden());
+        QVERIFY(control<QAction>(w, "mnSatelliteTracking")->isChecked());
+        QVERIFY(!control<QScrollBar>(w, "sclViewD")->isHidden() &&
+                !control<QLineEdit>(w, "txtViewD")->isHidden() &&
+                !control<QLabel>(w, "lblViewD")->isHidden());
         QCOMPARE(control<PictureBox>(w, "picDemo")->image(), page);
     }
 };

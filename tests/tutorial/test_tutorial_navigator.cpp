@@ -137,46 +137,74 @@ private slots:
         setTutorialClock(nullptr);
     }
 
-    // Reopening a tutorial shows its first page; the step buttons go on from the stored counter.
+    // Opening a tutorial from the other shows its first page and the step buttons go on from
+    // its stored counter; choosing the open tutorial again starts it again at its first page.
     void reopenShowsFirstPage() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
         for (int i = 0; i < 3; ++i)
             w.btnNext2_Click();
         QCOMPARE(w.state().TutorialPage, 23);
-        w.mnSatelliteTracking_Click();
+        w.mnTimeStandards_Click();
+        w.btnNext2_Click();
+        QCOMPARE(w.state().TimeTutorialPage, 32);
+        QCOMPARE(w.state().TutorialPage, 23); // only the checked tutorial steps
         w.mnSatelliteTracking_Click();
         QCOMPARE(w.state().DemoName, QStringLiteral("Demo0"));
         QCOMPARE(w.state().TutorialPage, 23);
         QCOMPARE(w.state().TutorialHelpFile, QStringLiteral("Help(20).rtf"));
-        w.btnNext2_Click();
-        QCOMPARE(w.state().DemoName, QStringLiteral("Demo3"));
         w.btnBack2_Click();
         QCOMPARE(w.state().DemoName, QStringLiteral("Demo2"));
         QCOMPARE(w.state().TutorialPage, 22);
 
-        w.mnTimeStandards_Click();
-        QVERIFY(!control<QAction>(w, "mnSatelliteTracking")->isChecked());
-        w.btnNext2_Click();
-        QCOMPARE(w.state().TimeTutorialPage, 32);
-        QCOMPARE(w.state().TutorialPage, 22); // only the checked tutorial steps
-        w.mnTimeStandards_Click();
-        QVERIFY(!control<QTimer>(w, "tmrTime")->isActive());
-        w.mnTimeStandards_Click();
-        QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
-        QCOMPARE(w.state().TimeTutorialPage, 32);
-        w.btnNext2_Click();
-        QCOMPARE(w.state().DemoName, QStringLiteral("Demo32"));
-        w.btnBack2_Click();
-        QCOMPARE(w.state().DemoName, QStringLiteral("Demo31"));
+        // Chosen again while ticked, at either tutorial's last page.
+        const struct {
+            QAction* action;
+            void (MainWindow::*click)();
+            const int* counter;
+            int first;
+            const char* demo;
+            const char* document;
+        } tutorials[] = {
+            {control<QAction>(w, "mnSatelliteTracking"), &MainWindow::mnSatelliteTracking_Click,
+             &w.state().TutorialPage, 20, "Demo0", "Help(20).rtf"},
+            {control<QAction>(w, "mnTimeStandards"), &MainWindow::mnTimeStandards_Click,
+             &w.state().TimeTutorialPage, 31, "Demo31", "Help(31).rtf"},
+        };
+        for (const auto& t : tutorials) {
+            (w.*t.click)();
+            for (int i = 0; i < 3; ++i)
+                w.btnNext2_Click();
+            const QImage firstPage = [&] {
+                MainWindow fresh;
+                (fresh.*t.click)();
+                return control<PictureBox>(fresh, "picDemo")->image();
+            }();
+            control<RichTextPane>(w, "txtHelp")
+                ->setPlainText(QStringLiteral("the last page's text"));
+            (w.*t.click)();
+            QVERIFY(t.action->isChecked());
+            QCOMPARE(*t.counter, t.first);
+            QCOMPARE(w.state().DemoName, QString::fromLatin1(t.demo));
+            QCOMPARE(w.state().TutorialHelpFile, QString::fromLatin1(t.document));
+            QCOMPARE(control<RichTextPane>(w, "txtHelp")->toPlainText(),
+                     documentText(QString::fromLatin1(t.document)));
+            QCOMPARE(control<PictureBox>(w, "picDemo")->image(), firstPage);
+            QCOMPARE(viewControlsShown(w), t.first == 20);
+            QCOMPARE(rangeControlsShown(w), t.first == 31);
+            w.btnNext2_Click();
+            QCOMPARE(*t.counter, t.first + 1);
+        }
     }
 
-    // With no tutorial checked the step buttons only clear the diagram.
+    // With no tutorial checked (before the start-up work opens one) the step buttons only
+    // clear the diagram.
     void noTutorialOnlyClears() {
         MainWindow w;
         w.mnSatelliteTracking_Click();
         w.btnNext2_Click();
-        w.mnSatelliteTracking_Click(); // closed: diagram and text stay
+        control<QAction>(w, "mnSatelliteTracking")->setChecked(false);
+        w.HideTutorialControls();
         QVERIFY(!allBlack(control<PictureBox>(w, "picDemo")->image()));
         for (auto step : {&MainWindow::btnNext2_Click, &MainWindow::btnBack2_Click}) {
             (w.*step)();

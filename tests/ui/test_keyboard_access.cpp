@@ -271,10 +271,10 @@ private slots:
             if (auto* b = qobject_cast<QToolButton*>(c))
                 QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
         }
-        QCOMPARE(control<QScrollBar>(w, "sclPeri")->accessibleName(),
-                 QStringLiteral("Periapsis (km) slider"));
-        QCOMPARE(control<QLineEdit>(w, "txtPeri")->accessibleName(),
-                 QStringLiteral("Periapsis (km)"));
+        QCOMPARE(control<QScrollBar>(w, "sclApo")->accessibleName(),
+                 QStringLiteral("Apoapsis (km) slider"));
+        QCOMPARE(control<QLineEdit>(w, "txtApo")->accessibleName(),
+                 QStringLiteral("Apoapsis (km)"));
         QCOMPARE(control<QToolButton>(w, "btnPause")->accessibleName(), QStringLiteral("Pause"));
         QCOMPARE(control<QToolButton>(w, "btnPlay")->accessibleName(), QStringLiteral("Play"));
         const std::pair<QLabel*, QLineEdit*> buddies[] = {

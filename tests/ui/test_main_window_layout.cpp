@@ -17,7 +17,15 @@
 
 using namespace support;
 
-namespace {} // namespace
+namespace {
+
+// A control's rectangle on the window's client area, whichever group box holds it.
+QRect inClient(const QWidget* c) {
+    const QWidget* client = c->window()->findChild<QWidget*>(QStringLiteral("client"));
+    return QRect(c->mapTo(client, QPoint(0, 0)), c->size());
+}
+
+} // namespace
 
 // The window's inventory: every control where the design puts it, with its range, caption and
 // tool tip, before any start-up work has run.
@@ -80,7 +88,7 @@ private slots:
         MainWindow w;
         auto* bar = w.findChild<QScrollBar*>(name);
         QVERIFY(bar);
-        QCOMPARE(bar->geometry(), rect);
+        QCOMPARE(inClient(bar), rect);
         QCOMPARE(bar->minimum(), minimum);
         QCOMPARE(bar->maximum(), maximum);
         QCOMPARE(bar->pageStep(), large);
@@ -91,7 +99,7 @@ private slots:
         if (!box.isEmpty()) {
             auto* t = w.findChild<QLineEdit*>(box);
             QVERIFY(t);
-            QCOMPARE(t->geometry(), boxRect);
+            QCOMPARE(inClient(t), boxRect);
             QCOMPARE(t->text(), boxText);
         }
     }
@@ -153,11 +161,11 @@ private slots:
         QVERIFY(l);
         if (bold) {
             // A group heading may grow to the right to show its whole caption.
-            QCOMPARE(l->pos(), rect.topLeft());
+            QCOMPARE(inClient(l).topLeft(), rect.topLeft());
             QCOMPARE(l->height(), rect.height());
             QVERIFY(l->width() >= rect.width() && l->width() <= rect.width() + 4);
         } else {
-            QCOMPARE(l->geometry(), rect);
+            QCOMPARE(inClient(l), rect);
         }
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->toolTip(), tip);
@@ -268,7 +276,7 @@ private slots:
             auto* b = w.findChild<QPushButton*>(name);
             QVERIFY(b);
             QCOMPARE(b->text(), QStringLiteral("Calculate"));
-            QCOMPARE(b->x(), 5520 / 15);
+            QCOMPARE(inClient(b).x(), 5520 / 15);
             QCOMPARE(b->size(), QSize(80, 17));
         }
         QCOMPARE(w.findChild<QPushButton*>("Command1")->geometry(), twips(11970, 8850, 240, 240));

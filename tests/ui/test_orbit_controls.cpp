@@ -369,9 +369,10 @@ private slots:
         QCOMPARE(s.ShapeInputMode, QStringLiteral("E"));
         QVERIFY_NEAR(s.Eccentricity, 0.5, 1e-6);
         QVERIFY_NEAR(s.SemiMajorAxis, (600 + 6371) / 0.5, 1e-6);
+        // The apsis row now shows the same orbit: 600 and 13942 + 6971 − 6371 km.
         control<QPushButton>(w, "btnApsisCalculate")->click();
         QCOMPARE(s.ShapeInputMode, QStringLiteral("Apsis"));
-        QVERIFY_NEAR(s.SemiMajorAxis, 8271, 1e-6);
+        QVERIFY_NEAR(s.SemiMajorAxis, 13942, 1e-6);
         // The redraw happens whatever RedrawEnabled holds.
         s.RedrawEnabled = 0;
         control<QLineEdit>(w, "txtApo")->setText(QStringLiteral("600"));

@@ -239,6 +239,14 @@ private slots:
         const QString valid = edit->text();
         const QString tipBefore = edit->toolTip();
         const QString descriptionBefore = edit->accessibleDescription();
+        // The box's own row calculates first (every Calculate shows its orbit in the other
+        // rows, but not in a rejected box nor the rest of its row).
+        const char* rowButton = box == u"txtPeriE" || box == u"txtE" ? "btnECalculate"
+                                : box == u"txtSMajAxis" || box == u"txtSMinAxis"
+                                    ? "btnAxisCalculate"
+                                    : "btnApsisCalculate";
+        QPushButton* row = control<QPushButton>(w, rowButton);
+        row->click();
         const double a = s.SemiMajorAxis, incl = s.InclDeg;
         const QStringList readouts = {outputLabel(w, 0)->text(), outputLabel(w, 3)->text()};
 
@@ -251,11 +259,14 @@ private slots:
         QCOMPARE(edit->accessibleDescription(), edit->toolTip());
         for (int i = 0; i < 5; ++i)
             w->tmrSat_Timer();
-        for (QPushButton* b : {control<QPushButton>(w, "btnApsisCalculate"),
-                               control<QPushButton>(w, "btnECalculate"),
-                               control<QPushButton>(w, "btnAxisCalculate")})
-            b->click();
-        control<QPushButton>(w, "btnApsisCalculate")->click();
+        // Every row calculates; a shape box's row was not rewritten by the others (its orbit
+        // comes back exactly), and the inclination is read by none.
+        if (box != u"txtIncl")
+            for (QPushButton* b : {control<QPushButton>(w, "btnApsisCalculate"),
+                                   control<QPushButton>(w, "btnECalculate"),
+                                   control<QPushButton>(w, "btnAxisCalculate")})
+                b->click();
+        row->click();
         QCOMPARE(s.SemiMajorAxis, a);
         QCOMPARE(s.InclDeg, incl);
         QCOMPARE((QStringList{outputLabel(w, 0)->text(), outputLabel(w, 3)->text()}), readouts);

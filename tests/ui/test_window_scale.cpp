@@ -20,6 +20,11 @@ using namespace support;
 
 namespace {
 
+// A control's rectangle on the window's client area (a group box may hold it).
+QRect onClient(MainWindow& w, const QWidget* c) {
+    return QRect(c->mapTo(w.centralWidget(), QPoint()), c->size());
+}
+
 // The bounding box, in device pixels, of the pixels of `img` that `match` accepts.
 QRect boxOf(const QImage& img, const std::function<bool(QColor)>& match) {
     QRect box;
@@ -204,7 +209,7 @@ private slots:
         }
         QCOMPARE(w->windowScale(), 1.0);
         QCOMPARE(control<PictureBox>(w, "picOrbits")->geometry(), designOrbits);
-        QCOMPARE(control<QScrollBar>(w, "sclPeri")->geometry(), twips(360, 10080, 1200, 240));
+        QCOMPARE(onClient(*w, control<QScrollBar>(w, "sclPeri")), twips(360, 10080, 1200, 240));
         QCOMPARE(control<QLabel>(w, "lblOrbitShape")->font(), designFont);
     }
 
@@ -345,14 +350,14 @@ private slots:
         w->findChild<QAction*>(QStringLiteral("mnSize150"))->trigger();
         QCOMPARE(w->windowScale(), 1.5);
         QCOMPARE(w->width(), qRound(1238 * 1.5));
-        QCOMPARE(control<QScrollBar>(w, "sclPeri")->geometry(),
+        QCOMPARE(onClient(*w, control<QScrollBar>(w, "sclPeri")),
                  windowScale::scaledRect(twips(360, 10080, 1200, 240), 1.5));
         QCOMPARE(control<QLabel>(w, "lblOrbitShape")->font().pointSizeF(), 13.5);
         QCOMPARE(w->centralWidget()->font().pointSizeF(), 13.5);
         if (points > 0) QVERIFY_NEAR(firstPoints(), points * 1.5, 0.01); // the help text too
         w->findChild<QAction*>(QStringLiteral("mnSize100"))->trigger();
         QCOMPARE(w->size(), QSize(1238, 848));
-        QCOMPARE(control<QScrollBar>(w, "sclPeri")->geometry(), twips(360, 10080, 1200, 240));
+        QCOMPARE(onClient(*w, control<QScrollBar>(w, "sclPeri")), twips(360, 10080, 1200, 240));
         if (points > 0) QVERIFY_NEAR(firstPoints(), points, 0.01);
 
         // Fit to Screen: as large as the screen's free area allows (the offscreen screen is
