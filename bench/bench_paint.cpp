@@ -12,7 +12,8 @@
 // ratio 1 and 2, and on an X server (xcb) at both ratios when one is available (DISPLAY set, or
 // an Xvfb it starts and stops). Targets: tick alone <= 0.5 copies; tick + paint <= 4 copies of
 // process CPU at ratio 1 and <= 8 at ratio 2; the ground-track window adds at most 2 copies to
-// the tick + paint; a scene step with its paint at most 6 copies.
+// the tick + paint; a scene step with its paint at most 6 copies. VANTOR_BENCH_STYLE picks the
+// view's style.
 //
 // With `--calls ROW N` (ROW one of tick, paint, groundtrack, sunsynch, seasons) the child runs
 // only that row's work N times, untimed: for an instruction count under callgrind, which stays
@@ -65,6 +66,9 @@ int child(int argc, char** argv) {
     MainWindow w;
     w.show();
     w.Form_Activate();
+    // VANTOR_BENCH_STYLE=Smooth or Projector measures that style (Classic by default).
+    const auto style = viewStyleFromName(qEnvironmentVariable("VANTOR_BENCH_STYLE"));
+    w.setViewStyle(style.value_or(ViewStyle::Classic));
     stopTimers(w);
     // The same window with the ground track open beside it, and the two sun-centred scenes.
     MainWindow withTrack, sunSynch, seasons;
@@ -147,12 +151,14 @@ int child(int argc, char** argv) {
         return m;
     };
     const Cost copy = median(copies), tick = median(ticks), painted = median(paints);
-    std::printf("%-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
-                "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
-                "(%.2f copies)\n",
-                qPrintable(QGuiApplication::platformName()), w.devicePixelRatioF(), copy.wall,
-                copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu, tick.cpu / copy.cpu,
-                painted.wall, painted.wall / copy.wall, painted.cpu, painted.cpu / copy.cpu);
+    std::printf(
+        "%-9s %-9s dpr %.0f: copy %.1f us wall %.1f us cpu | tick %.1f us wall (%.2f copies) "
+        "%.1f us cpu (%.2f copies) | tick + paint %.1f us wall (%.2f copies) %.1f us cpu "
+        "(%.2f copies)\n",
+        qPrintable(QGuiApplication::platformName()), qPrintable(viewStyleName(w.viewStyle())),
+        w.devicePixelRatioF(), copy.wall, copy.cpu, tick.wall, tick.wall / copy.wall, tick.cpu,
+        tick.cpu / copy.cpu, painted.wall, painted.wall / copy.wall, painted.cpu,
+        painted.cpu / copy.cpu);
     for (const auto& [name, costs] :
          {std::pair{"  with the ground-track window open: tick + paint", &tracks},
           {"  sun-synchronous scene: step + paint", &synchs},

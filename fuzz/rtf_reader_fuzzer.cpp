@@ -3,6 +3,8 @@
 // Qt's tool tips show text, and must read as the link's target, not as markup. Built and run by
 // ./fuzz.sh.
 
+#include "model/text_excerpt.h"
+#include "rtf/rtf_limits.h"
 #include "rtf/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -34,7 +36,8 @@ void checkToolTips(const QTextDocument& document) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isAnchor() || format.toolTip().isEmpty()) continue;
             const QString shown = shownToolTip(format.toolTip()).simplified();
-            const QString href = format.anchorHref().simplified();
+            const QString href =
+                textExcerpt(format.anchorHref(), rtf::limits::kLinkToolTipChars).simplified();
             if (shown != href) {
                 std::fprintf(stderr, "tool tip shows \"%s\" for the link \"%s\"\n",
                              qUtf8Printable(shown), qUtf8Printable(href));

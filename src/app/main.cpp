@@ -1,31 +1,32 @@
+#include "ui/lesson_controller.h"
 #include "ui/main_window.h"
+#include "ui/start_up.h"
 #include "ui/window_scale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
-namespace {
-
-// --help and --version answer without a display; everything else needs the window system.
-bool onlyAsksForText(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version", "-?"})
-            if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The whole command line is read before any window system is loaded: an option error needs
+    // no display, and --help and --version answer without one.
+    const startUp::CommandLine line = startUp::readCommandLine(arguments);
+    if (line.outcome == startUp::CommandLine::Refuse) {
+        std::fprintf(stderr, "vantor: %s\n", qPrintable(line.error));
+        return 2;
+    }
+
     std::unique_ptr<QCoreApplication> app;
-    if (onlyAsksForText(argc, argv))
+    if (line.outcome == startUp::CommandLine::ShowText)
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
-        app = std::make_unique<QApplication>(argc, argv);
+        app = startUp::guardPlatformStart(
+            arguments, [&] { return std::make_unique<QApplication>(argc, argv); });
     QCoreApplication::setApplicationName(QStringLiteral("Vantor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTOR_VERSION));
 
@@ -39,25 +40,20 @@ int main(int argc, char* argv[]) {
         QStringLiteral("scale"),
         QStringLiteral("Open the window at S times its designed size (%1 to %2; 1 is 1238 x 848 "
                        "pixels). Without it the window fits the screen.")
-            .arg(windowScale::kMinimum)
-            .arg(windowScale::kMaximum),
+            .arg(QString::number(windowScale::kMinimum), QString::number(windowScale::kMaximum)),
         QStringLiteral("S"));
     parser.addOption(scale);
+    // Answers --help and --version; the rest was checked above.
     parser.process(*app);
 
-    if (parser.isSet(scale)) {
-        bool ok = false;
-        const double s = parser.value(scale).toDouble(&ok);
-        if (!ok || !(s >= windowScale::kMinimum && s <= windowScale::kMaximum)) {
-            std::fprintf(stderr, "vantor: --scale takes a number from %g to %g, not \"%s\"\n",
-                         windowScale::kMinimum, windowScale::kMaximum,
-                         qPrintable(parser.value(scale)));
-            return 2;
-        }
-        windowScale::setRequestedStart(s);
-    }
-
+    if (line.scale) windowScale::setRequestedStart(*line.scale);
     MainWindow window;
     window.show();
+    if (!line.files.isEmpty()) {
+        // A lesson given by the file manager's Open: over the start-up work, which runs first.
+        window.Form_Activate();
+        if (!window.lessons()->openLesson(line.files.first()))
+            std::fprintf(stderr, "vantor: %s\n", qPrintable(window.lessons()->lastError()));
+    }
     return app->exec();
 }

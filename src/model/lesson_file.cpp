@@ -1,6 +1,7 @@
 #include "model/lesson_file.h"
 
-#include <QFile>
+#include "model/bounded_read.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -247,15 +248,10 @@ LessonReading readLessonFile(const QString& path, const LessonRules& rules) {
         r.error = QStringLiteral("%1 is larger than a lesson can be (1 MiB).").arg(name);
         return r;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("%1 could not be read: %2.").arg(name, f.errorString());
-        return r;
-    }
-    // One bounded read: a file that grows after the check is still read only so far.
-    const QByteArray bytes = f.read(kLessonMaxBytes + 1);
-    if (bytes.size() > kLessonMaxBytes) {
-        r.error = QStringLiteral("%1 is larger than a lesson can be (1 MiB).").arg(name);
+    // One bounded read that cannot block (a link to a FIFO or to /proc/kmsg is refused).
+    QByteArray bytes;
+    if (!readBoundedFile(path, kLessonMaxBytes, &bytes)) {
+        r.error = QStringLiteral("%1 could not be read.").arg(name);
         return r;
     }
     return parseLesson(bytes, rules);

@@ -2,6 +2,7 @@
 #include "model/display_mode.h"
 
 #include "model/readout_texts.h"
+#include "model/shape_entry_checks.h"
 
 #include <cmath>
 
@@ -18,9 +19,10 @@ ShapeResult planetShape(int planetRadius, double mu) {
 
 // Marks the shape invalid when it is not an ellipse and blanks the values derived from the
 // entries (kept: the ones listed by the caller as read directly).
-ShapeResult finish(ShapeResult sh, bool keepA, bool keepB, bool keepE, bool keepPeri,
-                   bool keepApo) {
-    sh.valid = describesEllipse(sh.orbit.a, sh.b, sh.orbit.e, sh.periodSec) &&
+ShapeResult finish(ShapeResult sh, bool keepA, bool keepB, bool keepE, bool keepPeri, bool keepApo,
+                   const QString& entryProblem) {
+    sh.valid = entryProblem.isEmpty() &&
+               describesEllipse(sh.orbit.a, sh.b, sh.orbit.e, sh.periodSec) &&
                std::isfinite(sh.c) && std::isfinite(sh.periAlt) && std::isfinite(sh.apoAlt);
     if (sh.valid) return sh;
     if (!keepA) sh.orbit.a = kNotAvailable;
@@ -73,7 +75,7 @@ ShapeResult shapeFromApsides(double periAlt, double apoAlt, int planetRadius, do
     sh.b = std::sqrt(sh.orbit.a * sh.orbit.a - sh.c * sh.c);
     sh.orbit.e = sh.c / sh.orbit.a;
     sh.periodSec = orbitalPeriodSec(sh.orbit.a, mu);
-    return finish(sh, false, false, false, true, true);
+    return finish(sh, false, false, false, true, true, apsisEntryProblem(periAlt, apoAlt));
 }
 
 ShapeResult shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, double mu) {
@@ -85,7 +87,7 @@ ShapeResult shapeFromPeriapsisAndE(double periAlt, double e, int planetRadius, d
     sh.c = sh.orbit.a * e;
     sh.apoAlt = sh.orbit.a + sh.c - planetRadius;
     sh.periodSec = orbitalPeriodSec(sh.orbit.a, mu);
-    return finish(sh, false, false, true, true, false);
+    return finish(sh, false, false, true, true, false, eccentricityEntryProblem(e));
 }
 
 ShapeResult shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, double mu) {
@@ -97,7 +99,7 @@ ShapeResult shapeFromAxes(double semiMajor, double semiMinor, int planetRadius, 
     sh.periAlt = sh.orbit.a - sh.c - planetRadius;
     sh.apoAlt = 2 * sh.orbit.a - 2 * planetRadius - sh.periAlt;
     sh.periodSec = orbitalPeriodSec(sh.orbit.a, mu);
-    return finish(sh, true, true, false, false, false);
+    return finish(sh, true, true, false, false, false, axisEntryProblem(semiMajor, semiMinor));
 }
 
 bool applyOrbitShape(SimulationState& s, const ShapeEntries& in) {

@@ -7,20 +7,20 @@
 // with the planet (an Orbit whose orientation the caller sets) and what the readouts show
 // beside it. Lengths in km, the period in seconds.
 struct ShapeResult {
-    Orbit orbit;        // a, e (negative puts the periapsis on the opposite side), μ, radius
+    Orbit orbit;        // a, e, μ, radius
     double b = 0;       // semi-minor axis
     double c = 0;       // focal distance: ellipse centre to planet centre, a·e
     double periAlt = 0; // periapsis altitude above the surface
     double apoAlt = 0;  // apoapsis altitude above the surface
     double periodSec = 0;
-    // The entries describe an ellipse: every value finite, a > 0, b > 0, |e| < 1 (so both
-    // apsis radii a·(1 ∓ e) are positive) and a positive period. When false, the values the
-    // entries give directly are kept and every derived value is kNotAvailable (NaN).
+    // The entries describe an ellipse: every value finite, a > 0, b > 0, 0 <= e < 1, a
+    // positive period, and the entries sound together (model/shape_entry_checks.h). When false, the
+    // values the entries give directly are kept and every derived value is kNotAvailable (NaN).
     bool valid = false;
 };
 
 // "Apsis": periapsis and apoapsis altitudes. c = (apo − peri)/2, a = peri + R + c,
-// b = sqrt(a² − c²), e = c/a. An apoapsis below the periapsis gives e < 0.
+// b = sqrt(a² − c²), e = c/a. An apoapsis below the periapsis is no orbit.
 ShapeResult shapeFromApsides(double periAlt, double apoAlt, int planetRadius, double mu);
 // "E": periapsis altitude and eccentricity. a = (peri + R)/(1 − e), b = a·sqrt(1 − e²),
 // c = a·e, apo = a + c − R.

@@ -1,6 +1,7 @@
 #include "model/typed_number.h"
 
 #include "model/number_text.h"
+#include "model/text_excerpt.h"
 
 #include <QRegularExpression>
 
@@ -22,7 +23,7 @@ bool parseTypedNumber(const QString& text, double* value) {
 namespace {
 
 QString quoted(const QString& text) {
-    return QStringLiteral("\u201c") + text + QStringLiteral("\u201d");
+    return QStringLiteral("\u201c") + textExcerpt(text) + QStringLiteral("\u201d");
 }
 
 QString withUnit(const QString& number, const char* unit) {

@@ -90,6 +90,17 @@ public:
     double toPixelY(double y) const { return (y - scaleTop_) * sy_; }
 
     const QImage& image() const { return image_; }
+    // Writable access for drawing outside these operations (the smooth styles paint with a
+    // QPainter): every tile counts as written, so the next Cls clears all of it and a restore
+    // puts all of it back.
+    QImage& writableImage() {
+        allDirty_ = true;
+        std::fill(dirty_.begin(), dirty_.end(), generation_);
+        ++writes_;
+        retainBroken_ = true;
+        bits_ = nullptr;
+        return image_;
+    }
     const QFont& font() const { return font_; }
 
     // --- Retained drawing ---

@@ -1,5 +1,7 @@
 #include "rtf/rtf_document_builder.h"
 
+#include "model/text_excerpt.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
@@ -101,8 +103,8 @@ QTextCharFormat DocumentBuilder::charFormat(const CharProps& props) {
         format.setAnchor(true);
         format.setAnchorHref(href);
         // Qt shows a tool tip that looks like markup as rich text: the target is shown as the
-        // words it is, never as pictures or links of its own.
-        format.setToolTip(Qt::convertFromPlainText(href));
+        // words it is, never as pictures or links of its own; a long one by its start.
+        format.setToolTip(Qt::convertFromPlainText(textExcerpt(href, limits::kLinkToolTipChars)));
         if (!foreground.isValid()) {
             // A link the document did not colour still has to look like one.
             format.setForeground(kLinkColour);

@@ -38,6 +38,8 @@ inline constexpr int kMaxWordLength = 256;
 // Combining marks (accents written as characters of their own) cost ten times an ordinary
 // character when many share a line.
 inline constexpr int kMaxCombiningMarks = 10000;
+// A link's tool tip quotes at most this many characters of its target (model/text_excerpt.h).
+inline constexpr int kLinkToolTipChars = 200;
 // Space before and after a paragraph, and line spacing, in twips: one inch.
 inline constexpr int kMaxSpacingTwips = 1440;
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <vector>
+
 namespace {
 
 void addFolder(QStringList& folders, const QString& folder, bool evenIfMissing = false) {
@@ -14,11 +16,27 @@ void addFolder(QStringList& folders, const QString& folder, bool evenIfMissing =
     if (evenIfMissing || QFileInfo(clean).isDir()) folders << clean;
 }
 
+bool holdsEveryDocument(const QString& folder) {
+    const QDir dir(folder);
+    for (const char* name : programDocuments())
+        if (!QFileInfo(dir.filePath(QLatin1String(name))).isFile()) return false;
+    return true;
+}
+
 } // namespace
+
+const std::vector<const char*>& programDocuments() {
+    static const std::vector<const char*> names = {
+        "EarthSun.rtf",   "Energy.rtf",       "GeoOrbit.rtf",        "Help(20).rtf",
+        "Help(21).rtf",   "Help(22).rtf",     "Help(23).rtf",        "Help(31).rtf",
+        "Help(32).rtf",   "Introduction.rtf", "KeplersLaws.rtf",     "MainDisplay.rtf",
+        "Manoeuvres.rtf", "Molniya.rtf",      "OrbitParameters.rtf", "OrbitPosition.rtf",
+        "OrbitShape.rtf", "SunSynch.rtf",     "Terminology.rtf"};
+    return names;
+}
 
 QStringList documentFolders() {
     QStringList folders;
-    addFolder(folders, QDir::currentPath(), true);
     const QString chosen = qEnvironmentVariable("VANTOR_HELP_DIR");
     if (!chosen.isEmpty()) {
         addFolder(folders, chosen, true);
@@ -33,6 +51,9 @@ QStringList documentFolders() {
 #ifdef VANTOR_SOURCE_HELP_DIR
     addFolder(folders, QStringLiteral(VANTOR_SOURCE_HELP_DIR));
 #endif
+    // The folder the program was started from counts only as a copy of the whole help: a lone
+    // file there that merely bears a document's name (a download) is never shown.
+    if (holdsEveryDocument(QDir::currentPath())) addFolder(folders, QDir::currentPath());
     return folders;
 }
 

@@ -1,29 +1,27 @@
-// The File menu: Save View As… (a PNG of the orbit view or of the tutorial diagram, the only
-// file the program ever writes, where the user chooses), Copy View and Quit; and two controls
+// The File menu: Save View As… (a picture of the orbit view or of the tutorial diagram, the
+// only file the program ever writes, where the user chooses), Copy View and Quit; and two controls
 // beside the orbit view: the energies link and the corner button.
 
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
+#include "ui/view_file.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
 namespace {
 
-const QString kOrbitsFilter = QStringLiteral("Orbit view (*.png)");
-const QString kDiagramFilter = QStringLiteral("Tutorial diagram (*.png)");
+const QString kOrbitsFilter = QStringLiteral("Orbit view (*.png *.jpg *.jpeg *.bmp)");
+const QString kDiagramFilter = QStringLiteral("Tutorial diagram (*.png *.jpg *.jpeg *.bmp)");
 
 } // namespace
 
@@ -51,36 +49,29 @@ QImage MainWindow::viewImage(SavedView view) const {
 }
 
 bool MainWindow::saveViewAs(const QString& fileName, SavedView view, QString* error) {
-    QSaveFile file(fileName);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(viewImage(view)))
-            reason = writer.errorString();
-        else if (!file.commit())
-            reason = file.errorString();
-    }
+    const bool saved = saveImageFile(viewImage(view), fileName, &reason);
+    lastFileError_ = reason;
     if (error) *error = reason;
-    return reason.isEmpty();
+    return saved;
+}
+
+bool MainWindow::saveView(const QString& fileName) {
+    return saveViewAs(fileName, SavedView::Orbits);
 }
 
 void MainWindow::mnSaveViewAs_Click() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter = kOrbitsFilter;
-    QString name = QFileDialog::getSaveFileName(
+    const QString name = QFileDialog::getSaveFileName(
         this, QStringLiteral("Save View As"), QDir(folder).filePath(QStringLiteral("orbit.png")),
         kOrbitsFilter + QStringLiteral(";;") + kDiagramFilter, &filter);
     if (name.isEmpty()) return;
-    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".png");
-    const SavedView view = filter == kDiagramFilter ? SavedView::Diagram : SavedView::Orbits;
-    QString error;
-    if (!saveViewAs(name, view, &error)) {
+    const bool saved =
+        filter == kDiagramFilter ? saveViewAs(name, SavedView::Diagram) : saveView(name);
+    if (!saved) {
         // The name is as typed: plain text, never markup.
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save View As"),
-                        QStringLiteral("The view could not be saved as %1: %2")
-                            .arg(QDir::toNativeSeparators(name), error),
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save View As"), lastFileError_,
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -3,6 +3,7 @@
 #include "model/kepler_time.h"
 #include "model/map_position_text.h"
 #include "model/readout_texts.h"
+#include "model/safe_save.h"
 #include "model/sky_position.h"
 #include "render/ground_track_palette.h"
 #include "ui/app_settings.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,14 +124,7 @@ bool GroundTrackWindow::saveTrack(const QString& path) {
         return false;
     }
     const QByteArray bytes = groundTrackCsv(anchor_.orbit, anchor_.satAngleDeg, track_);
-    QSaveFile file(path);
-    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
-        lastError_ = QStringLiteral("%1 was not saved: %2.")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    lastError_.clear();
-    return true;
+    return saveFileSafely(path, bytes, &lastError_);
 }
 
 void GroundTrackWindow::exportTrack() {

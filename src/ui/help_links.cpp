@@ -13,6 +13,25 @@ bool isPlainFileName(const QString& name) {
            !name.contains(QLatin1String(".."));
 }
 
+// The one address of a mail link, or empty: after "mailto:" and percent-decoding, nothing but
+// letters, digits and ".-_+" around a single "@", and nothing after it (no query, fragment,
+// second address or header that could ask the mail program to attach a file).
+QString mailAddress(const QUrl& url) {
+    const QByteArray encoded = url.toEncoded();
+    const int colon = encoded.indexOf(':');
+    if (colon < 0) return {};
+    const QByteArray address = QByteArray::fromPercentEncoding(encoded.mid(colon + 1));
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '-' || c == '_' || c == '+' || c == '@';
+    };
+    const qsizetype at = address.indexOf('@');
+    if (at <= 0 || at == address.size() - 1 || address.count('@') != 1 ||
+        !std::all_of(address.begin(), address.end(), allowed))
+        return {};
+    return QString::fromLatin1(address);
+}
+
 } // namespace
 
 HelpLink HelpLink::classify(const QUrl& url) {
@@ -20,12 +39,9 @@ HelpLink HelpLink::classify(const QUrl& url) {
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return {OpenExternally, url.toString(QUrl::FullyEncoded)};
     if (scheme == QLatin1String("mailto")) {
-        const QString address = url.path(QUrl::FullyDecoded);
-        // A query, also one written percent-encoded, could ask the mail program to attach a file.
-        if (url.hasQuery() || address.contains(QLatin1Char('?')) ||
-            address.contains(QLatin1Char('&')))
-            return {};
-        return {OpenExternally, url.toString(QUrl::FullyEncoded)};
+        const QString address = mailAddress(url);
+        if (address.isEmpty()) return {};
+        return {OpenExternally, QStringLiteral("mailto:") + address};
     }
     if (!scheme.isEmpty() || url.hasQuery() || !url.authority().isEmpty()) return {};
     const QString path = url.path(QUrl::FullyDecoded);

@@ -5,6 +5,7 @@
 #include "model/orbit_table.h"
 #include "model/planet_catalogue.h"
 #include "model/readout_texts.h"
+#include "model/safe_save.h"
 #include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -173,6 +173,7 @@ Lesson LessonController::capture() const {
     // The simulated clock; the globe and the sun follow from it.
     l.simTimeSec = s.SimTimeSec;
     l.speed = s.SpeedFactor;
+    l.style = viewStyleName(w_->viewStyle());
     if (const auto* t = w_->findChild<QTimer*>(QStringLiteral("tmrSat"))) l.playing = t->isActive();
     for (const char* name : kWindows)
         if (openWindow(name)) l.windows.append(QLatin1String(name));
@@ -246,6 +247,7 @@ void LessonController::apply(const Lesson& l) {
     ++applying_;
     SimulationState& s = w_->state();
     if (l.speed) w_->setSpeedFactor(*l.speed);
+    if (const auto style = viewStyleFromName(l.style.value_or(QString()))) w_->setViewStyle(*style);
     for (std::size_t i = 0; i < std::size(kWindows); ++i) {
         const bool wanted = l.windows.contains(QLatin1String(kWindows[i]));
         if (wanted != (openWindow(kWindows[i]) != nullptr)) {
@@ -365,12 +367,7 @@ bool LessonController::openLesson(const QString& path) {
 }
 
 bool LessonController::writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    lastError_ =
-        QStringLiteral("%1 was not saved: %2.").arg(QFileInfo(path).fileName(), file.errorString());
-    return false;
+    return saveFileSafely(path, bytes, &lastError_);
 }
 
 bool LessonController::exportOrbitTable(const QString& path) {
@@ -410,15 +407,7 @@ bool LessonController::exportOrbitTable(const QString& path) {
 bool LessonController::saveLesson(const QString& path) {
     Lesson l = capture();
     if (l.title.isEmpty()) l.title = QFileInfo(path).completeBaseName();
-    QSaveFile file(path);
-    const QByteArray bytes = lessonJson(l);
-    const bool ok =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok) {
-        lastError_ = QStringLiteral("%1 was not saved: %2.")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
+    if (!writeFile(path, lessonJson(l))) return false;
     lastError_.clear();
     title_ = l.title;
     currentFile_ = QFileInfo(path).absoluteFilePath();

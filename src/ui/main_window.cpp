@@ -379,6 +379,7 @@ void MainWindow::buildMenus() {
     buildGroundTrackMenus();
     buildSimTimeMenu();
     new KeplerViews(this); // View: Equal Areas, Plots, Pin Orbit, Clear Pinned Orbits
+    buildStyleMenus();
     mnMovies = menu("mnMovies", QStringLiteral("Demos"));
     mnES2 = item(mnMovies, "mnES2", QStringLiteral("Earth-Sun Orbit"), true, false);
     mnSunSynch = item(mnMovies, "mnSunSynch", QStringLiteral("Sun Synchronous Orbit"), true, false);

@@ -2,6 +2,7 @@
 
 #include "model/orbit.h"
 #include "model/simulation_state.h"
+#include "render/smooth_view.h"
 #include "ui/main_window_controls.h"
 #include "ui/orbit_view_layers.h"
 #include "ui/value_rows.h"
@@ -29,6 +30,8 @@ class TypedValues;
 // read and call (ui/controllers.cpp); the window's handlers forward to them.
 class MainWindow : public QMainWindow, private MainWindowControls {
     Q_OBJECT
+    // Why the last file the window wrote was not saved; empty after a success.
+    Q_PROPERTY(QString lastFileError READ lastFileError)
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -92,12 +95,22 @@ public:
     // The views File saves and copies, at the window's pixel density (false: why in *error).
     enum class SavedView { Orbits, Diagram };
     QImage viewImage(SavedView view) const;
+    // Writes the view through the safe-save helper, in the format of its name; false (with
+    // the reason in *error and lastFileError) when nothing was saved.
     bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
+    QString lastFileError() const { return lastFileError_; }
     void describeViews(); // the views' descriptions for assistive technology
     // The window at one scale (0.55 … 4): --scale, else 1 where the design fits, else the most.
     double windowScale() const;
     void setWindowScale(double s);
     double startWindowScale() const;
+    // View > Style (ui/view_style.cpp): ticks the style's entry, keeps it in the settings and
+    // draws the orbit view in it.
+    ViewStyle viewStyle() const { return smooth_.style(); }
+    void setViewStyle(ViewStyle style);
+    // View > Fit Orbit's zoom: the whole orbit, or the planet if it is larger, fills 80 % of
+    // the orbit view's shorter side; NaN when there is nothing to fit.
+    double fittingZoom() const;
 
 public slots:
     void Form_Load();
@@ -160,10 +173,17 @@ public slots:
     void mnUserGuide_Click();
     void mnAbout_Click();
     void mnSaveViewAs_Click();
+    // Saves the orbit view as shown, without a dialog, in the format of the name
+    // (ui/view_file.h); false with the reason in lastFileError when nothing was saved.
+    bool saveView(const QString& fileName);
     void mnCopyView_Click();
     void mnQuit_Click();
     void lblOrbitalEnergy1_Click();
     void Command1_Click();
+    void mnStyleClassic_Click();
+    void mnStyleSmooth_Click();
+    void mnStyleProjector_Click();
+    void mnFitOrbit_Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -199,6 +219,7 @@ private:
     QRect drawMovingArrow();
     SimulationState st_;
     TypedValues* typed_ = nullptr;
+    QString lastFileError_;
     ScaledLayout* scaledLayout_ = nullptr;
     OrbitOverlay* overlay_ = nullptr;
     LessonController* lessons_ = nullptr;
@@ -209,6 +230,16 @@ private:
     bool activated_ = false; // Form_Activate's start-up work runs once
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
+    // The Smooth and Projector styles' drawing over the classic frame, and whether a
+    // RotatingPlanet is under way (its DrawOrbit leaves the styled drawing to it).
+    SmoothView smooth_;
+    bool inRotatingPlanet_ = false;
+    QAction* mnStyleClassic = nullptr;
+    QAction* mnStyleSmooth = nullptr;
+    QAction* mnStyleProjector = nullptr;
+    QAction* mnFitOrbit = nullptr;
+    void buildStyleMenus(); // View: Style (Classic, Smooth, Projector), Fit Orbit
+    bool drawStyledView();  // false where the classic frame stands
     int retainedSteps_ = 0;
     bool refreshingInPlace_ = false;       // SatControl recomputes the step without pacing it
     bool satelliteRefreshPending_ = false; // a refreshSatelliteInPlace is queued

@@ -167,10 +167,7 @@ void MainWindow::btnECalculate_Click() {
 void MainWindow::btnAxisCalculate_Click() {
     applyTypedBox(txtSMinAxis);
     applyTypedBox(txtSMajAxis);
+    // A semi-minor axis above the semi-major is marked, not lowered to it.
     st_.ShapeInputMode = QString(shapeInput::Axis);
-    if (typedValue(txtSMinAxis) > typedValue(txtSMajAxis)) {
-        txtSMinAxis->setText(typedText(txtSMajAxis));
-        moveSliderToBox(txtSMinAxis);
-    }
     RedrawOrbitView();
 }

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
+#include "ui/shape_entry_marks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -77,6 +78,7 @@ void MainWindow::DrawOrbit() {
     SimulationState& s = st_;
     applyOrbitShape(s, in.shape);
     const DrawnOrbit drawn = drawOrbit(s, orbitsSurface(), in);
+    markShapeEntries(*this, in.shape);
     // What the drawing leaves for the others: the orbit as drawn, and the sweep's end.
     s.SemiMajorDraw = drawn.SemiMajorDraw;
     s.PlanetDrawRadius = drawn.PlanetDrawRadius;
@@ -97,6 +99,7 @@ void MainWindow::DrawOrbit() {
     if (mnMarkers->isChecked() && isOrbitMode(st_.DisplayMode))
         drawOrbitMarkers(st_, orbitsSurface(), in.view);
     PrintValues();
+    if (!inRotatingPlanet_) drawStyledView();
     picOrbits->update();
     groundTrackChanged();
 }
@@ -129,7 +132,9 @@ void MainWindow::RotatingPlanet() {
     lblOutput[14]->setText(solarTimeText(st_));
     if (retain) orbits.startRetaining(std::move(layers_.front));
     st_.SatAngleSave = st_.SatAngleDeg;
+    inRotatingPlanet_ = true;
     DrawOrbit();
+    inRotatingPlanet_ = false;
     st_.SatAngleDeg = st_.SatAngleSave;
     drawNearSideMarkers(st_, orbits, view);
     bool kept = false;
@@ -145,6 +150,8 @@ void MainWindow::RotatingPlanet() {
         layers_.currentX = orbits.CurrentX;
         layers_.currentY = orbits.CurrentY;
     }
+    // The Smooth and Projector styles paint over the classic frame, which has set the state.
+    if (drawStyledView() && retain) layers_.writes = orbits.writeCount();
     picOrbits->update();
 }
 
@@ -212,20 +219,24 @@ void MainWindow::stepRotatingPlanet() {
         return;
     }
     ++retainedSteps_;
-    // The velocity arrow taken away where it is shown, the globe's box drawn again, and the
-    // arrow in its new place.
-    const QRect oldArrow = layers_.arrowBox;
-    if (!oldArrow.isEmpty()) orbits.restoreRect(layers_.underArrow, oldArrow);
-    const QRect& globe = layers_.globeBox;
-    orbits.restoreWrittenSince(layers_.globeBase, globe, layers_.globeMark);
-    layers_.globeMark = orbits.markWrites();
-    orbits.setClip(globe);
-    drawTurningMeridians(st_, orbits);
+    // The globe's box, and the velocity arrow's old and new places where it is shown.
+    QRect box;
+    if (smooth_.style() == ViewStyle::Classic) {
+        const QRect oldArrow = layers_.arrowBox;
+        if (!oldArrow.isEmpty()) orbits.restoreRect(layers_.underArrow, oldArrow);
+        const QRect& globe = layers_.globeBox;
+        orbits.restoreWrittenSince(layers_.globeBase, globe, layers_.globeMark);
+        layers_.globeMark = orbits.markWrites();
+        orbits.setClip(globe);
+        drawTurningMeridians(st_, orbits);
+        orbits.replay(layers_.front);
+        orbits.clearClip();
+        layers_.arrowBox = drawMovingArrow();
+        box = globe.united(oldArrow).united(layers_.arrowBox);
+    } else {
+        box = smooth_.step(orbits, st_);
+    }
     lblOutput[14]->setText(solarTimeText(st_));
-    orbits.replay(layers_.front);
-    orbits.clearClip();
-    layers_.arrowBox = drawMovingArrow();
-    const QRect box = globe.united(oldArrow).united(layers_.arrowBox);
     layers_.writes = orbits.writeCount();
     // The pace as the full frame's orbit drawing leaves it: its last ring sample.
     const SimulationState& a = layers_.after;
@@ -235,7 +246,7 @@ void MainWindow::stepRotatingPlanet() {
     orbits.ForeColor = layers_.foreColor;
     orbits.CurrentX = layers_.currentX;
     orbits.CurrentY = layers_.currentY;
-    picOrbits->updateSurfaceRect(box);
+    if (!box.isEmpty()) picOrbits->updateSurfaceRect(box);
 }
 
 void MainWindow::DrawPlanet() {

@@ -1,14 +1,19 @@
 #include "ui/picture_box.h"
 
+#include "ui/window_bounds.h"
+
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 PictureBox::PictureBox(int widthPx, int heightPx, QWidget* parent)
-    : QWidget(parent), surface_(widthPx, heightPx, qApp ? qApp->devicePixelRatio() : 1.0) {
+    : QWidget(parent), surface_(widthPx, heightPx,
+                                std::min(qApp ? qApp->devicePixelRatio() : 1.0,
+                                         windowBounds::kMaxBufferPixelRatio)) {
     setFixedSize(widthPx, heightPx);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -26,7 +31,8 @@ void PictureBox::setDisplayScale(double scale, qreal screenPixelRatio) {
     scale_ = scale;
     setFixedSize(static_cast<int>(std::lround(surface_.Width() * scale)),
                  static_cast<int>(std::lround(surface_.Height() * scale)));
-    surface_.setDevicePixelRatio(scale * screenPixelRatio);
+    surface_.setDevicePixelRatio(
+        std::min(scale * screenPixelRatio, windowBounds::kMaxBufferPixelRatio));
     update();
 }
 

@@ -369,7 +369,12 @@ std::array<QRectF, 3> PlotsWindow::barRects() const {
 QRect PlotsWindow::barsRect() const {
     QRectF all;
     for (const QRectF& bar : barRects())
-        all = all.united(bar);
+        if (std::isfinite(bar.x()) && std::isfinite(bar.y()) && std::isfinite(bar.width()) &&
+            std::isfinite(bar.height()))
+            all = all.united(bar);
+    // Only what the view shows needs repainting: a bar of a value far off its axis (or not a
+    // number) would otherwise reach past the int range of a QRect.
+    all = all.intersected(QRectF(chartBars->rect()).adjusted(-2, -2, 2, 2));
     return all.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
@@ -438,11 +443,17 @@ void PlotsWindow::layOutCurves(const std::vector<SweptSector>& sectors) {
             axis->applyNiceNumbers();
         }
         // The time axes end at the period, with ticks at round times from periapsis.
+        // Range and interval change with the ticks fixed in number: a dynamic axis lays out a
+        // tick per interval at once, and the old interval over the new range (a period of
+        // minutes after one of years, or the reverse) would be millions of ticks.
+        const double step = roundStep(period / 5);
         for (QValueAxis* axis : {timeMotion_, timeEnergy_}) {
+            axis->setTickType(QValueAxis::TicksFixed);
             axis->setRange(0, period);
-            axis->setTickType(QValueAxis::TicksDynamic);
+            if (!(step > 0) || !std::isfinite(step)) continue;
             axis->setTickAnchor(0);
-            axis->setTickInterval(roundStep(period / 5));
+            axis->setTickInterval(step);
+            axis->setTickType(QValueAxis::TicksDynamic);
         }
     }
     fillSectorTable(sectors);

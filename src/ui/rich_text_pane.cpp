@@ -1,12 +1,12 @@
 #include "ui/rich_text_pane.h"
 
+#include "model/bounded_read.h"
 #include "rtf/rtf_reader.h"
 #include "ui/document_lookup.h"
 #include "ui/help_links.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
@@ -64,12 +64,8 @@ bool RichTextPane::LoadFile(const QString& name) {
         horizontalScrollBar()->setValue(0);
         return true;
     }
-    QFile file(found.path);
     QByteArray rtf;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxDocumentBytes)
-        rtf = file.read(kMaxDocumentBytes + 1);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError || file.size() > kMaxDocumentBytes ||
-        rtf.size() > kMaxDocumentBytes) {
+    if (!readBoundedFile(found.path, kMaxDocumentBytes, &rtf)) {
         showNotice(unreadableDocumentText(name, found.path));
         return false;
     }

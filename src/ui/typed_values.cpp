@@ -102,18 +102,33 @@ void TypedValues::apply(QLineEdit* box, Entry& e) {
         e.validText = box->text();
         e.value = r.value;
     }
-    const QString problem = typedProblemText(r);
+    e.valid = r.valid;
+    e.problem = typedProblemText(r);
+    showMark(box, e);
+}
+
+void TypedValues::setRelationProblem(QLineEdit* box, const QString& problem) {
+    Entry* e = entry(box);
+    if (!e || e->relationProblem == problem) return;
+    e->relationProblem = problem;
+    showMark(box, *e);
+}
+
+void TypedValues::showMark(QLineEdit* box, Entry& e) {
+    // The box's own problem first; a sound box can still be part of entries that are not.
+    const QString problem = e.valid ? e.relationProblem : e.problem;
+    const bool marked = !problem.isEmpty();
     const QString problemTip = plainToolTip(problem); // the problem quotes what was typed
-    if (r.valid && e.valid) return;
-    if (!r.valid && !e.valid && box->toolTip() == problemTip) return;
-    if (!r.valid && e.valid) {
-        // The box's own tip and description come back once it is valid again.
+    if (!marked && !e.marked) return;
+    if (marked && e.marked && box->toolTip() == problemTip) return;
+    if (marked && !e.marked) {
+        // The box's own tip and description come back once it is sound again.
         e.normalToolTip = box->toolTip();
         e.normalDescription = box->accessibleDescription();
     }
-    e.valid = r.valid;
-    box->setProperty("invalid", !r.valid);
-    box->setStyleSheet(r.valid ? QString() : invalidStyleSheet());
-    box->setToolTip(r.valid ? e.normalToolTip : problemTip);
-    box->setAccessibleDescription(r.valid ? e.normalDescription : problem);
+    e.marked = marked;
+    box->setProperty("invalid", marked);
+    box->setStyleSheet(marked ? invalidStyleSheet() : QString());
+    box->setToolTip(marked ? problemTip : e.normalToolTip);
+    box->setAccessibleDescription(marked ? problem : e.normalDescription);
 }

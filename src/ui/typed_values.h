@@ -49,6 +49,11 @@ public:
     // it holds is checked again.
     void setRange(QLineEdit* box, const ValueRange& range);
 
+    // Marks a box whose own value is sound as part of entries that together are not (a
+    // periapsis above the apoapsis): the same red frame, with `problem` as its tool tip and
+    // description; an empty problem takes the mark away. The box's own problem comes first.
+    void setRelationProblem(QLineEdit* box, const QString& problem);
+
     // The style of a box whose applied text was rejected: a red frame.
     static QString invalidStyleSheet();
 
@@ -60,10 +65,14 @@ private:
         double value = 0;
         bool valid = true;
         bool pending = false;
+        QString problem;         // the box's own, empty when its text is valid
+        QString relationProblem; // set by setRelationProblem
+        bool marked = false;     // the red frame and the problem's tool tip are shown
         QString normalToolTip;
         QString normalDescription;
     };
     void apply(QLineEdit* box, Entry& e);
+    void showMark(QLineEdit* box, Entry& e);
     Entry* entry(const QLineEdit* box);
     const Entry* entry(const QLineEdit* box) const;
 

@@ -6,6 +6,7 @@
 #include "ui/picture_box.h"
 #include "ui/rich_text_pane.h"
 #include "ui/whole_text.h"
+#include "ui/window_bounds.h"
 #include "ui/window_size_entries.h"
 
 #include <QAbstractButton>
@@ -131,7 +132,7 @@ bool ScaledLayout::layOut(QSize clientSize) {
     double s = std::min(clientSize.width() / static_cast<double>(designSize_.width()),
                         clientSize.height() / static_cast<double>(designSize_.height()));
     // Thousandths: a pixel more or less of the client does not redraw the pictures.
-    s = std::clamp(std::floor(s * 1000.0 + 1e-6) / 1000.0, 0.1, kMaximum);
+    s = std::clamp(std::floor(s * 1000.0 + 1e-6) / 1000.0, 0.1, windowBounds::largestScale());
     const QSize used(static_cast<int>(std::lround(designSize_.width() * s)),
                      static_cast<int>(std::lround(designSize_.height() * s)));
     const QPoint offset((clientSize.width() - used.width()) / 2,
@@ -218,10 +219,12 @@ void ScaledLayout::scaleMenuBar() {
 
 bool ScaledLayout::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        if (watched == client_)
+        if (watched == client_) {
             layOut(client_->size());
-        else if (watched == window_)
+        } else if (watched == window_) {
+            windowBounds::keepWithinMaximum(*window_);
             scaleMenuBar();
+        }
     } else if (event->type() == QEvent::WindowStateChange && watched == window_) {
         emit windowStateChanged();
     } else if (event->type() == QEvent::ScreenChangeInternal && watched == window_) {
@@ -247,6 +250,7 @@ void MainWindow::setUpWindowScaling() {
     connect(scaledLayout_, &ScaledLayout::windowStateChanged, this,
             [this] { mnFullScreen->setChecked(isFullScreen()); });
     setMinimumSize((QSizeF(windowScale::kDesignSize) * windowScale::kMinimum).toSize());
+    setMaximumSize(windowBounds::largestWindow(minimumSize()));
 
     QMenu* sizes = mnView->addMenu(QStringLiteral("Window Size"));
     sizes->setObjectName(QStringLiteral("mnWindowSize"));
@@ -281,7 +285,8 @@ void MainWindow::setUpWindowScaling() {
 }
 
 double MainWindow::startWindowScale() const {
-    if (const auto asked = windowScale::requestedStart()) return *asked;
+    if (const auto asked = windowScale::requestedStart())
+        return std::min(*asked, windowBounds::largestScale());
     // Without a screen to fit (tests, the offscreen platform) the window keeps its design.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return 1.0;
     const QScreen* where = screen();
@@ -293,7 +298,7 @@ double MainWindow::windowScale() const {
 }
 
 void MainWindow::setWindowScale(double s) {
-    s = std::clamp(s, windowScale::kMinimum, windowScale::kMaximum);
+    s = std::clamp(s, windowScale::kMinimum, windowBounds::largestScale());
     if (isFullScreen() || isMaximized()) showNormal();
     mnFullScreen->setChecked(false);
     // The menu bar first, so that its height at this scale is known.

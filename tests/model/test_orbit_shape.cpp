@@ -22,7 +22,7 @@ class OrbitShapeTest : public QObject {
 private slots:
     void defaultApsides();
     void threeGroupsAgree();
-    void negativeEccentricityIsAnEllipse();
+    void entriesThatAreNoOrbit();
     void notEllipses_data();
     void notEllipses();
     void otherModeKeepsTheStoredShape();
@@ -58,15 +58,31 @@ void OrbitShapeTest::threeGroupsAgree() {
     QVERIFY(near(axis.periAlt, 600, 1.5) && near(axis.apoAlt, 3200, 1.5));
 }
 
-void OrbitShapeTest::negativeEccentricityIsAnEllipse() {
+// Entries each in range that together are no orbit: the values typed are kept, everything
+// derived from them is N/A. An orbit through the planet is still one.
+void OrbitShapeTest::entriesThatAreNoOrbit() {
     const ShapeResult e = shapeFromPeriapsisAndE(800, -0.2, kR, kMu);
-    QVERIFY(e.valid);
-    QVERIFY(e.apoAlt < e.periAlt);
-    QVERIFY_NEAR(e.orbit.a, 7171 / 1.2, 1e-9);
-    const ShapeResult ap = shapeFromApsides(3200, 600, kR, kMu); // apoapsis below periapsis
-    QVERIFY(ap.valid);
-    QVERIFY_NEAR(ap.orbit.e, -0.15717, 1e-5);
-    QCOMPARE(ap.orbit.a, 8271.0);
+    QVERIFY(!e.valid);
+    QCOMPARE(e.orbit.e, -0.2);
+    QCOMPARE(e.periAlt, 800.0);
+    QVERIFY(std::isnan(e.apoAlt) && std::isnan(e.orbit.a) && std::isnan(e.periodSec));
+    const ShapeResult ap = shapeFromApsides(5000, 300, kR, kMu); // apoapsis below periapsis
+    QVERIFY(!ap.valid);
+    QCOMPARE(ap.periAlt, 5000.0);
+    QCOMPARE(ap.apoAlt, 300.0);
+    QVERIFY(std::isnan(ap.orbit.e) && std::isnan(ap.orbit.a) && std::isnan(ap.periodSec));
+    const ShapeResult axes = shapeFromAxes(3000, 50000, kR, kMu); // minor above major
+    QVERIFY(!axes.valid);
+    QVERIFY(std::isnan(axes.periAlt) && std::isnan(axes.orbit.e));
+    QVERIFY(!shapeFromAxes(12000, 12000.5, kR, kMu).valid);
+
+    QVERIFY(shapeFromApsides(300, 300, kR, kMu).valid);              // a circle
+    QVERIFY(shapeFromPeriapsisAndE(300, 0, kR, kMu).valid);          // a circle
+    QVERIFY(shapeFromAxes(9000, 9000, kR, kMu).valid);               // a circle
+    const ShapeResult crash = shapeFromApsides(-3000, 600, kR, kMu); // through the planet
+    QVERIFY(crash.valid);
+    QVERIFY_NEAR(crash.orbit.a, kR - 1200, 1e-9);
+    QVERIFY(shapeFromPeriapsisAndE(-3000, 0.3, kR, kMu).valid);
 }
 
 void OrbitShapeTest::notEllipses_data() {

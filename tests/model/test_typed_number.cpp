@@ -60,6 +60,28 @@ private slots:
                                       "a number.";
         QTest::newRow("empty") << " " << false << false
                                << "Expected a number from 0 to 100 km; the box is empty.";
+        // The quote stops after 40 characters; marks count as characters, and a character
+        // outside the first plane (two UTF-16 units) is never cut in half.
+        const QString forty = QString(40, u'x');
+        QTest::newRow("40 characters, quoted whole")
+            << forty << false << false
+            << "Expected a number from 0 to 100 km; \u201c" + forty + "\u201d is not a number.";
+        QTest::newRow("41 characters") << forty + u'y' << false << false
+                                       << "Expected a number from 0 to 100 km; \u201c" + forty +
+                                              "\u2026\u201d is not a number.";
+        QTest::newRow("one base and 30000 combining marks")
+            << u'1' + QString(30000, QChar(0x0301)) << false << false
+            << "Expected a number from 0 to 100 km; \u201c1" + QString(39, QChar(0x0301)) +
+                   "\u2026\u201d is not a number.";
+        QTest::newRow("zero-width joiners")
+            << QString(100, QChar(0x200D)) << false << false
+            << "Expected a number from 0 to 100 km; \u201c" + QString(40, QChar(0x200D)) +
+                   "\u2026\u201d is not a number.";
+        const QString clef = QString::fromUcs4(U"\U0001D11E");
+        QTest::newRow("a surrogate pair at the cut")
+            << QString(39, u'x') + clef + clef << false << false
+            << "Expected a number from 0 to 100 km; \u201c" + QString(39, u'x') + clef +
+                   "\u2026\u201d is not a number.";
     }
     void ranges() {
         QFETCH(QString, text);

@@ -459,10 +459,15 @@ void OrbitDrawingTest::nonEllipseDrawsNoRing() {
     QVERIFY(dotsOf(d).isEmpty());
     QCOMPARE(none.SatAngleDeg, 361.0);
     QVERIFY(!std::isfinite(none.EclipseSec));
-    in.shape.e = -0.2; // negative eccentricities are ellipses
+    in.shape.e = -0.2; // no orbit either
+    QVERIFY(!draw(s, d, in).drawn);
+    QVERIFY(dotsOf(d).isEmpty());
+    // An orbit that dips below the surface is drawn, a crash course as it is.
+    in.shape.periE = -3000;
+    in.shape.e = 0.3;
     QVERIFY(draw(s, d, in).drawn);
     QVERIFY(!dotsOf(d).isEmpty());
-    QVERIFY(s.ApoapsisAlt < s.PeriapsisAlt);
+    QVERIFY(s.PeriapsisAlt < 0);
 }
 
 QTEST_MAIN(OrbitDrawingTest)

@@ -131,6 +131,37 @@ inline QByteArray chineseUtf16() {
     return bytes;
 }
 
+// Under a kilobyte (about 880 bytes): a few words in each of many scripts, each in a font of its
+// own (named fonts this machine may lack, each in another character set). Nothing in it is large,
+// but the first time a process meets each script the font system looks for a face that has it: 0.3
+// to 0.5 s in all, seen to pass 2 s on a loaded machine in the fuzzer (later reads take 1 ms).
+inline QByteArray manyScriptsEachItsFont() {
+    struct Script {
+        const char* font;
+        int charset;
+        char16_t first; // a few letters from here on
+    };
+    // Scripts Qt lays out without OpenType shaping, so that no font lacks what they need.
+    const Script scripts[] = {
+        {"Sylfaen", 0, 0x0531},  {"Nyala", 1, 0x1200},        {"Gadugi", 1, 0x13A0},
+        {"Euphemia", 1, 0x1401}, {"Segoe UI", 1, 0x1681},     {"Segoe Historic", 1, 0x16A0},
+        {"SimSun", 134, 0x4E2D}, {"MS Mincho", 128, 0x3042},  {"Microsoft Yi", 1, 0xA000},
+        {"Ebrima", 1, 0x2D30},   {"Segoe Symbol", 2, 0x2C00}, {"Mingliu", 136, 0x3105},
+    };
+    QByteArray table = "{\\fonttbl";
+    QByteArray body;
+    int f = 0;
+    for (const Script& script : scripts) {
+        table += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset" +
+                 QByteArray::number(script.charset) + ' ' + script.font + ";}";
+        body += "\\f" + QByteArray::number(f++);
+        for (int i = 0; i < 5; ++i)
+            body += "\\u" + QByteArray::number(script.first + i) + '?';
+        body += "\\par ";
+    }
+    return "{\\rtf1\\ansi\\deff0" + table + '}' + body + '}';
+}
+
 inline QList<HostileDocument> hostileDocuments() {
     using rtf::Limit;
     const auto plain = [] { return repeated("lorem ipsum dolor sit amet ", 150000).left(3990000); };
@@ -180,6 +211,7 @@ inline QList<HostileDocument> hostileDocuments() {
         {"largest picture", [] { return largestPicture(); }, Limit::None},
         {"4 MB of UTF-16 Chinese", [] { return chineseUtf16(); }, Limit::Height},
         {"groups 1 M deep", [] { return rtfBody(QByteArray(1000000, '{') + "text"); }, Limit::None},
+        {"many scripts, each its font", [] { return manyScriptsEachItsFont(); }, Limit::None},
     };
 }
 

@@ -25,8 +25,8 @@ QString sourceHelp() {
 
 } // namespace
 
-// A document is looked for in the current directory, then in the installed data folders, then in
-// the source tree's help/; VANTOR_HELP_DIR stands in for the built-in folders.
+// A document is looked for in the installed data folders, then in the source tree's help/, then
+// in the current directory when it holds the whole help; VANTOR_HELP_DIR stands in for them all.
 class DocumentLookupTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir_;
@@ -53,28 +53,20 @@ private slots:
     void foundInTheSourceTreeFromAnyFolder() {
         const DocumentLocation found = findDocument(QStringLiteral("Help(20).rtf"));
         QCOMPARE(found.path, sourceHelp() + QStringLiteral("/Help(20).rtf"));
-        QCOMPARE(found.searched.first(), home_);
         QCOMPARE(found.searched.last(), sourceHelp());
+        QVERIFY(!found.searched.contains(home_));
         RichTextPane pane;
         QVERIFY(pane.LoadFile(QStringLiteral("Help(20).rtf")));
         QVERIFY(pane.toPlainText().size() > 100);
     }
 
-    // Each folder wins over every later one: current directory, installed data, source tree.
+    // Each folder wins over every later one: installed data, source tree.
     void lookupOrder() {
         const QString data = scratch("data/vantor/help");
         writeDocument(data, QStringLiteral("Help(20).rtf"), "installed copy");
         DocumentLocation found = findDocument(QStringLiteral("Help(20).rtf"));
         QCOMPARE(found.path, data + QStringLiteral("/Help(20).rtf"));
-        QCOMPARE(found.searched, (QStringList{home_, data}));
-
-        writeDocument(home_, QStringLiteral("Help(20).rtf"), "own copy");
-        found = findDocument(QStringLiteral("Help(20).rtf"));
-        QCOMPARE(found.path, home_ + QStringLiteral("/Help(20).rtf"));
-        QCOMPARE(found.searched, QStringList{home_});
-        RichTextPane pane;
-        QVERIFY(pane.LoadFile(QStringLiteral("Help(20).rtf")));
-        QCOMPARE(pane.toPlainText().trimmed(), QStringLiteral("own copy"));
+        QCOMPARE(found.searched, QStringList{data});
 
         // A document only the source tree has is still found after the others.
         found = findDocument(QStringLiteral("Energy.rtf"));
@@ -96,21 +88,53 @@ private slots:
         writeDocument(scratch("data/vantor/help"), QStringLiteral("Help(20).rtf"), "data folder");
         const DocumentLocation found = findDocument(QStringLiteral("Help(20).rtf"));
         QCOMPARE(found.path, beside + QStringLiteral("/Help(20).rtf"));
-        QCOMPARE(found.searched, (QStringList{home_, beside}));
+        QCOMPARE(found.searched, QStringList{beside});
+    }
+
+    // The start folder is searched only when it is a whole copy of the help: a lone document
+    // there (a download bearing a document's name) is never shown, whichever folder is chosen.
+    void theStartFolderCountsOnlyAsTheWholeHelp() {
+        writeDocument(home_, QStringLiteral("Help(20).rtf"), "downloaded");
+        writeDocument(home_, QStringLiteral("Introduction.rtf"), "downloaded");
+        QVERIFY(!documentFolders().contains(home_));
+        RichTextPane pane;
+        QVERIFY(pane.LoadFile(QStringLiteral("Help(20).rtf")));
+        QVERIFY(!pane.toPlainText().contains(QStringLiteral("downloaded")));
+        const QString chosen = scratch("chosen");
+        writeDocument(chosen, QStringLiteral("Energy.rtf"), "chosen copy");
+        qputenv("VANTOR_HELP_DIR", chosen.toUtf8());
+        QVERIFY(!pane.LoadFile(QStringLiteral("Introduction.rtf")));
+        QVERIFY(!pane.toPlainText().contains(QStringLiteral("downloaded")));
+        qunsetenv("VANTOR_HELP_DIR");
+
+        // A whole copy of the help, started from, is the last folder searched.
+        for (const char* name : programDocuments())
+            writeDocument(home_, QLatin1String(name), "own copy");
+        QCOMPARE(documentFolders().last(), home_);
+    }
+
+    // The names the program knows are exactly the documents of help/.
+    void programDocumentsAreTheHelpFolder() {
+        QStringList known;
+        for (const char* name : programDocuments())
+            known << QLatin1String(name);
+        known.sort();
+        QCOMPARE(QDir(sourceHelp()).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name),
+                 known);
     }
 
     void environmentVariableOverrides() {
         const QString chosen = scratch("chosen");
         writeDocument(chosen, QStringLiteral("Energy.rtf"), "chosen copy");
         qputenv("VANTOR_HELP_DIR", chosen.toUtf8());
-        QCOMPARE(documentFolders(), (QStringList{home_, chosen}));
+        QCOMPARE(documentFolders(), QStringList{chosen});
         QCOMPARE(findDocument(QStringLiteral("Energy.rtf")).path,
                  chosen + QStringLiteral("/Energy.rtf"));
         // The source tree is not searched in its stead.
         QVERIFY(findDocument(QStringLiteral("Help(20).rtf")).path.isEmpty());
         // A chosen folder that does not exist is still named, so the sentence shows the mistake.
         qputenv("VANTOR_HELP_DIR", "/no/such/folder");
-        QCOMPARE(documentFolders(), (QStringList{home_, QStringLiteral("/no/such/folder")}));
+        QCOMPARE(documentFolders(), QStringList{QStringLiteral("/no/such/folder")});
     }
 
     void missingDocumentNamesEveryFolderSearched() {

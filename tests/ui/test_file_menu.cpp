@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace support;
 
@@ -59,6 +62,57 @@ private slots:
         QVERIFY(!w->saveViewAs(name, MainWindow::SavedView::Orbits, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(name));
+    }
+
+    // The format follows the name; any other name gets ".png", and the reason of a failure is
+    // the window's lastFileError until the next success.
+    void saveViewByName_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "view.png"
+                             << "view.png" << QByteArray("png");
+        QTest::newRow("jpg") << "view.jpg"
+                             << "view.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpeg, capitals") << "view.JPEG"
+                                        << "view.JPEG" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "view.Bmp"
+                             << "view.Bmp" << QByteArray("bmp");
+        QTest::newRow("unknown extension") << "view.xyz"
+                                           << "view.xyz.png" << QByteArray("png");
+        QTest::newRow("no extension") << "view"
+                                      << "view.png" << QByteArray("png");
+        QTest::newRow("ends in a dot") << "dot."
+                                       << "dot.png" << QByteArray("png");
+        QTest::newRow("ends in dots") << "dot.."
+                                      << "dot.png" << QByteArray("png");
+    }
+    void saveViewByName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, format);
+        auto w = startedWindow();
+        QTemporaryDir dir;
+        QVERIFY(
+            QMetaObject::invokeMethod(w.get(), "saveView", Q_ARG(QString, dir.filePath(typed))));
+        QCOMPARE(w->property("lastFileError").toString(), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
+        QImageReader reader(dir.filePath(saved));
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), QSize(800, 600) * w->devicePixelRatio());
+    }
+
+    void saveViewReportsThroughLastFileError() {
+        auto w = startedWindow();
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("orbit.png"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(!w->saveView(fifo));
+        QCOMPARE(w->property("lastFileError").toString(),
+                 QStringLiteral("orbit.png is not a plain file: nothing was saved."));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QVERIFY(w->saveView(dir.filePath(QStringLiteral("other.png"))));
+        QCOMPARE(w->lastFileError(), QString());
     }
 
     void copyViewAndQuit() {

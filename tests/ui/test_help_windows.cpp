@@ -48,8 +48,12 @@ public:
                         name + "\\par}");
         }
         QDir::setCurrent(dir_.path());
+        qputenv("VANTOR_HELP_DIR", dir_.path().toUtf8());
     }
-    ~TopicFolder() { QDir::setCurrent(old_); }
+    ~TopicFolder() {
+        QDir::setCurrent(old_);
+        qunsetenv("VANTOR_HELP_DIR");
+    }
     // Whether the pane can show our documents at all (the RTF reader is there).
     static bool readerWorks() {
         RichTextPane probe;

@@ -127,6 +127,21 @@ private slots:
         row("mailto:someone@example.org?attach=/etc/passwd", HelpLink::Ignore, "");
         row("mailto:someone@example.org%3Fattach=/etc/passwd", HelpLink::Ignore, "");
         row("mailto:a@example.org&attach=x", HelpLink::Ignore, "");
+        row("mailto:Ann.Lee-2_x+y@example.org", HelpLink::OpenExternally,
+            "mailto:Ann.Lee-2_x+y@example.org");
+        row("mailto:teacher%40example.org", HelpLink::OpenExternally, "mailto:teacher@example.org");
+        row("mailto:teacher@example.org#x?attach=/etc/passwd", HelpLink::Ignore, "");
+        row("mailto:teacher@example.org#top", HelpLink::Ignore, "");
+        row("mailto:a@b%0A%0Dattach=/etc/passwd", HelpLink::Ignore, "");
+        row("mailto:a@b;attach=/etc/passwd", HelpLink::Ignore, "");
+        row("mailto:a@b,c@d", HelpLink::Ignore, "");
+        row("mailto:a@b%20c", HelpLink::Ignore, "");
+        row("mailto:a@b@c", HelpLink::Ignore, "");
+        row("mailto:@example.org", HelpLink::Ignore, "");
+        row("mailto:teacher@", HelpLink::Ignore, "");
+        row("mailto:", HelpLink::Ignore, "");
+        row("mailto:t\xc3\xa9@example.org", HelpLink::Ignore, "");
+        row("MAILTO:a@example.org", HelpLink::OpenExternally, "mailto:a@example.org");
         row("/etc/secret.rtf", HelpLink::Ignore, "");
         row("../Secret.rtf", HelpLink::Ignore, "");
         row("../../../../tmp/x.rtf", HelpLink::Ignore, "");
@@ -162,6 +177,7 @@ private slots:
         const QString previous = QDir::currentPath();
         // From the help folder itself, where a target read as a path would reach out.
         QDir::setCurrent(folder.Path(QStringLiteral("help")));
+        qputenv("VANTOR_HELP_DIR", folder.Path(QStringLiteral("help")).toUtf8());
         RichTextPane pane;
         QVERIFY(pane.LoadFile(QStringLiteral("Start.rtf")));
         const QString start = pane.toPlainText();
@@ -178,6 +194,7 @@ private slots:
         QDir::setCurrent(folder.Path(QString()));
         pane.followLink(QUrl(QStringLiteral("Sibling.rtf")));
         QDir::setCurrent(previous);
+        qunsetenv("VANTOR_HELP_DIR");
         QCOMPARE(pane.toPlainText().trimmed(), QStringLiteral("Sibling inside."));
     }
 

@@ -356,15 +356,30 @@ private slots:
                               QStringLiteral("mnSaveViewAs=Save View As\u2026"),
                               "mnCopyView=Copy View", "-", "mnQuit=Quit"}));
         QCOMPARE(entries("mnEdit"), (QStringList{"mnUndo=Undo", "mnRedo=Redo"}));
-        QCOMPARE(
-            entries("mnView"),
-            (QStringList{"mnViewSatellite=Satellite*", "mnOrbitalEnergy=Orbital Energy*",
-                         "mnSpeedMenu=Speed", "-", "mnGroundTrack=Ground Track", "mnGoToMenu=Go To",
-                         "mnMarkers=Markers", QStringLiteral("mnSimTime=Date and Time\u2026"), "-",
-                         "mnEqualAreas=Equal Areas", "mnPlots=Plots", "mnPinOrbit=Pin Orbit",
-                         "mnClearPins=Clear Pinned Orbits", "-", "mnHideReadouts=Hide Readouts",
-                         "mnRevealAll=Reveal All", "-", "mnWindowSizeMenu=Window Size",
-                         "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnView"), (QStringList{"mnViewSatellite=Satellite*",
+                                                 "mnOrbitalEnergy=Orbital Energy*",
+                                                 "mnSpeedMenu=Speed",
+                                                 "-",
+                                                 "mnGroundTrack=Ground Track",
+                                                 "mnGoToMenu=Go To",
+                                                 "mnMarkers=Markers",
+                                                 QStringLiteral("mnSimTime=Date and Time\u2026"),
+                                                 "-",
+                                                 "mnEqualAreas=Equal Areas",
+                                                 "mnPlots=Plots",
+                                                 "mnPinOrbit=Pin Orbit",
+                                                 "mnClearPins=Clear Pinned Orbits",
+                                                 "-",
+                                                 "mnStyleMenu=Style",
+                                                 "mnFitOrbit=Fit Orbit",
+                                                 "-",
+                                                 "mnHideReadouts=Hide Readouts",
+                                                 "mnRevealAll=Reveal All",
+                                                 "-",
+                                                 "mnWindowSizeMenu=Window Size",
+                                                 "mnFullScreen=Full Screen"}));
+        QCOMPARE(entries("mnStyle"), (QStringList{"mnStyleClassic=Classic*", "mnStyleSmooth=Smooth",
+                                                  "mnStyleProjector=Projector"}));
         QCOMPARE(entries("mnGoTo"), (QStringList{"mnGoPeriapsis=Periapsis", "mnGoApoapsis=Apoapsis",
                                                  "mnGoNode=Ascending Node"}));
         QCOMPARE(entries("mnSpeed"),

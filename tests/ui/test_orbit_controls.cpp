@@ -270,7 +270,7 @@ private slots:
         QVERIFY_NEAR(v.toPixelY(0), 300, 1e-3);
     }
 
-    // Typed axes go to the drawing as they are; Calculate only keeps minor <= major.
+    // Typed axes go to the drawing as they are.
     void axisCalculate() {
         auto w = startedWindow();
         control<QLineEdit>(w, "txtSMinAxis")->setText(QStringLiteral("9000"));
@@ -280,10 +280,85 @@ private slots:
         QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("9000"));
         QCOMPARE(w->state().SemiMajorAxis, 12000.0);
         QCOMPARE(w->state().SemiMinorAxis, 9000.0);
-        control<QLineEdit>(w, "txtSMinAxis")->setText(QStringLiteral("15000"));
-        control<QPushButton>(w, "btnAxisCalculate")->click();
-        QCOMPARE(control<QLineEdit>(w, "txtSMinAxis")->text(), QStringLiteral("12000"));
-        QCOMPARE(w->state().SemiMinorAxis, 12000.0);
+    }
+
+    // Entries each in range that together are no orbit mark their row's boxes with the red
+    // frame and a sentence, the readouts derived from them show N/A, and sound entries bring it
+    // all back. The eccentricity's own box alone carries its mark.
+    void entriesThatAreNoOrbit_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("secondText");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("derived"); // a readout that showed a meaningless number
+        QTest::newRow("periapsis above apoapsis")
+            << "txtPeri"
+            << "txtApo"
+            << "5000"
+            << "300"
+            << "Periapsis must not exceed apoapsis." << QStringList{"txtPeri", "txtApo"}
+            << "Eccentricity = N/A";
+        QTest::newRow("negative eccentricity")
+            << "txtPeriE"
+            << "txtE"
+            << "600"
+            << "-0.2"
+            << "Eccentricity must be 0 or more." << QStringList{"txtE"} << "Apoapsis = N/A";
+        QTest::newRow("semi-minor above semi-major")
+            << "txtSMajAxis"
+            << "txtSMinAxis"
+            << "3000"
+            << "50000"
+            << "The semi-minor axis must not exceed the semi-major axis."
+            << QStringList{"txtSMinAxis", "txtSMajAxis"} << "Periapsis = N/A";
+    }
+    void entriesThatAreNoOrbit() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, firstText);
+        QFETCH(QString, secondText);
+        QFETCH(QString, problem);
+        QFETCH(QStringList, marked);
+        QFETCH(QString, derived);
+        auto w = startedWindow();
+        auto* a = w->findChild<QLineEdit*>(first);
+        auto* b = w->findChild<QLineEdit*>(second);
+        const QString normalTip = b->toolTip();
+        const QString soundA = a->text(), soundB = b->text();
+        // The row's Calculate button, as Enter in either box does.
+        auto* calculate =
+            w->findChild<QPushButton*>(first == QLatin1String("txtPeri")    ? "btnApsisCalculate"
+                                       : first == QLatin1String("txtPeriE") ? "btnECalculate"
+                                                                            : "btnAxisCalculate");
+        a->setText(firstText);
+        b->setText(secondText);
+        calculate->click();
+        QCOMPARE(b->text(), secondText); // as typed, not changed to fit
+        for (auto* box : {a, b}) {
+            const bool mark = marked.contains(box->objectName());
+            QCOMPARE(box->property("invalid").toBool(), mark);
+            QCOMPARE(box->styleSheet().isEmpty(), !mark);
+            if (mark) QCOMPARE(box->toolTip(), problem);
+            if (mark) QCOMPARE(box->accessibleDescription(), problem);
+        }
+        QStringList shown;
+        for (int i = 0; i <= 16; ++i)
+            shown << outputLabel(w, i)->text();
+        QVERIFY2(shown.contains(QStringLiteral("Period = N/A")), qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(derived), qPrintable(shown.join('|')));
+        w->tmrSat_Timer();
+        QVERIFY(outputLabel(w, 9)->text().contains(QStringLiteral("N/A")));
+
+        // Sound entries again: the marks go, the box's own tip comes back.
+        a->setText(soundA);
+        b->setText(soundB);
+        calculate->click();
+        QCOMPARE(a->property("invalid").toBool(), false);
+        QCOMPARE(b->property("invalid").toBool(), false);
+        QCOMPARE(b->toolTip(), normalTip);
+        QVERIFY(!outputLabel(w, 0)->text().contains(QStringLiteral("N/A")));
     }
 
     void calculateSelectsItsGroup() {

@@ -1,3 +1,4 @@
+#include "ui/document_lookup.h"
 #include "ui/rich_text_pane.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,11 +27,18 @@ QByteArray LongDocument(const QByteArray& title) {
     return rtf + "}";
 }
 
-// Runs a test from a scratch folder and comes back to the folder it started in.
+// Runs a test from a scratch folder, chosen as the documents' folder, and comes back to the
+// folder it started in.
 class ScratchFolder {
 public:
-    ScratchFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~ScratchFolder() { QDir::setCurrent(previous_); }
+    ScratchFolder() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(dir_.path());
+        qputenv("VANTOR_HELP_DIR", dir_.path().toUtf8());
+    }
+    ~ScratchFolder() {
+        QDir::setCurrent(previous_);
+        qunsetenv("VANTOR_HELP_DIR");
+    }
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
 private:
@@ -42,7 +52,7 @@ class RtfPaneTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void loadsBareNameFromCurrentFolder() {
+    void loadsBareNameFromTheChosenFolder() {
         ScratchFolder folder;
         WriteFile(folder.Path(QStringLiteral("Topic(1).rtf")), "{\\rtf1 First {\\b topic}.\\par}");
         RichTextPane pane;
@@ -90,6 +100,33 @@ private slots:
         // The next document that is there replaces the sentence.
         QVERIFY(pane.LoadFile(QStringLiteral("Shown.rtf")));
         QVERIFY(pane.toPlainText().startsWith(QStringLiteral("Shown")));
+    }
+
+    // A document that is a link to what never ends or may block (a FIFO no one writes to, the
+    // kernel's message queue) is refused at once with the unreadable sentence.
+    void linksToWhatBlocksAreRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("looksLikeAFile"); // found by name, then refused by the read
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << false;
+        QTest::newRow("/proc/kmsg") << QStringLiteral("/proc/kmsg") << true;
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero") << false;
+    }
+    void linksToWhatBlocksAreRefused() {
+        QFETCH(QString, target);
+        QFETCH(bool, looksLikeAFile);
+        ScratchFolder folder;
+        if (target == QLatin1String("fifo")) {
+            target = folder.Path(target);
+            QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        }
+        QVERIFY(QFile::link(target, folder.Path(QStringLiteral("Help(20).rtf"))));
+        RichTextPane pane;
+        QVERIFY(!pane.LoadFile(QStringLiteral("Help(20).rtf")));
+        const QString name = QStringLiteral("Help(20).rtf");
+        const QString path = findDocument(name).path;
+        QCOMPARE(path.isEmpty(), !looksLikeAFile);
+        QCOMPARE(pane.toPlainText(), looksLikeAFile ? unreadableDocumentText(name, path)
+                                                    : missingDocumentText(name, documentFolders()));
     }
 
     void showsNewDocumentFromTop() {

@@ -1,0 +1,9 @@
+#pragma once
+
+class MainWindow;
+struct ShapeEntries;
+
+// Marks the shape boxes whose entries, each in range, together describe no orbit
+// (model/shape_entry_checks.h): both boxes of the apsis or the axis row, the eccentricity box.
+// Every row is checked, the one in use or not, as each box shows its own value's problem.
+void markShapeEntries(MainWindow& window, const ShapeEntries& entries);
