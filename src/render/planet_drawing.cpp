@@ -167,13 +167,7 @@ PoleMarkerOrder poleMarkerOrder(double v) {
     return o;
 }
 
-namespace {
-
-// One pole marker: side +1 north, -1 south; the letter placed at (dx, 6 + dyPerSin sin v) from
-// the line's outer end. The axis leans towards +X at the December solstice and swings with the
-// view's turn d: (sin t cos d, -sin t sin d, cos t) before the view tilt.
-void poleMarker(const SimulationState& s, DrawingSurface& d, double v, double side,
-                const QString& letter, double dx, double dyPerSin) {
+PoleLine poleLine(const SimulationState& s, double v, double side) {
     const double sv = std::sin(v * s.Pi / 180), cv = std::cos(v * s.Pi / 180);
     const double t = s.PlanetTilt * s.Pi / 180, turn = orbitViewTurnDeg(s) * s.Pi / 180;
     const double cd = turn != 0 ? std::cos(turn) : 1, sd = turn != 0 ? std::sin(turn) : 0;
@@ -183,12 +177,22 @@ void poleMarker(const SimulationState& s, DrawingSurface& d, double v, double si
     const auto up = [&](double len) {
         return len * std::cos(t) * sv - len * std::sin(t) * sd * cv;
     };
-    const double x2 = cx + side * across(r + 20);
-    const double y2 = cy + side * up(r + 20);
+    return {cx + side * across(r), cy + side * up(r), cx + side * across(r + 20),
+            cy + side * up(r + 20)};
+}
+
+namespace {
+
+// One pole marker: side +1 north, -1 south; the letter placed at (dx, 6 + dyPerSin sin v) from
+// the line's outer end.
+void poleMarker(const SimulationState& s, DrawingSurface& d, double v, double side,
+                const QString& letter, double dx, double dyPerSin) {
+    const double sv = std::sin(v * s.Pi / 180);
+    const PoleLine line = poleLine(s, v, side);
     d.ForeColor = kMarker;
-    d.Line(cx + side * across(r), cy + side * up(r), x2, y2);
-    d.CurrentX = x2 + dx;
-    d.CurrentY = y2 + 6 + dyPerSin * sv;
+    d.Line(line.x1, line.y1, line.x2, line.y2);
+    d.CurrentX = line.x2 + dx;
+    d.CurrentY = line.y2 + 6 + dyPerSin * sv;
     d.Print(letter);
     d.ForeColor = kAfterMarker;
 }
