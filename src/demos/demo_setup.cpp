@@ -1,7 +1,9 @@
 #include "demos/demos.h"
+#include "model/planet_catalogue.h"
 #include "model/simulation_state.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -22,4 +24,10 @@ void Demos::startDemoOrbit(QAction* item, const DemoOrbit& orbit, const QString&
     h_.sclPeri->setValue(orbit.peri);
     h_.sclApo->setValue(orbit.apo);
     s.RedrawEnabled = 1;
+}
+
+void Demos::showBanner(const QString& title) {
+    const SimulationState& s = *h_.state;
+    const QString banner = planetBanner(s);
+    h_.lblPlanet->setText(title.isEmpty() ? banner : title + banner.mid(s.PlanetName.size()));
 }

@@ -26,6 +26,7 @@ struct DemoHost {
     QTimer *tmrSat = nullptr, *tmrES2 = nullptr, *tmrSunSynch = nullptr;
     QLabel* lblSat = nullptr;
     QLabel* dayReadout = nullptr; // lblOutput(10), the true anomaly in the orbit modes
+    QLabel* lblPlanet = nullptr;  // the planet banner
     RichTextPane* txtHelp = nullptr;
     LinkLabel* lblReturnToTutorial = nullptr;
     PictureBox* picOrbits = nullptr;
@@ -65,6 +66,9 @@ private:
                      std::optional<int> argp = std::nullopt);
     void startPresetPlayback();
     void typeAltitudes(double periapsisAlt, double apoapsisAlt);
+    // The planet banner with `title` in place of the planet's name ("Synchronous Orbit of
+    // Mars:  Radius = …"); the plain planet banner when the title is empty.
+    void showBanner(const QString& title);
 
     DemoHost h_;
 };

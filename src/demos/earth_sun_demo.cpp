@@ -46,6 +46,7 @@ void Demos::startSunCentredScene(const SunCentredScene& scene) {
     h_.ResetOutputLabels();
     h_.lblReturnToTutorial->show();
     h_.dayReadout->setToolTip(QStringLiteral("Elapsed days in the orbit around the sun."));
+    showBanner(QString()); // the seasons scene writes its own caption after this
 }
 
 void Demos::mnES2_Click() {
@@ -56,6 +57,8 @@ void Demos::mnES2_Click() {
     }
     startSunCentredScene({QString(displayMode::ES2), h_.mnES2, h_.tmrES2, h_.tmrSunSynch, 75, 6, 32,
                           QStringLiteral("EarthSun.rtf")});
+    // The caption names the selected planet, with its tilt and its distance from the sun.
+    h_.lblPlanet->setText(seasonsCaption(selectedPlanetRow(*h_.state)));
     // No first frame here and no Play: the first tick draws the scene 50 ms later.
 }
 

@@ -98,12 +98,14 @@ void Demos::mnGeo_Click() {
     } else if (isEarth(planet)) {
         applyPreset(QString(displayMode::Geo), h_.mnGeo, kGeo, QString(),
                     QStringLiteral("GeoOrbit.rtf"));
+        showBanner(QString());
     } else {
         DemoOrbit own = kGeo;
         own.peri = own.apo = hundredsOfKm(orbit.periapsisAlt);
         applyPreset(QString(displayMode::Geo), h_.mnGeo, own, QString(),
                     QStringLiteral("GeoOrbit.rtf"));
         typeAltitudes(orbit.periapsisAlt, orbit.apoapsisAlt);
+        showBanner(synchronousTitle(planet));
     }
     h_.state->SatAngleDeg = 0;
     startPresetPlayback();
@@ -127,6 +129,7 @@ void Demos::mnMoly_Click() {
         applyPreset(QString(displayMode::Moly), h_.mnMoly, own, QStringLiteral("63.4"),
                     QStringLiteral("Molniya.rtf"), kMolniyaArgp);
         if (!isEarth(planet)) typeAltitudes(orbit.periapsisAlt, orbit.apoapsisAlt);
+        showBanner(isEarth(planet) ? QString() : molniyaTitle(planet));
         h_.state->SatAngleDeg = satAngle;
     }
     startPresetPlayback();

@@ -18,13 +18,13 @@ bool ShadowCylinder::contains(const Vector3& v) const {
     return x > 0 && y * y + v.z * v.z < radius2_;
 }
 
-double eclipseSeconds(const Orbit& o, double tiltDeg, double sunwardTurnDeg) {
+double eclipseSeconds(const Orbit& o, const ViewFrame& frame, double sunwardTurnDeg) {
     if (!o.isEllipse()) return std::nan("");
     const double a = o.a, b = o.semiMinorAxis(), e = o.e;
     constexpr int kSamplesPerDegree = 10;
     constexpr int kSamples = 360 * kSamplesPerDegree;
     const ShadowCylinder shadow(sunwardTurnDeg, o.planetRadius);
-    const OrbitPlane plane(o.inclDeg, o.raanDeg, tiltDeg);
+    const OrbitPlane plane(o.inclDeg, o.raanDeg, frame);
     // The sample angles advance by a fixed step, so their cosines and sines are turned on by
     // one rotation per sample (drift over a revolution: about 1e-13): theta for the radius,
     // u = theta + 90 for the position.

@@ -19,8 +19,9 @@ private:
 // Seconds per revolution in the shadow. The orbit is sampled at 3600 points evenly spread in
 // in-plane angle, each weighted with the orbit time of its tenth of a degree by the area law,
 // r^2 / (a b) * period / 3600, so the sum over the whole orbit is the period and each edge of
-// the shadow is found to within a tenth of a degree. The planet's axis is tilted by tiltDeg;
-// sunwardTurnDeg is the direction away from the sun in the view's X–Y plane: 0 in the orbit
-// view (sun towards -X), the planet's path angle in the sun-centred scenes. NaN when the orbit
-// is not an ellipse.
-double eclipseSeconds(const Orbit& orbit, double tiltDeg, double sunwardTurnDeg);
+// the shadow is found to within a tenth of a degree. The orbit is placed in the view frame
+// `frame` (the planet's tilt and the view's turn); sunwardTurnDeg is the direction away from the
+// sun in that frame's X–Y plane (shadowTurnDeg in model/sim_time.h: about 0 in the orbit view,
+// whose turn keeps the sun towards -X, the planet's path angle in the sun-centred scenes). NaN
+// when the orbit is not an ellipse.
+double eclipseSeconds(const Orbit& orbit, const ViewFrame& frame, double sunwardTurnDeg);

@@ -21,7 +21,7 @@ double mapLongitudeDeg(double lonDeg) {
 GroundPoint subSatellitePoint(double satAngleDeg, double inclDeg, double raanDeg,
                               double planetRotDeg) {
     // RA and Dec do not depend on the tilt: it only turns the view frame.
-    const SkyPosition sky = skyPosition(satAngleDeg + 90, inclDeg, raanDeg, 0, 1);
+    const SkyPosition sky = skyPosition(satAngleDeg + 90, inclDeg, raanDeg, ViewFrame(0, 0), 1);
     return {mapLongitudeDeg(longitudeUnder(sky.raDeg, planetRotDeg)), sky.decDeg};
 }
 

@@ -70,7 +70,8 @@ double Orbit::flightPathAngleDeg(double nuDeg) const {
 }
 
 Vector3 Orbit::positionAt(double nuDeg) const {
-    return skyPosition(argLatDeg(nuDeg), inclDeg, raanDeg, 0, radiusAt(nuDeg)).equatorial;
+    return skyPosition(argLatDeg(nuDeg), inclDeg, raanDeg, ViewFrame(0, 0), radiusAt(nuDeg))
+        .equatorial;
 }
 
 Vector3 Orbit::velocityAt(double nuDeg) const {
@@ -88,8 +89,8 @@ Vector3 Orbit::velocityAt(double nuDeg) const {
     return {px * vp + qx * vq, py * vp + qy * vq, pz * vp + qz * vq};
 }
 
-SkyPosition Orbit::skyAt(double nuDeg, double tiltDeg) const {
-    return skyPosition(argLatDeg(nuDeg), inclDeg, raanDeg, tiltDeg, radiusAt(nuDeg));
+SkyPosition Orbit::skyAt(double nuDeg, const ViewFrame& frame) const {
+    return skyPosition(argLatDeg(nuDeg), inclDeg, raanDeg, frame, radiusAt(nuDeg));
 }
 
 double Orbit::eccentricAnomaly(double nuDeg) const {

@@ -52,7 +52,7 @@ struct Orbit {
 
     // The satellite's place on the sky at ν around a planet of axial tilt tiltDeg (its RA, Dec and
     // the orbit view's frame).
-    SkyPosition skyAt(double nuDeg, double tiltDeg) const;
+    SkyPosition skyAt(double nuDeg, const ViewFrame& frame) const;
 
     // Argument of latitude u = ω + ν, and back; the view's in-plane angle θ = u − 90, and back.
     double argLatDeg(double nuDeg) const { return argpDeg + nuDeg; }

@@ -18,7 +18,7 @@ QByteArray orbitTableCsv(const Orbit& orbit, const OrbitTableClock& clock) {
     QByteArray csv = QByteArray(kOrbitTableHeader) + '\n';
     for (int nu = 0; nu <= 360; ++nu) {
         const OrbitSample s = sampleAtTrueAnomaly(orbit, nu);
-        const SkyPosition sky = orbit.skyAt(nu, clock.tiltDeg);
+        const SkyPosition sky = orbit.skyAt(nu, ViewFrame(clock.tiltDeg, 0));
         const double rot = clock.planetRotDeg ? clock.planetRotDeg(s.timeSec) : 0;
         const double lon = longitudeUnder(sky.raDeg, rot);
         const bool shadow = clock.inShadow && clock.inShadow(sky);

@@ -1,5 +1,6 @@
 #include "model/sim_time.h"
 
+#include "model/display_mode.h"
 #include "model/number_text.h"
 #include "model/orbit.h"
 #include "model/planet_catalogue.h"
@@ -39,6 +40,24 @@ void updateSun(SimulationState& s) {
     s.SunLongitudeDeg = sunLongitudeDeg(s.SimTimeSec, s.PlanetYearDays);
     s.SunRaDeg = sunRaDeg(s.SunLongitudeDeg, s.PlanetTilt);
     s.SunDecDeg = sunDecDeg(s.SunLongitudeDeg, s.PlanetTilt);
+    s.ViewTurnDeg = viewTurnDeg(s.SunLongitudeDeg);
+}
+
+double viewTurnDeg(double sunLongitudeDeg) {
+    const double step = SimulationState::kViewTurnStepDeg;
+    return wrapDegrees(std::round(wrapDegrees(sunLongitudeDeg - 270) / step) * step);
+}
+
+double orbitViewTurnDeg(const SimulationState& s) {
+    return isOrbitMode(s.DisplayMode) ? s.ViewTurnDeg : 0;
+}
+
+ViewFrame orbitViewFrame(const SimulationState& s) {
+    return ViewFrame(s.PlanetTilt, orbitViewTurnDeg(s));
+}
+
+double shadowTurnDeg(const SimulationState& s) {
+    return isSunCentredMode(s.DisplayMode) ? s.PlanetOrbitAngleDeg : 0;
 }
 
 void advanceSimTime(SimulationState& s, double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/simulation_state.h"
+#include "model/sky_position.h"
 
 #include <QString>
 
@@ -25,8 +26,25 @@ double sunLongitudeDeg(double simTimeSec, double yearDays);
 double sunRaDeg(double longitudeDeg, double obliquityDeg);
 double sunDecDeg(double longitudeDeg, double obliquityDeg);
 
-// SunLongitudeDeg, SunRaDeg and SunDecDeg from SimTimeSec, PlanetYearDays and PlanetTilt.
+// SunLongitudeDeg, SunRaDeg and SunDecDeg from SimTimeSec, PlanetYearDays and PlanetTilt, and
+// the view's turn ViewTurnDeg from the sun's longitude (viewTurnDeg).
 void updateSun(SimulationState& s);
+
+// The orbit view's turn for the sun at ecliptic longitude λ: λ − 270 to the nearest
+// kViewTurnStepDeg, in 0 <= value < 360 (0 at the December solstice).
+double viewTurnDeg(double sunLongitudeDeg);
+
+// The orbit view's frame (model/sky_position.h): the planet's tilt and the view's turn
+// ViewTurnDeg in "ES1", "Geo" and "Moly"; no turn elsewhere (the sun-centred scenes place the
+// sun themselves).
+ViewFrame orbitViewFrame(const SimulationState& s);
+double orbitViewTurnDeg(const SimulationState& s);
+
+// The direction away from the sun in the view's X–Y plane, degrees from +X (ShadowCylinder): 0
+// in the orbit view, whose turn keeps the sun towards -X (to within half a kViewTurnStepDeg, the
+// ring's dots, the marker and the eclipse readout all taking the sun where the view shows it);
+// the planet's path angle in the sun-centred scenes; 0 elsewhere.
+double shadowTurnDeg(const SimulationState& s);
 
 // Advances the clock by `seconds` (negative goes back): SimTimeSec, the planet's turn
 // PlanetRotDeg (360° per sidereal day, kept in 0..360) and the sun.

@@ -75,6 +75,12 @@ struct SimulationState {
     double SunLongitudeDeg = 270;
     double SunRaDeg = 270;
     double SunDecDeg = 0;
+    // The turn of the orbit view about the pole of the planet's orbit that keeps the sun at the
+    // left: SunLongitudeDeg − 270 to the nearest kViewTurnStepDeg (in 0..360), so the ring is
+    // drawn again only when the sun has moved on by a step, and the same time always gives the
+    // same picture.
+    double ViewTurnDeg = 0;
+    static constexpr double kViewTurnStepDeg = 0.05;
 
     // Sun-relative motion (demonstrations).
     double PlanetOrbitAngleDeg = 0;

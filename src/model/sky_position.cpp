@@ -30,37 +30,42 @@ double longitudeUnder(double raDeg, double planetRotDeg) {
     return wrapDegrees(raDeg - 90 - planetRotDeg);
 }
 
-SkyPosition skyPosition(double argLatDeg, double inclDeg, double raanDeg, double tiltDeg,
+ViewFrame::ViewFrame(double tiltDeg, double sunTurnDeg)
+    : ct_(std::cos(tiltDeg * kDegree)), st_(std::sin(tiltDeg * kDegree)) {
+    if (sunTurnDeg != 0) { // turn 0 leaves cos 1 and sin 0 exactly
+        cd_ = std::cos(sunTurnDeg * kDegree);
+        sd_ = std::sin(sunTurnDeg * kDegree);
+    }
+}
+
+SkyPosition skyPosition(double argLatDeg, double inclDeg, double raanDeg, const ViewFrame& frame,
                         double r) {
     const double u = argLatDeg * kDegree, i = inclDeg * kDegree, node = raanDeg * kDegree;
-    const double t = tiltDeg * kDegree;
     const double cu = std::cos(u), su = std::sin(u), ci = std::cos(i), si = std::sin(i);
-    const double cn = std::cos(node), sn = std::sin(node), ct = std::cos(t), st = std::sin(t);
+    const double cn = std::cos(node), sn = std::sin(node);
 
     SkyPosition p;
     const Vector3 unit = unitEquatorial(cu, su, ci, si, cn, sn);
     p.equatorial = {r * unit.x, r * unit.y, r * unit.z};
-    p.view = viewOfEquatorial(unit, ct, st, r);
+    p.view = frame.toView(unit, r);
     p.raDeg = wrapDegrees(raanDeg + std::atan2(ci * su, cu) / kDegree);
     p.decDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, unit.z))) / kDegree;
     return p;
 }
 
-OrbitPlane::OrbitPlane(double inclDeg, double raanDeg, double tiltDeg)
-    : p_(skyPosition(0, inclDeg, raanDeg, tiltDeg, 1).view),
-      q_(skyPosition(90, inclDeg, raanDeg, tiltDeg, 1).view) {}
+OrbitPlane::OrbitPlane(double inclDeg, double raanDeg, const ViewFrame& frame)
+    : p_(skyPosition(0, inclDeg, raanDeg, frame, 1).view),
+      q_(skyPosition(90, inclDeg, raanDeg, frame, 1).view) {}
 
 Vector3 OrbitPlane::viewPoint(double cosU, double sinU, double r) const {
     const double c = r * cosU, s = r * sinU;
     return {c * p_.x + s * q_.x, c * p_.y + s * q_.y, c * p_.z + s * q_.z};
 }
 
-SkyCircle::SkyCircle(double inclDeg, double raanDeg, double tiltDeg) {
-    const double i = inclDeg * kDegree, node = raanDeg * kDegree, t = tiltDeg * kDegree;
+SkyCircle::SkyCircle(double inclDeg, double raanDeg, const ViewFrame& frame) : frame_(frame) {
+    const double i = inclDeg * kDegree, node = raanDeg * kDegree;
     ci_ = std::cos(i);
     si_ = std::sin(i);
     cn_ = std::cos(node);
     sn_ = std::sin(node);
-    ct_ = std::cos(t);
-    st_ = std::sin(t);
 }

@@ -4,6 +4,7 @@
 #include "model/display_mode.h"
 #include "model/eclipse_time.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
@@ -39,9 +40,11 @@ DrawnOrbit drawOrbit(const SimulationState& s, DrawingSurface& orbits, const Orb
     r.ApoAngleDeg = in.argp + 90;
 
     // In the sun-centred scenes the sun sits at the view's centre, so the shadow points away
-    // from it along the planet's path angle; in the orbit view it points along +X. The Earth-Sun
-    // scene keeps the node reduced by the path angle in RaanDeg (the RAAN readout adds it back).
-    const double sunward = isSunCentredMode(s.DisplayMode) ? s.PlanetOrbitAngleDeg : 0;
+    // from it along the planet's path angle; in the orbit view, turned with the sun, it points
+    // along +X. The Earth-Sun scene keeps the node reduced by the path angle in RaanDeg
+    // (the RAAN readout adds it back).
+    const double sunward = shadowTurnDeg(s);
+    const ViewFrame frame = orbitViewFrame(s);
     if (earthSun) r.RaanDeg -= s.PlanetOrbitAngleDeg;
 
     const Orbit orbit = shapeOrbit(s, in.incl, node, in.argp);
@@ -51,7 +54,7 @@ DrawnOrbit drawOrbit(const SimulationState& s, DrawingSurface& orbits, const Orb
     const double e = orbit.e, semiMajorDraw = s.KmScale * orbit.a;
     const double psi = (orbit.argpDeg + 90) * s.Pi / 180;
     const ShadowCylinder shadow(sunward, r.PlanetDrawRadius);
-    const SkyCircle plane(in.incl, node, s.PlanetTilt);
+    const SkyCircle plane(in.incl, node, frame);
     double radius = 0;
     for (int deg = 0; deg <= 360; ++deg) {
         const double angle = deg * s.Pi / 180;
@@ -67,6 +70,6 @@ DrawnOrbit drawOrbit(const SimulationState& s, DrawingSurface& orbits, const Orb
     r.SecondsPerDegree =
         keplerSecondsPerDegree(radius / s.KmScale, s.SemiMajorAxis, s.SemiMinorAxis, s.PeriodSec);
     r.AngularRateDeg = 1 / r.SecondsPerDegree;
-    r.EclipseSec = eclipseSeconds(orbit, s.PlanetTilt, sunward);
+    r.EclipseSec = eclipseSeconds(orbit, frame, sunward);
     return r;
 }

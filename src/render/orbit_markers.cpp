@@ -4,6 +4,7 @@
 #include "model/kepler_time.h"
 #include "model/orbit_shape.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
@@ -27,7 +28,8 @@ ViewPoint ringPoint(const SimulationState& s, double thetaDeg, double viewValue)
     const double e = s.Eccentricity, psi = s.ApoAngleDeg * s.Pi / 180;
     const double angle = thetaDeg * s.Pi / 180;
     const double radius = s.SemiMajorDraw * (1 - e * e) / (1 - e * std::cos(angle - psi));
-    const SkyPosition sky = skyPosition(thetaDeg + 90, s.InclDeg, s.RaanDeg, s.PlanetTilt, radius);
+    const SkyPosition sky =
+        skyPosition(thetaDeg + 90, s.InclDeg, s.RaanDeg, orbitViewFrame(s), radius);
     const ProjectedPoint p = projectViewPoint(sky.view, viewValue);
     return {p.ProjX, p.ProjY, p.ProjDepth,
             p.ProjScreenDist > s.PlanetDrawRadius || p.ProjDepth > 0};

@@ -2,6 +2,7 @@
 
 #include "model/colour.h"
 #include "model/display_mode.h"
+#include "model/sim_time.h"
 #include "model/sky_position.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
@@ -62,13 +63,13 @@ void globeCircle(const SimulationState& s, DrawingSurface& d, double r, double i
 }
 
 // The great circle through both poles and right ascensions raDeg and raDeg + 180, turned with
-// the globe's axis exactly (model/sky_position.h), a dot in front of the planet centre for each
-// of 361 samples at radius r; the view tilt is `view` radians.
+// the globe's axis and the view's turn exactly (model/sky_position.h), a dot in front of the planet
+// centre for each of 361 samples at radius r; the view tilt is `view` radians.
 void globeMeridian(const SimulationState& s, DrawingSurface& d, double r, double raDeg,
                    double view) {
     resetVectorUpperState();
     const double c = std::cos(view), sn = std::sin(view);
-    const SkyCircle circle(90, raDeg, s.PlanetTilt);
+    const SkyCircle circle(90, raDeg, orbitViewFrame(s));
     // The dots in front, gathered and set in one go.
     double xs[361], ys[361];
     std::size_t n = 0;
@@ -86,10 +87,12 @@ void globeMeridian(const SimulationState& s, DrawingSurface& d, double r, double
 }
 
 // One circle of the fixed grid: the in-plane angles 0 … 360 through XYProjection with the
-// plane's inclination incl and node raan (radians).
+// plane's inclination incl and node raan (radians), turned with the view about its Z axis to
+// keep the sun at the left.
 void orbitFrameCircle(const SimulationState& s, DrawingSurface& d, double incl, double raan,
                       double viewValue) {
     resetVectorUpperState();
+    raan -= orbitViewTurnDeg(s) * s.Pi / 180;
     const double cosIncl = std::cos(incl), sinIncl = std::sin(incl), r = s.PlanetDrawRadius;
     for (int deg = 0; deg <= 360; ++deg) {
         const ProjectedPoint p =
@@ -164,6 +167,20 @@ PoleMarkerOrder poleMarkerOrder(double v) {
     return o;
 }
 
+PoleLine poleLine(const SimulationState& s, double v, double side) {
+    const double sv = std::sin(v * s.Pi / 180), cv = std::cos(v * s.Pi / 180);
+    const double t = s.PlanetTilt * s.Pi / 180, turn = orbitViewTurnDeg(s) * s.Pi / 180;
+    const double cd = turn != 0 ? std::cos(turn) : 1, sd = turn != 0 ? std::sin(turn) : 0;
+    const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
+    // Across and up the screen per unit of the axis's length.
+    const auto across = [&](double len) { return len * std::sin(t) * cd; };
+    const auto up = [&](double len) {
+        return len * std::cos(t) * sv - len * std::sin(t) * sd * cv;
+    };
+    return {cx + side * across(r), cy + side * up(r), cx + side * across(r + 20),
+            cy + side * up(r + 20)};
+}
+
 namespace {
 
 // One pole marker: side +1 north, -1 south; the letter placed at (dx, 6 + dyPerSin sin v) from
@@ -171,14 +188,11 @@ namespace {
 void poleMarker(const SimulationState& s, DrawingSurface& d, double v, double side,
                 const QString& letter, double dx, double dyPerSin) {
     const double sv = std::sin(v * s.Pi / 180);
-    const double t = s.PlanetTilt * s.Pi / 180;
-    const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
-    const double x2 = cx + side * ((r + 20) * std::sin(t));
-    const double y2 = cy + side * ((r + 20) * std::cos(t) * sv);
+    const PoleLine line = poleLine(s, v, side);
     d.ForeColor = kMarker;
-    d.Line(cx + side * (r * std::sin(t)), cy + side * (r * std::cos(t) * sv), x2, y2);
-    d.CurrentX = x2 + dx;
-    d.CurrentY = y2 + 6 + dyPerSin * sv;
+    d.Line(line.x1, line.y1, line.x2, line.y2);
+    d.CurrentX = line.x2 + dx;
+    d.CurrentY = line.y2 + 6 + dyPerSin * sv;
     d.Print(letter);
     d.ForeColor = kAfterMarker;
 }
@@ -209,8 +223,8 @@ void drawTurningEquator(const SimulationState& s, DrawingSurface& d) {
     const double t = s.PlanetTilt;
     d.ForeColor = kGridDark;
     const double globeInclDeg = -t;
-    globeCircle(s, d, s.PlanetDrawRadius, globeInclDeg * s.Pi / 180, 0,
-                s.GlobeViewDeg * s.Pi / 180);
+    globeCircle(s, d, s.PlanetDrawRadius, globeInclDeg * s.Pi / 180,
+                -orbitViewTurnDeg(s) * s.Pi / 180, s.GlobeViewDeg * s.Pi / 180);
 }
 
 void drawTurningMeridians(const SimulationState& s, DrawingSurface& d) {

@@ -36,6 +36,14 @@ struct PoleMarkerOrder {
 };
 PoleMarkerOrder poleMarkerOrder(double viewValue);
 
+// A pole marker's line, display units: from the disc's edge to 20 units beyond it along the
+// projected axis (side +1 north, -1 south). The axis leans towards +X at the December solstice
+// and swings with the view's turn d: (sin t cos d, -sin t sin d, cos t) before the view tilt.
+struct PoleLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+PoleLine poleLine(const SimulationState& s, double viewValue, double side);
+
 // One marker: a white line 20 units long outwards from the disc's edge along the projected
 // axis, then its letter ("N" or "S") in white; ForeColor is left at (191, 191, 191).
 void drawNorthMarker(const SimulationState& s, DrawingSurface& orbits, double viewValue);

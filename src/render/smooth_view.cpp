@@ -242,11 +242,9 @@ Vector3 onSphere(double radius, double raDeg, double decDeg) {
 // from the disc's edge along the projected axis and its letter.
 void poleMarker(Ink& ink, const Palette& pal, const SimulationState& s, const DrawingSurface& d,
                 double v, double side, bool drawInk) {
-    const double sv = std::sin(v * kDegree), t = s.PlanetTilt * kDegree;
-    const double r = s.PlanetDrawRadius, cx = s.PlanetCenterX, cy = s.PlanetCenterY;
-    const double x1 = cx + side * r * std::sin(t), y1 = cy + side * r * std::cos(t) * sv;
-    const double x2 = cx + side * (r + 20) * std::sin(t);
-    const double y2 = cy + side * (r + 20) * std::cos(t) * sv;
+    const double sv = std::sin(v * kDegree);
+    const PoleLine pole = poleLine(s, v, side);
+    const double x1 = pole.x1, y1 = pole.y1, x2 = pole.x2, y2 = pole.y2;
     ink.line({d.toPixelX(x1), d.toPixelY(y1)}, {d.toPixelX(x2), d.toPixelY(y2)}, pal.label, 1.2,
              drawInk);
     const double dx = side > 0 ? 0 : -8, dyPerSin = side > 0 ? 6 : -8;

@@ -1,6 +1,7 @@
 #include "render/view_mapping.h"
 
 #include "model/display_mode.h"
+#include "model/sim_time.h"
 #include "render/drawing_surface.h"
 
 #include <cmath>
@@ -12,9 +13,8 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 ViewMapping::ViewMapping(const SimulationState& s, const DrawingSurface& orbits, double viewValue) {
     valid_ = isOrbitMode(s.DisplayMode) && s.KmScale > 0 && std::isfinite(viewValue);
-    const double tilt = s.PlanetTilt * kDegree, view = -viewValue * kDegree;
-    cosTilt_ = std::cos(tilt);
-    sinTilt_ = std::sin(tilt);
+    const double view = -viewValue * kDegree;
+    frame_ = orbitViewFrame(s);
     cosView_ = std::cos(view);
     sinView_ = std::sin(view);
     planetRadiusKm_ = s.PlanetRadius;
@@ -27,7 +27,7 @@ ViewMapping::ViewMapping(const SimulationState& s, const DrawingSurface& orbits,
 }
 
 Vector3 ViewMapping::viewFrame(const Vector3& e) const {
-    return {e.y * cosTilt_ + e.z * sinTilt_, -e.x, -e.y * sinTilt_ + e.z * cosTilt_};
+    return frame_.toView(e, 1);
 }
 
 QPointF ViewMapping::toPixels(const Vector3& eq) const {

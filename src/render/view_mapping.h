@@ -8,9 +8,9 @@
 class DrawingSurface;
 
 // Where a point near the planet appears in the orbit view: the same turns as the ring (the
-// planet's tilt into the view frame, model/sky_position.h, then the view value's tilt about the
-// screen's X axis), the view's km scale and the planet's place, mapped to the surface's logical
-// pixels. A value: compare two to know whether anything drawn through them moved.
+// planet's tilt and the sun's turn into the view frame, model/sky_position.h, then the view value's
+// tilt about the screen's X axis), the view's km scale and the planet's place, mapped to the
+// surface's logical pixels. A value: compare two to know whether anything drawn through them moved.
 //
 // For what is drawn over the view (extra rings, sectors, pins): positions in the planet's
 // equatorial frame, km.
@@ -41,7 +41,7 @@ private:
     Vector3 viewFrame(const Vector3& eq) const;
 
     bool valid_ = false;
-    double cosTilt_ = 1, sinTilt_ = 0; // the planet's axial tilt
+    ViewFrame frame_{0, 0};            // the planet's axial tilt and the sun's turn
     double cosView_ = 1, sinView_ = 0; // the view's tilt, minus the view value
     double planetRadiusKm_ = 0;
     double pxPerKmX_ = 0, pxPerKmY_ = 0; // logical pixels per km (y negative: user y grows up)

@@ -31,6 +31,7 @@ void MainWindow::setUpControllers() {
     demo.tmrSunSynch = tmrSunSynch;
     demo.lblSat = lblSat;
     demo.dayReadout = lblOutput[10];
+    demo.lblPlanet = lblPlanet;
     demo.txtHelp = txtHelp;
     demo.lblReturnToTutorial = lblReturnToTutorial;
     demo.picOrbits = picOrbits;

@@ -84,10 +84,10 @@ void GroundTrack::showFrame() {
     f.satelliteShown = s.SatelliteShown == 1;
     if (f.orbitValid) {
         const double r = orbitRadiusKm(f.orbit, s.SatAngleDeg);
-        // The marker's own test: the shadow cylinder behind the planet, the sun towards -X.
+        // The marker's own test: the shadow cylinder behind the planet, away from the sun.
         const SkyPosition sky =
-            skyPosition(s.SatAngleDeg + 90, f.orbit.inclDeg, f.orbit.raanDeg, s.PlanetTilt, r);
-        f.satelliteInShadow = ShadowCylinder(0, s.PlanetRadius).contains(sky.view);
+            skyPosition(s.SatAngleDeg + 90, f.orbit.inclDeg, f.orbit.raanDeg, orbitViewFrame(s), r);
+        f.satelliteInShadow = ShadowCylinder(shadowTurnDeg(s), s.PlanetRadius).contains(sky.view);
     }
     f.speedFactor = s.SpeedFactor;
     window->showFrame(f);

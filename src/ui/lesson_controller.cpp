@@ -398,7 +398,9 @@ bool LessonController::exportOrbitTable(const QString& path) {
                              then.PlanetDayHours, then.PlanetYearDays)
             .mid(3);
     };
-    const ShadowCylinder shadow(0, s.PlanetRadius);
+    // The shadow away from the sun where the view shows it now (the rows' sky positions are
+    // in the frame of the December solstice, so the cylinder is turned by the view's turn).
+    const ShadowCylinder shadow(s.ViewTurnDeg, s.PlanetRadius);
     clock.inShadow = [shadow](const SkyPosition& sky) { return shadow.contains(sky.view); };
     if (!writeFile(path, orbitTableCsv(orbit, clock))) return false;
     lastError_.clear();

@@ -180,7 +180,8 @@ OrbitViewKey MainWindow::orbitViewKey() const {
                  v.ScaleTop(),
                  v.ScaleWidth(),
                  v.ScaleHeight(),
-                 s.PlanetOrbitAngle};
+                 s.PlanetOrbitAngle,
+                 s.ViewTurnDeg};
     return k;
 }
 

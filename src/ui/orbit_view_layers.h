@@ -15,7 +15,7 @@
 struct OrbitViewKey {
     std::array<QString, 10> entries; // the values applied to the orbit text boxes
     QString mode, shapeInput, planet;
-    std::array<double, 16> numbers{};
+    std::array<double, 17> numbers{};
     bool operator==(const OrbitViewKey&) const = default;
 };
 

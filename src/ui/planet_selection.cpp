@@ -18,6 +18,7 @@
 void MainWindow::ResetOrbit() {
     SimulationState& s = st_;
     s.DisplayMode = QString(displayMode::ES1);
+    lblPlanet->setText(planetBanner(s)); // a scene's own banner ends with it
     s.ShapeInputMode = QString(shapeInput::Apsis);
     s.PlanetCenterX = 0;
     s.PlanetCenterY = 0;

@@ -2,6 +2,7 @@
 // playback buttons.
 
 #include "model/display_mode.h"
+#include "model/eclipse_time.h"
 #include "model/number_text.h"
 #include "model/readout_texts.h"
 #include "model/satellite_motion.h"
@@ -79,17 +80,17 @@ void MainWindow::SatControl() {
     // Where the satellite stands: its in-plane angle is the argument of latitude - 90. The
     // view tilt is read from its box, like every orbit projection does.
     const double view = typedValue(txtView);
-    const SkyPosition sky =
-        skyPosition(s.SatAngleDeg + 90, orbit.inclDeg, orbit.raanDeg, s.PlanetTilt, r * s.KmScale);
+    const SkyPosition sky = skyPosition(s.SatAngleDeg + 90, orbit.inclDeg, orbit.raanDeg,
+                                        orbitViewFrame(s), r * s.KmScale);
     const ProjectedPoint p = projectViewPoint(sky.view, view);
     s.ViewAngleDeg = viewAngleDeg(view);
     s.ViewAngle = viewAngle(view);
 
     // The marker: hidden behind the planet's disc; in the shadow cylinder behind the planet
-    // (the sun lies far off towards -x) it is grey, else white.
+    // (away from the sun, +X in the view's turned frame) it is grey, else white.
     const bool visible = p.ProjDepth > 0 || p.ProjScreenDist > s.PlanetDrawRadius;
     if (visible && s.SatelliteShown == 1) {
-        const bool shadow = inPlanetShadow(p, s.PlanetDrawRadius);
+        const bool shadow = ShadowCylinder(shadowTurnDeg(s), s.PlanetDrawRadius).contains(sky.view);
         setMarkerColour(lblSat, shadow ? RGB(127, 127, 127) : RGB(255, 255, 255));
         lblSat->show();
         // Top-left corner in user coordinates; y grows upward, so the 5-pixel square is

@@ -255,6 +255,13 @@ private slots:
         QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QStringLiteral("3200"));
         if (control<QAction>(w, "mnGeo")->isChecked())
             w->mnGeo_Click(); // the mark left takes the stopping branch
+        // The banner: the planet's, or the scene's title in place of its name elsewhere than on
+        // the Earth; back to the planet's when the scene ends.
+        const QString banner = control<QLabel>(w, "lblPlanet")->text();
+        QVERIFY2(banner.startsWith(name + QStringLiteral(":  Radius = ")), qPrintable(banner));
+        auto sceneBanner = [&](const QString& title) {
+            return earth ? banner : title + QStringLiteral(" of ") + name + banner.mid(name.size());
+        };
         // Each scene ends with a second click on its item, back to the ordinary orbit.
         MainWindow* const win = w;
         auto endScene = [win](QAction* item, void (MainWindow::*click)()) {
@@ -282,9 +289,12 @@ private slots:
             QCOMPARE(control<QLineEdit>(w, "txtPeri")->text(), QString::number(alt, 'f', 0));
             QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QString::number(alt, 'f', 0));
             if (!earth) QVERIFY_NEAR(s.PeriodSec, day, day * 1e-4);
+            QCOMPARE(control<QLabel>(w, "lblPlanet")->text(),
+                     sceneBanner(QStringLiteral("Synchronous Orbit")));
         }
 
         QVERIFY(endScene(control<QAction>(w, "mnGeo"), &MainWindow::mnGeo_Click));
+        QCOMPARE(control<QLabel>(w, "lblPlanet")->text(), banner);
 
         // Molniya-type: half a sidereal day, 600 km periapsis, 63.4°, ARGP 270.
         w->mnMoly_Click();
@@ -304,6 +314,8 @@ private slots:
             const double apo = earth ? 39700 : std::round(apoRadius - p.radius);
             QCOMPARE(control<QLineEdit>(w, "txtApo")->text(), QString::number(apo, 'f', 0));
             if (!earth) QVERIFY_NEAR(s.PeriodSec, day / 2, day * 1e-4);
+            QCOMPARE(control<QLabel>(w, "lblPlanet")->text(),
+                     sceneBanner(QStringLiteral("Molniya-Type Orbit")));
         }
 
         QVERIFY(endScene(control<QAction>(w, "mnMoly"), &MainWindow::mnMoly_Click));
@@ -342,7 +354,13 @@ private slots:
         const double counterYear = earth ? 365.24 : p.yearDays;
         QCOMPARE(outputLabel(w, 10)->text(),
                  QStringLiteral("Day = %1").arg(std::floor(180 * counterYear / 360)));
+        QCOMPARE(control<QLabel>(w, "lblPlanet")->text(),
+                 QStringLiteral("%1-Sun Orbit:  Tilt = %2 deg, Distance = %3 AU")
+                     .arg(name)
+                     .arg(p.tilt)
+                     .arg(p.distanceAu));
         w->mnES2_Click();
+        QCOMPARE(control<QLabel>(w, "lblPlanet")->text(), banner);
     }
 
     void demoMarksAreOneGroup() {

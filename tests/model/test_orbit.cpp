@@ -83,7 +83,7 @@ void OrbitTest::handWorkedFigures() {
     const Vector3 p = o.positionAt(0);
     QVERIFY_NEAR(p.x, rp, 1e-9);
     QVERIFY_NEAR(p.z, 0, 1e-9);
-    const SkyPosition sky = o.skyAt(90, 23.45);
+    const SkyPosition sky = o.skyAt(90, ViewFrame(23.45, 0));
     QVERIFY_NEAR(sky.decDeg, 60, 1e-9);
 }
 

@@ -1,6 +1,7 @@
 // The simulated clock and the mean sun against a two-body and mean-sun calculation written here:
 // Kepler's equation solved by bisection for the time, the sun as a unit vector turned by the
 // obliquity, and the solar time from the angle between the prime meridian and the mean sun.
+#include "model/display_mode.h"
 #include "model/orbit.h"
 #include "model/sim_time.h"
 #include "support/test_support.h"
@@ -181,6 +182,61 @@ private slots:
         QCOMPARE(solarTimeText(s), gmtText(s.SimTimeSec));
         QCOMPARE(gmtText(s.SimTimeSec), QStringLiteral("GMT = 00:03"));
         QCOMPARE(simDayNumber(s.SimTimeSec), -1);
+    }
+
+    // The orbit view turns with the sun: the mean sun stays towards -X (to within the view's step
+    // of 0.05°) and the planet's north pole swings from +X at the December solstice to -Y at
+    // the March equinox, -X in June and +Y in September, as in the seasons scene.
+    void viewKeepsTheSunAtTheLeft() {
+        SimulationState s = earthAtStart();
+        s.DisplayMode = displayMode::ES1;
+        const double e = s.PlanetTilt * kDeg;
+        for (double day : {0.0, 1.0, 45.7, 91.31, 182.62, 273.93, 364.9, -20.25, 1000.5}) {
+            const double t = day * 86400;
+            setSimTime(s, t);
+            const Sun sun = meanSun(t, s.PlanetTilt);
+            const double ra = sun.ra * kDeg, dec = sun.dec * kDeg, d = (sun.lon - 270) * kDeg;
+            const ViewFrame frame = orbitViewFrame(s);
+            const Vector3 toSun = frame.toView(
+                {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)}, 1);
+            const Vector3 pole = frame.toView({0, 0, 1}, 1);
+            const Vector3 poleWanted{std::sin(e) * std::cos(d), -std::sin(e) * std::sin(d),
+                                     std::cos(e)};
+            const QByteArray where = QByteArray::number(day);
+            const double step = 0.026 * kDeg; // half the view's step, and rounding
+            QVERIFY2(toSun.x < -std::cos(step) && std::hypot(toSun.y, toSun.z) < step, where);
+            QVERIFY2(std::hypot(pole.x - poleWanted.x, pole.y - poleWanted.y) < step &&
+                         near(pole.z, poleWanted.z, 1e-12),
+                     where);
+        }
+        // In the sun-centred scenes the scene places the sun itself: no turn.
+        s.DisplayMode = displayMode::ES2;
+        const Vector3 pole = orbitViewFrame(s).toView({0, 0, 1}, 1);
+        QVERIFY_NEAR(pole.x, std::sin(e), 1e-15);
+    }
+
+    // The view's turn moves in steps of 0.05° of the sun (so the ring is drawn again about 20
+    // times a day, not at every step) and is the same whenever the clock comes back.
+    void viewTurnsInSteps() {
+        const Orbit o{6371 + 35800.0, 0, 0, 0, 0, 398600, 6371};
+        SimulationState s = earthAtStart();
+        QCOMPARE(s.ViewTurnDeg, 0.0);
+        int changes = 0;
+        double last = s.ViewTurnDeg;
+        for (int deg = 0; deg < 360; ++deg) {
+            stepThrough(s, o, deg, deg + 1);
+            if (s.ViewTurnDeg != last) {
+                QVERIFY_NEAR(s.ViewTurnDeg - last, 0.05, 1e-9);
+                last = s.ViewTurnDeg;
+                ++changes;
+            }
+        }
+        // 360 / 365.2422 · (23 h 56 min / 24 h) of a degree, in steps of 0.05.
+        QCOMPARE(changes, 20);
+        stepThrough(s, o, 360, 0);
+        QCOMPARE(s.ViewTurnDeg, 0.0);
+        stepThrough(s, o, 0, -10);
+        QVERIFY_NEAR(s.ViewTurnDeg, 359.95, 1e-9); // 40 min before the start: the sun 0.027° back
     }
 
     // Other planets keep their own solar day: Mercury's 4222.6 h, Venus's 2802 h (it turns

@@ -102,7 +102,7 @@ private slots:
         const double tilt = Earth::tiltDeg, r = 7000;
         for (const Orientation& o : orbitTable()) {
             for (int u = 0; u < 360; ++u) {
-                const SkyPosition p = skyPosition(u, o.incl, o.raan, tilt, r);
+                const SkyPosition p = skyPosition(u, o.incl, o.raan, ViewFrame(tilt, 0), r);
                 const Vector3 eq = equatorial(u, o.incl, o.raan, r);
                 const Vector3 view = viewFrame(eq, tilt);
                 const QByteArray where =
@@ -127,14 +127,14 @@ private slots:
     // Worked values: at the node RA = RAAN and Dec = 0; at u = 90 Dec = i (or 180 - i when
     // retrograde); on the prime meridian's other side the longitude wraps into 0 … 360.
     void landmarks() {
-        QVERIFY_NEAR(skyPosition(0, 63.4, 300, 23.45, 1).raDeg, 300, 1e-9);
-        QVERIFY_NEAR(skyPosition(0, 63.4, 300, 23.45, 1).decDeg, 0, 1e-9);
-        QVERIFY_NEAR(skyPosition(90, 63.4, 0, 23.45, 1).decDeg, 63.4, 1e-9);
-        QVERIFY_NEAR(skyPosition(90, 130, 0, 23.45, 1).decDeg, 50, 1e-9);
+        QVERIFY_NEAR(skyPosition(0, 63.4, 300, ViewFrame(23.45, 0), 1).raDeg, 300, 1e-9);
+        QVERIFY_NEAR(skyPosition(0, 63.4, 300, ViewFrame(23.45, 0), 1).decDeg, 0, 1e-9);
+        QVERIFY_NEAR(skyPosition(90, 63.4, 0, ViewFrame(23.45, 0), 1).decDeg, 63.4, 1e-9);
+        QVERIFY_NEAR(skyPosition(90, 130, 0, ViewFrame(23.45, 0), 1).decDeg, 50, 1e-9);
         // A retrograde orbit's RA runs backwards: 10 degrees past the node it is below RAAN.
-        QVERIFY(skyPosition(10, 130, 100, 23.45, 1).raDeg < 100);
+        QVERIFY(skyPosition(10, 130, 100, ViewFrame(23.45, 0), 1).raDeg < 100);
         // The node just below 360 never reads 360.
-        QVERIFY(skyPosition(0, 28.5, 360 - 1e-13, 23.45, 1).raDeg < 360);
+        QVERIFY(skyPosition(0, 28.5, 360 - 1e-13, ViewFrame(23.45, 0), 1).raDeg < 360);
         // At rotation 0 the point opposite the sun (RA 90) is longitude 0; at half a turn
         // (planet time 12:00) the point under the sun (RA 270) is.
         QCOMPARE(longitudeUnder(90, 0), 0.0);
@@ -172,7 +172,7 @@ private slots:
         const ::Orbit o{shape.orbit.a, shape.orbit.e, incl, raan, argp, Earth::mu, Earth::radiusKm};
         const double exact = keplerShadowSec(shape.orbit.a, shape.orbit.e, shape.periodSec,
                                              {incl, raan, argp}, Earth::tiltDeg, Earth::radiusKm);
-        const double sum = eclipseSeconds(o, Earth::tiltDeg, 0);
+        const double sum = eclipseSeconds(o, ViewFrame(Earth::tiltDeg, 0), 0);
         qInfo("%s: %.2f min (exact %.2f min)", QTest::currentDataTag(), sum / 60, exact / 60);
         QVERIFY_NEAR(sum, exact, 60);
     }
@@ -183,10 +183,10 @@ private slots:
         for (double incl : {90.0, 0.0, 63.4, -23.45})
             for (double raan : {0.0, 17.3, 90.0, 271.83, -44.4})
                 for (double tilt : {0.0, 2.6, 23.45, 177.36}) {
-                    const SkyCircle circle(incl, raan, tilt);
+                    const SkyCircle circle(incl, raan, ViewFrame(tilt, 0));
                     for (int deg = 0; deg <= SkyCircle::kLastDegree; ++deg) {
                         const Vector3 a = circle.viewPointAtDegree(deg, 50);
-                        const Vector3 b = skyPosition(deg, incl, raan, tilt, 50).view;
+                        const Vector3 b = skyPosition(deg, incl, raan, ViewFrame(tilt, 0), 50).view;
                         QVERIFY2(a.x == b.x && a.y == b.y && a.z == b.z,
                                  qPrintable(QStringLiteral("%1 %2 %3 %4")
                                                 .arg(incl)

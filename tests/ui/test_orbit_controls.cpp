@@ -1,3 +1,4 @@
+#include "model/sim_time.h"
 #include "support/controls.h"
 #include "support/window.h"
 #include "ui/main_window.h"
@@ -418,6 +419,7 @@ private slots:
             boxes << t->objectName();
             valid << t->text();
         }
+        const double startTime = s.SimTimeSec;
         s.SatAngleDeg = 100;
         w->tmrSat_Timer();
         const QStringList before = readouts(*w);
@@ -456,6 +458,8 @@ private slots:
             w->findChild<QLineEdit*>(boxes[i])->setText(valid[i]);
         control<QScrollBar>(w, "sclZoom")->setValue(15);
         control<QPushButton>(w, "btnApsisCalculate")->click();
+        // The clock back where it started: the eclipse follows the sun, which the run moved on.
+        setSimTime(s, startTime);
         s.SatAngleDeg = 100;
         w->tmrSat_Timer();
         QCOMPARE(readouts(*w), before);

@@ -7,10 +7,14 @@
 #include "ui/orbit_overlay.h"
 #include "ui/picture_box.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cmath>
 
 using namespace support;
 
@@ -40,10 +44,14 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("node");
         QTest::addColumn<int>("argp");
-        QTest::newRow("start") << 60 << 60 << 10 << 0 << 270;
-        QTest::newRow("turned node and ARGP") << 60 << 60 << 10 << 40 << 200;
-        QTest::newRow("face-on, equatorial") << 0 << 0 << 10 << 300 << 30;
-        QTest::newRow("edge-on, polar, zoomed") << 90 << 90 << 20 << 120 << 100;
+        QTest::addColumn<double>("day"); // the clock, days since the December solstice
+        QTest::newRow("start") << 60 << 60 << 10 << 0 << 270 << 0.0;
+        QTest::newRow("turned node and ARGP") << 60 << 60 << 10 << 40 << 200 << 0.0;
+        QTest::newRow("face-on, equatorial") << 0 << 0 << 10 << 300 << 30 << 0.0;
+        QTest::newRow("edge-on, polar, zoomed") << 90 << 90 << 20 << 120 << 100 << 0.0;
+        QTest::newRow("March equinox") << 60 << 60 << 10 << 0 << 270 << 91.31;
+        QTest::newRow("June solstice, edge-on") << 90 << 60 << 10 << 40 << 200 << 182.62;
+        QTest::newRow("day 300, face-on") << 0 << 30 << 10 << 300 << 30 << 300.0;
     }
     void mappingFollowsTheRing() {
         QFETCH(int, view);
@@ -51,12 +59,16 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, node);
         QFETCH(int, argp);
+        QFETCH(double, day);
         auto w = startedWindow();
+        w->btnPause_Click();
         control<QScrollBar>(w, "sclRot")->setValue(node);
         control<QScrollBar>(w, "sclARGP")->setValue(argp);
         control<QScrollBar>(w, "sclView")->setValue(view);
         control<QScrollBar>(w, "sclIncl")->setValue(incl);
         control<QScrollBar>(w, "sclZoom")->setValue(zoom);
+        w->applySimTime(day * 86400);
+        QCoreApplication::sendPostedEvents(); // the satellite's refresh after the handler
         const Orbit o = w->currentOrbit();
         const ViewMapping m(w->state(), w->orbitsSurface(),
                             w->typedValue(control<QLineEdit>(w, "txtView")));
@@ -74,6 +86,20 @@ private slots:
             ++checked;
         }
         QVERIFY(checked >= 12);
+        // The satellite's marker where the mapping puts it: its 5-pixel square is placed 2 display
+        // units up and left of the point (2 pixels at zoom 1, more when zoomed).
+        const Vector3 sat = o.positionAt(w->state().TrueAnomalyDeg);
+        const auto* marker = control<QLabel>(w, "lblSat");
+        if (!m.hiddenByPlanet(sat) && !marker->isHidden()) {
+            const QPointF centre = QPointF(marker->geometry().topLeft()) + QPointF(2, 2);
+            const QPointF at = m.toPixels(sat);
+            QVERIFY2(std::hypot(centre.x() - at.x(), centre.y() - at.y()) <= 3,
+                     qPrintable(QStringLiteral("marker at %1, %2, mapping %3, %4")
+                                    .arg(centre.x())
+                                    .arg(centre.y())
+                                    .arg(at.x())
+                                    .arg(at.y())));
+        }
     }
 
     void hiddenUntilALayerIsShown() {

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using namespace support;
 
@@ -25,6 +26,35 @@ SimTimeWindow* openDateAndTime(MainWindow& w) {
     auto* window = w.findChild<SimTimeWindow*>(QStringLiteral("frmSimTime"));
     Q_ASSERT(window);
     return window;
+}
+
+// Seconds per revolution in the planet's cylindrical shadow, the sun in the direction of right
+// ascension ra and declination dec (degrees, equatorial frame): the revolution cut into equal
+// steps of mean anomaly, Kepler's equation solved at each, the orbit turned by ARGP, inclination
+// and node.
+double shadowSeconds(double a, double e, double mu, double radius, double inclDeg, double raanDeg,
+                     double argpDeg, double raDeg, double decDeg) {
+    const double d = kPi / 180, i = inclDeg * d, node = raanDeg * d;
+    const double sun[3] = {std::cos(decDeg * d) * std::cos(raDeg * d),
+                           std::cos(decDeg * d) * std::sin(raDeg * d), std::sin(decDeg * d)};
+    const int n = 20000;
+    int inShadow = 0;
+    for (int k = 0; k < n; ++k) {
+        const double m = (k + 0.5) * 2 * kPi / n;
+        double ecc = m;
+        for (int it = 0; it < 50; ++it)
+            ecc -= (ecc - e * std::sin(ecc) - m) / (1 - e * std::cos(ecc));
+        const double nu = 2 * std::atan2(std::sqrt(1 + e) * std::sin(ecc / 2),
+                                         std::sqrt(1 - e) * std::cos(ecc / 2));
+        const double r = a * (1 - e * std::cos(ecc)), u = argpDeg * d + nu;
+        const double p[3] = {
+            r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(i)),
+            r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(i)),
+            r * std::sin(u) * std::sin(i)};
+        const double along = p[0] * sun[0] + p[1] * sun[1] + p[2] * sun[2];
+        if (along < 0 && r * r - along * along < radius * radius) ++inShadow;
+    }
+    return 2 * kPi * std::sqrt(a * a * a / mu) * inShadow / n;
 }
 
 QString totalText(double mu, double a) {
@@ -119,6 +149,26 @@ private slots:
     }
 
     // Paused, every kind of change shows the new orbit's readouts at once, at the same point.
+    // The view keeps the sun at the left, so the shadow behind the planet is the shadow away
+    // from the sun's true direction: the default orbit's eclipse at the December and June
+    // solstices against the cylinder with the sun at RA 270, Dec -tilt and at RA 90, Dec +tilt
+    // (22 and 27 min).
+    void eclipseFollowsTheSun() {
+        auto w = startedWindow();
+        SimulationState& s = w->state();
+        const double incl = w->typedValue(control<QLineEdit>(w, "txtIncl"));
+        const double node = w->typedValue(control<QLineEdit>(w, "txtRot"));
+        const double argp = w->typedValue(control<QLineEdit>(w, "txtARGP"));
+        for (const auto& [day, ra, dec] :
+             {std::tuple{0.0, 270.0, -s.PlanetTilt}, std::tuple{182.62, 90.0, s.PlanetTilt}}) {
+            w->applySimTime(day * 86400);
+            const double exact = shadowSeconds(s.SemiMajorAxis, s.Eccentricity, s.PlanetMu,
+                                               s.PlanetRadius, incl, node, argp, ra, dec);
+            qInfo("day %.2f: %.1f s (exact %.1f s)", day, s.EclipseSec, exact);
+            QVERIFY_NEAR(s.EclipseSec, exact, 30);
+        }
+    }
+
     void pausedReadoutsFollowChanges() {
         auto w = startedWindow();
         w->btnPause_Click();
