@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the benchmarks in bench/ and prints their figures (not pass/fail).
 set -euo pipefail
 cd "$(dirname "$0")"

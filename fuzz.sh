@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the RTF reader with libFuzzer for SECONDS seconds (default 600):
 #   ./fuzz.sh [SECONDS]
 #   ./fuzz.sh --build-only     (CI: the fuzz target must keep building)

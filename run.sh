@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Vantor (Release, in build/) and starts it from help/, where its documents live.
 set -euo pipefail
 cd "$(dirname "$0")"

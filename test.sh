@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Vantor and runs the whole test suite offscreen. Extra arguments go to ctest
 # (for example: ./test.sh -R model_test_number_text). BUILD_DIR and CMAKE_ARGS may be set.
 set -euo pipefail

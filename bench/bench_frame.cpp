@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame benchmark: the full redraw of the default Earth orbit view (RotatingPlanet clears the
 // view, draws the sun, markers, globe and grid, the orbit ring with its shadow sum, and writes
 // the readouts), repeated; prints the median and 90th percentile per frame in microseconds and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ground-track benchmark: what one satellite step costs the ground-track window (the night
 // band's changed pixels put back, and the parts of the picture that changed painted with the
 // sun and the satellite in their new places) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile documents in the help pane: each one of support::hostileDocuments() (and two files
 // over the size limit) written to a file and loaded into a shown RichTextPane at the main
 // window's pane width (400 px) and the user guide's narrowest (120 px): load, the whole layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plots window and the equal-area view add to a satellite step: the main window shown,
 // each step the tick and the turn of the event loop that follows it (the windows follow the
 // step, repaint what changed and flush), timed first with neither open, then with the plots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacing: the real time of one revolution with the real step timer in the event loop, against
 // the ideal of 4 ms per second of orbit time over the speed factor. Three windows run at once
 // in one event loop (each tick of one delays the others' timeouts): a 600 km circular Earth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a satellite tick costs the user: the tick alone (the step and its drawing into the back
 // buffer) and the tick with its paint and flush to the window (the event loop's update, the
 // backing store, and on X the transfer to the server), each as wall time and as process CPU

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Smooth and Projector styles cost: a full frame of the orbit view and a satellite
 // step that redraws the turned globe (the step that costs most; a step whose turn is under a
 // device pixel draws nothing), each as a ratio to one 800 × 600 image copy in the same run.

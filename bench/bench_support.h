@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The timing loop the benchmarks share: each run of a piece of work timed alone on the steady

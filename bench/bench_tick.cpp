@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One satellite tick (the step, the full redraw of globe and orbit and every label it writes)
 // on the default orbit: median and 90th percentile over many ticks. Then resident memory
 // after 1000 and after 100 000 ticks, which should not grow.

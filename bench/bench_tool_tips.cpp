@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tool tips built from outside text: a value box's problem tip after hostile typing and a help
 // link's tip for a hostile target, each shown as a hover shows it (QToolTip, laid out and
 // painted once), the first show timed alone. Prints milliseconds and the ratio to one copy of

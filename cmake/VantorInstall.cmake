@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Vantor (cmake --install, and the .deb that cpack makes from it). One id names the
 # desktop entry, the AppStream metadata and the icon.
 include(GNUInstallDirs)

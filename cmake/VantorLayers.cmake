@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 # The program's layers. Each layer is a static library that links only what it may use; a
 # guard folder placed before Qt's headers turns an include from a higher layer into a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what arrives there: the program, the
 # eighteen documents, the desktop entry, metadata, icons and man page, and that the validators
 # pass without warnings. Usage: check_install.sh BUILD_DIR [VERSION]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader: any bytes must read into a document, and that document
 // must lay out, without a crash, a hang or a sanitizer report. Each link's tool tip is shown as
 // Qt's tool tips show text, and must read as the link's target, not as markup. Built and run by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the .deb from a build (cpack -G DEB) and checks its contents and its Depends.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default build/)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing Vantor needs on Debian 12, with apt-get (as root, or
 # through sudo). Does nothing when everything is already there.
 set -euo pipefail

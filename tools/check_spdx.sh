@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every tracked source file names its licence in an SPDX line:
 #   // SPDX-License-Identifier: GPL-3.0-or-later   first line of each .cpp and .h
 #   # SPDX-License-Identifier: GPL-3.0-or-later    first line of each .py, .sh, .cmake and

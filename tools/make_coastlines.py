@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes resources/coastlines.bin, the land outlines of the ground-track map, from Natural
 Earth's 1:110 m land data as packaged in the `world-atlas` npm package (land-110m.json, a
 TopoJSON topology).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the help documents of help/ as RTF, from the light markup kept below.
 
 Usage:

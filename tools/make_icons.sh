@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon's PNG sizes from resources/icons/org.vantor.Vantor.svg into
 # resources/icons/<n>x<n>/org.vantor.Vantor.png with rsvg-convert (Debian: librsvg2-bin). The
 # PNGs are committed: the build only embeds and installs them. Run it after changing the SVG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the main window with random actions for a while, as a restless class might: menu
 // entries, sliders, typed text (numbers, nonsense, hostile text) applied with Enter, keys sent
 // to whatever has the focus, window sizes from tiny to 32 767², views saved under odd names.

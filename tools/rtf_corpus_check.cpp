@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads every RTF file of a corpus of real-world documents with our reader and compares the text
 // it gives with the expectations stored beside each file by the tool the file came from.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "demos/demos.h"
 #include "model/planet_catalogue.h"
 #include "model/simulation_state.h"

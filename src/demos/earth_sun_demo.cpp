@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Earth–Sun demonstration: the sun at the centre of the orbit view, the planet travelling
 // counter-clockwise around it at 0.5° per 50 ms tick (one simulated year in 720 ticks), with a
 // day counter in the true-anomaly readout.

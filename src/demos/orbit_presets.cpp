@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geosynchronous and Molniya presets: textbook orbits put into the ordinary orbit view.
 
 #include "demos/demos.h"

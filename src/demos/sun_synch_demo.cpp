@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sun-synchronous demonstration: the sun-centred scene of the Earth–Sun demonstration with
 // a circular 800 km orbit at 98°, whose node turns with the planet's path angle (360° a year),
 // so that the orbit keeps its face to the sun. Its tick is the Earth–Sun tick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/lesson_file.h"
 
 #include "model/bounded_read.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/manoeuvre_texts.h"
 
 #include "model/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/orbit_shape.h"
 #include "model/display_mode.h"
 

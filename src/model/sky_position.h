@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a satellite stands on the sky: its position from the orbital elements, in the planet's

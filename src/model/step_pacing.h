@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pacing of the satellite steps by absolute deadlines. Each step is due at the previous step's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ground_track_map.h"
 #include "render/ground_track_palette.h"
 

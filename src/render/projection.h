@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The three-rotation projection shared by the orbit view, the globe and the diagrams. A point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/reference_frame_diagrams.h"
 #include "model/display_mode.h"
 

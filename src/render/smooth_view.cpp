@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/smooth_view.h"
 
 #include "model/colour.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/time_diagrams.h"
 
 #include "model/number_text.h"

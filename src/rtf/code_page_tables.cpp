@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-to-Unicode tables of the single-byte code pages RTF documents use. Bytes below 0x80 are
 // ASCII in all of them; a byte a code page leaves undefined maps to U+FFFD.
 #include "rtf/code_page.h"

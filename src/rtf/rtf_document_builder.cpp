@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf/rtf_document_builder.h"
 
 #include "model/text_excerpt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf/rtf_reader.h"
 
 #include "rtf/code_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/simulation_state.h"
 #include "tutorial/tutorials.h"
 #include "ui/picture_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking an orbit from elsewhere (a burn, a transfer, a lesson): the boxes get its exact values,
 // the satellite its place, and the view is drawn again where the clock stands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controllers the window hands its subsystems to, each with the part of the window it may
 // read and call, and the described handlers forwarded to them.
 

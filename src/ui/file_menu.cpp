@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu: Save View As… (a picture of the orbit view or of the tutorial diagram, the
 // only file the program ever writes, where the user chooses), Copy View and Quit; and two controls
 // beside the orbit view: the energies link and the corner button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Ground Track, Go To and Markers: the ground-track window fed from the orbit view,
 // jumps of the satellite to the points of its orbit, and the orbit's labelled marks.
 

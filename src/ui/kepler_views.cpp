@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kepler_views.h"
 
 #include "render/kepler_overlay_drawing.h"

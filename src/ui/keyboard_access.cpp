@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard use and assistive technology for the main window: focus and Tab order, a visible
 // focus frame, accessible names and descriptions, caption buddies, menu mnemonics, and the
 // classroom keys (Space plays and pauses, Left and Right step, + and - zoom, F10 opens the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/display_mode.h"
 #include "model/planet_catalogue.h"
 #include "model/sim_time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Orbit menu: Manoeuvre… opens the manoeuvre window.
 
 #include "ui/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit parameter controls: thirteen sliders and three Calculate buttons.
 //
 // Every handler reads its bar's value afresh before each test: assigning a bar inside a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planet selection and the orbit reset: the two operations that put the model into a known
 // state.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plots_window.h"
 
 #include "render/kepler_overlay_drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pane's text at the window's scale: every font size of the shown document times the
 // scale, and each new document so from its start.
 

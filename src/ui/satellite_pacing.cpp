@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellite's pace: View > Speed, the window title that shows the speed, and the step
 // timer scheduled by absolute deadlines (4 ms of wall time per second of orbit time at 1x).
 

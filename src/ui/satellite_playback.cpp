@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Satellite motion and playback: one step of the satellite per tick of tmrSat, and the four
 // playback buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three rows of the Orbit Shape group describe one orbit. After a row's Calculate (or Enter
 // in one of its boxes) the other two rows show the orbit just drawn, as the readouts give it:
 // altitudes and semi-axes in whole km, the eccentricity to three decimals. A box so written is

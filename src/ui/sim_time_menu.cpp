@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Date and Time: the simulated clock set to a day and a time of day.
 
 #include "model/display_mode.h"

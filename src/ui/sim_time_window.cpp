@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sim_time_window.h"
 
 #include "model/sim_time.h"

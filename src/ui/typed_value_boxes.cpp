@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's value boxes: their ranges, what applying a typed value does, and how the
 // slider beside a box follows it.
 

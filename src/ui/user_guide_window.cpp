@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/user_guide_window.h"
 #include "ui/design_units.h"
 

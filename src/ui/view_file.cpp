@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/view_file.h"
 
 #include "model/safe_save.h"

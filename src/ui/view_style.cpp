@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Style (how the orbit view is drawn) and View > Fit Orbit (a zoom that shows the whole
 // orbit).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/whole_text.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's files without their dialogs: lessons and the orbit table go through the
 // lesson controller, and the reason of a failure is the window's lastFileError.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equal-area sectors, the curves against time and the pins, against figures worked here:
 // πab for the area, 2π√(a³/μ) for the period, Kepler's equation solved by bisection for r(t),
 // vis-viva for v and 4π²/μ for T²/a³.

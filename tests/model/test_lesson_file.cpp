@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: a full lesson round-trips to the same bytes, and hostile files are refused whole
 // with a sentence naming the first bad key.
 #include "model/lesson_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manoeuvres against hand-worked figures with the program's Earth (μ = 398 600 km³/s²,
 // R = 6371 km) and against the orbit value's own position and velocity.
 #include "model/manoeuvre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/map_position_text.h"
 #include "model/readout_texts.h"
 #include "model/sky_position.h"

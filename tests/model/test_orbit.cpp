@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit value against a two-body calculation written here: a numerically integrated
 // trajectory for position, velocity and time, and hand-worked figures for the rest.
 #include "model/orbit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orbit shape from the three groups of entries, and the readout texts built from it.
 #include "model/orbit_shape.h"
 #include "model/planet_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported orbit table against figures worked out here from the elements: Kepler's equation
 // for the time, the conic for r, vis-viva for v, spherical trigonometry for RA and Dec.
 #include "model/orbit_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenes of the Demos menu for each planet, against the formulas worked here from the
 // catalogue's own figures, and against the published figures they give.
 #include "model/planet_scenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated clock and the mean sun against a two-body and mean-sun calculation written here:
 // Kepler's equation solved by bisection for the time, the sun as a unit vector turned by the
 // obliquity, and the solar time from the angle between the prime meridian and the mean sun.

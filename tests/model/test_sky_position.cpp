@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellite's place on the sky and its time in the shadow, against computations written
 // here from first principles: rotation matrices for the position, Kepler's equation for time.
 #include "model/eclipse_time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remembered window frames brought back onto today's screens.
 #include "model/window_placement.h"
 

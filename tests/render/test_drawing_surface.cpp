@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface measured on its image.
 #include "render/drawing_surface.h"
 #include "support/test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/coastlines.h"
 #include "model/ground_track.h"
 #include "render/ground_track_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit ring, its shadow and the orbit readouts, measured on the drawn image.
 #include "model/number_text.h"
 #include "model/orbit_shape.h"

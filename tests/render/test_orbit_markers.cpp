@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit's labelled marks and the velocity arrow, measured on the drawn image.
 #include "model/orbit_shape.h"
 #include "model/planet_catalogue.h"

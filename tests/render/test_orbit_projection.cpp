@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XYProjection and XYProjection2: the edge cases of the three-rotation projection.
 #include "render/orbit_projection.h"
 #include "support/test_support.h"

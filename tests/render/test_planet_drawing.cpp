@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planet scene of the orbit view, measured on the drawn image.
 #include "model/planet_catalogue.h"
 #include "model/satellite_motion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Smooth and Projector pictures of the orbit view, measured on the rendered image at three
 // sizes (the window at 1280 × 720, fitted to 1920 × 1080, and on a screen of twice the
 // density): an antialiased globe, a ring whose width follows the window, the Earth's

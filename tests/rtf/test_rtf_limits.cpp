@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf/rtf_reader.h"
 #include "support/hostile_rtf.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Measuring the tutorial diagram: picDemo is 400 × 300 pixels for user x −200…200 and

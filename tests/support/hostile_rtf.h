@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Hostile RTF documents, made on the fly: each one aims at one way a document could make the

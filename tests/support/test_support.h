@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the window-free suites share: one π, one fuzzy compare, design twips, an Earth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram projections and the clock texts, without a window.
 #include "render/clock.h"
 #include "render/diagram_projection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/clock.h"
 #include "support/controls.h"
 #include "support/demo_image.h"

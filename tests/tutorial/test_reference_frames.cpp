@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Reference Frames diagrams measured on picDemo's image, and the view slider.
 #include "model/planet_catalogue.h"
 #include "support/controls.h"

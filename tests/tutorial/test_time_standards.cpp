@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Time Standards diagrams measured on picDemo's image: the solar-day diagram and the clock,
 // driven through a fixed clock (never the machine's date) by invoking the timer's handler.
 #include "render/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step buttons, the page table of both tutorials and the Return to Tutorial link.
 #include "render/clock.h"
 #include "support/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds: every control's name unique within its window, sliders valued in
 // their box's units, scroll bars named, the ground-track window a window, and readouts announced
 // at most once a second while the satellite moves.

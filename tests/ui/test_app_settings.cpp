@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Vantor remembers between runs: nothing while settings are off, values read back within
 // range, frames put back on a screen, and a reset that forgets all.
 #include "ui/app_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application_fonts.h"
 #include "ui/design_units.h"
 #include "ui/main_window.h"

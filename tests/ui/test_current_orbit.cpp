@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit and satellite the main window hands to the windows beside it.
 #include "support/controls.h"
 #include "support/window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kepler's laws made visible: the equal-area sectors and pinned rings over the orbit view, and
 // the plots window with its tables, cursors, export and help.
 #include "render/kepler_overlay_drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons and undo as a teacher uses them: a set-up saved and opened again reads the same, a bad
 // file changes nothing, and undo walks a mixed series of changes back exactly.
 #include "support/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manoeuvre window on the program's Earth: burns previewed and applied, the Hohmann transfer
 // flown at 16× to its far apsis, the plane change at the node, bad text refused; and the main
 // window taking an orbit exactly.

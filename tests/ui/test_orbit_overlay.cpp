@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing over the orbit view: the mapping puts a point of the orbit where the view's own ring
 // has it, and the overlay costs nothing while no layer is shown.
 #include "render/view_mapping.h"

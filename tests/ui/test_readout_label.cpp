@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A readout label draws what a plain label on the group's white draws, before and after its
 // text changes, and keeps the picture of an unchanged text. Its one-line texts are put together
 // from cached glyphs where Qt's shaper would put them, and a change redraws only the columns of

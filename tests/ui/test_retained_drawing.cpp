@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The retained orbit view against the whole picture drawn afresh: two windows take the same
 // steps, slider moves and menu clicks, one redrawing only the globe's box over its kept layers
 // and one redrawing everything at every step; after every tick both show the same pixels and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellite's pace: deadlines over whole revolutions (a simulated clock that jumps to
 // each timeout, late by a dispatch delay), the first step after start-up, and View > Speed.
 

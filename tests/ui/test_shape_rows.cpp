@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three rows of the Orbit Shape group after one of them calculates: the other rows show the
 // orbit drawn, as its readouts give it, without running their handlers.
 #include "model/number_text.h"

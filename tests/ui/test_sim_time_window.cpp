@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated clock in the window: View > Date and Time, and the motion readouts that follow
 // every change while paused, against values worked out here.
 #include "support/controls.h"

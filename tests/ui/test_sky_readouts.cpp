@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readouts that place the satellite on the sky and on the ground, stepped through whole
 // revolutions in the main window, against a computation written here; the globe and the clock
 // that move only with simulated time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Style in the window (an exclusive choice, back to Classic pixel for pixel, kept in a
 // lesson) and View > Fit Orbit (the orbit fills 80 % of the view's shorter side; the zoom box
 // and slider follow; the orbit is unchanged; F works unless a box has the focus).
