@@ -19,8 +19,8 @@ class QImage;
 // read and call (ui/controllers.cpp); the window's handlers forward to them.
 class MainWindow : public QMainWindow, private MainWindowControls, private MainWindowParts {
     Q_OBJECT
-    Q_PROPERTY(QString lastFileError READ lastFileError) // why the last file failed, else empty
-    Q_PROPERTY(int savedViewScale READ savedViewScale WRITE setSavedViewScale) // 1, 2 or 4
+    Q_PROPERTY(QString lastFileError READ lastFileError WRITE setLastFileError) // else empty
+    Q_PROPERTY(int savedViewScale READ savedViewScale WRITE setSavedViewScale)  // 1, 2 or 4
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -67,16 +67,15 @@ public:
     void setPacingClock(std::function<double()> nowMs); // the step timer's ms (nullptr: steady)
     void startSatTimer();
     int comingStepDegrees() const;
-    // Retained drawing (on by default): a step redraws the globe's box while nothing else moved.
-    void setRetainedDrawing(bool on);
+    void setRetainedDrawing(bool on); // on by default: a step redraws only the globe's box
     int retainedSteps() const { return retainedSteps_; } // steps drawn over the layers
     DrawingSurface& orbitsSurface();
     DrawingSurface& demoSurface();
-    // The views File saves and copies (as shown), saved safely in the format of the name.
     enum class SavedView { Orbits, Diagram };
     QImage viewImage(SavedView view) const;
     bool saveViewAs(const QString& fileName, SavedView view, QString* error = nullptr);
     QString lastFileError() const { return lastFileError_; }
+    void setLastFileError(const QString& reason) { lastFileError_ = reason; }
     int savedViewScale() const { return savedViewScale_; }
     void setSavedViewScale(int scale); // 1, 2 or 4: saveView's 800 × 600 × scale
     void describeViews();              // the views' descriptions for assistive technology

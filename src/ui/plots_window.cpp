@@ -596,20 +596,32 @@ QImage PlotsWindow::chartsImage() const {
 }
 
 bool PlotsWindow::savePlotData(const QString& fileName) {
-    if (!orbit_.isEllipse()) {
+    bool saved = false;
+    if (!orbit_.isEllipse())
         lastFileError_ = QStringLiteral("The orbit is not an ellipse: there is no data to save.");
-        return false;
-    }
-    return writeFileWhole(fileName, orbitSamplesCsv(orbit_), &lastFileError_);
+    else
+        saved = writeFileWhole(fileName, orbitSamplesCsv(orbit_), &lastFileError_);
+    reportToMainWindow(saved);
+    return saved;
 }
 
 bool PlotsWindow::savePlotImage(const QString& fileName) {
     const QByteArray png = pngBytes(chartsImage());
-    if (png.isEmpty()) {
+    bool saved = false;
+    if (png.isEmpty())
         lastFileError_ = QStringLiteral("The charts could not be made into a PNG image.");
-        return false;
-    }
-    return writeFileWhole(fileName, png, &lastFileError_);
+    else
+        saved = writeFileWhole(fileName, png, &lastFileError_);
+    reportToMainWindow(saved);
+    return saved;
+}
+
+void PlotsWindow::reportToMainWindow(bool saved) {
+    // The main window's lastFileError says why the last file of any window failed.
+    if (saved) lastFileError_.clear();
+    for (QObject* o = parent(); o; o = o->parent())
+        if (o->objectName() == QLatin1String("Vantor"))
+            o->setProperty("lastFileError", lastFileError_);
 }
 
 namespace {

@@ -129,4 +129,5 @@ private:
     int curveLayouts_ = 0;
     int cursorMoves_ = 0;
     QString lastFileError_;
+    void reportToMainWindow(bool saved);
 };

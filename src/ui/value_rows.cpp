@@ -11,7 +11,9 @@ constexpr ValueRange kLength{0, 1e9, false, "km"};
 constexpr ValueRange kEccentricity{-0.2, 1, true, ""};
 constexpr ValueRange kInclination{-180, 180, false, "degrees"};
 constexpr ValueRange kAngle{-360, 360, false, "degrees"};
-constexpr ValueRange kZoom{0.1, 2, false, ""};
+// The slider reaches 2; a typed zoom, or View > Fit Orbit, may go to 10 (a low orbit filling the
+// view).
+constexpr ValueRange kZoom{0.1, 10, false, ""};
 constexpr ValueRange kDiagramView{0, 90, false, "degrees"};
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;

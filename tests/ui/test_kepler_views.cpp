@@ -358,6 +358,10 @@ private slots:
         QVERIFY(!plots->lastFileError().isEmpty());
         QVERIFY(!plots->savePlotImage(dir.path()));
         QVERIFY(!plots->lastFileError().isEmpty());
+        // The main window's lastFileError says it too, and is empty again after a success.
+        QCOMPARE(w->property("lastFileError").toString(), plots->lastFileError());
+        QVERIFY(plots->savePlotImage(png));
+        QCOMPARE(w->property("lastFileError").toString(), QString());
         QVERIFY(QFileInfo(dir.path()).isDir());
         QCOMPARE(QImage(png).size(), saved.size());
     }

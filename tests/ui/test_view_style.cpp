@@ -128,10 +128,10 @@ void ViewStyleTest::fitOrbitFillsTheView_data() {
     QTest::newRow("edge on") << "5000"
                              << "30000"
                              << "90";
-    // 4.5 would be wanted: the zoom box's largest, 2, is as near as it goes.
-    QTest::newRow("low, beyond the zoom's range") << "300"
-                                                  << "400"
-                                                  << "0";
+    // 4.5: beyond the slider's 2, which stays at its end while the box holds the zoom.
+    QTest::newRow("low, beyond the slider's range") << "300"
+                                                    << "400"
+                                                    << "0";
 }
 
 void ViewStyleTest::fitOrbitFillsTheView() {
@@ -147,13 +147,10 @@ void ViewStyleTest::fitOrbitFillsTheView() {
     find<QAction>(*w, "mnFitOrbit")->trigger();
     QCOMPARE(w->currentOrbit(), before);
     const double zoom = find<QLineEdit>(*w, "txtZoom")->text().toDouble();
-    QCOMPARE(find<QScrollBar>(*w, "sclZoom")->value(), static_cast<int>(std::lround(zoom * 10)));
+    QCOMPARE(find<QScrollBar>(*w, "sclZoom")->value(),
+             std::min(20, static_cast<int>(std::lround(zoom * 10))));
     QCOMPARE(w->state().ZoomFactor, zoom);
     // 80 % of the shorter side (600) is a reach of 240 from the centre, to the zoom's rounding.
-    if (zoom == 2) {
-        QVERIFY(orbitReach(*w) < 240);
-        return;
-    }
     QVERIFY2(std::abs(orbitReach(*w) - 240) < 240 * 0.01 / zoom + 1,
              qPrintable(QStringLiteral("%1 at %2").arg(orbitReach(*w)).arg(zoom)));
 }
