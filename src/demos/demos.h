@@ -32,6 +32,7 @@ struct DemoHost {
     LinkLabel* lblReturnToTutorial = nullptr;
     PictureBox* picOrbits = nullptr;
     std::function<void()> ResetOrbit, play, ResetOutputLabels, DrawPlanet, DrawOrbit;
+    std::function<void()> drawScene; // the sun-centred frame: cleared, DrawPlanet, DrawOrbit
 };
 
 // The Demos menu: the two sun-centred scenes (Earth–Sun, sun-synchronous) with their timers,

@@ -82,10 +82,7 @@ void Demos::PlanetPosition() {
     s.PlanetCenterY = s.SunDistance * std::sin(s.PlanetOrbitAngle) / zoom;
     s.SunCenterX = 0;
     s.SunCenterY = 0;
-    h_.picOrbits->surface().Cls();
-    h_.DrawPlanet();
-    h_.DrawOrbit();
-    h_.picOrbits->update();
+    h_.drawScene();
 }
 
 void Demos::PlanetStep(int direction) {

@@ -481,6 +481,26 @@ QRect DrawingSurface::deviceRect(const QRect& logical) const {
     return QRect(QPoint(dx0, dy0), QPoint(dx1 - 1, dy1 - 1));
 }
 
+QRect DrawingSurface::writtenSince(quint32 mark) const {
+    int tx0 = tilesX_, ty0 = tilesY_, tx1 = -1, ty1 = -1;
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        const quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        for (int tx = 0; tx < tilesX_; ++tx)
+            if (row[tx] > mark) {
+                tx0 = std::min(tx0, tx), tx1 = std::max(tx1, tx);
+                ty0 = std::min(ty0, ty), ty1 = std::max(ty1, ty);
+            }
+    }
+    if (tx1 < 0) return {};
+    const int tile = 1 << kTileShift;
+    const int left = static_cast<int>(std::floor(tx0 * tile / dpr_));
+    const int top = static_cast<int>(std::floor(ty0 * tile / dpr_));
+    const int right = static_cast<int>(std::ceil((tx1 + 1) * tile / dpr_));
+    const int bottom = static_cast<int>(std::ceil((ty1 + 1) * tile / dpr_));
+    return QRect(QPoint(left, top), QPoint(right, bottom))
+        .intersected(QRect(0, 0, widthPx_, heightPx_));
+}
+
 QRect DrawingSurface::pixelRect(double x0, double y0, double x1, double y1, int margin) const {
     const double px0 = toPixelX(x0), px1 = toPixelX(x1), py0 = toPixelY(y0), py1 = toPixelY(y1);
     if (!std::isfinite(px0) || !std::isfinite(px1) || !std::isfinite(py0) || !std::isfinite(py1) ||

@@ -121,6 +121,8 @@ public:
     // As restoreRect, but only the tiles written since `mark` (the rest of `logical` must hold
     // `part` already: it did when the mark was taken, or was put back since).
     void restoreWrittenSince(const QImage& part, const QRect& logical, quint32 mark);
+    // The logical pixels covering every tile written since `mark` (empty when none was).
+    QRect writtenSince(quint32 mark) const;
     // The logical pixel rectangle covering user coordinates x0..x1, y0..y1 and `margin` pixels.
     QRect pixelRect(double x0, double y0, double x1, double y1, int margin) const;
 

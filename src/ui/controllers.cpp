@@ -41,6 +41,7 @@ void MainWindow::setUpControllers() {
     demo.ResetOutputLabels = [this] { ResetOutputLabels(); };
     demo.DrawPlanet = [this] { DrawPlanet(); };
     demo.DrawOrbit = [this] { DrawOrbit(); };
+    demo.drawScene = [this] { drawSunCentredStep(); };
     demos_ = std::make_unique<Demos>(std::move(demo));
 
     TutorialHost tutorial;

@@ -11,7 +11,6 @@
 #include <functional>
 
 class DrawingSurface;
-class QImage;
 
 // The main window "Vantor": construction runs Form_Load, the first activation Form_Activate.
 // Controls are found by objectName ("sclPeri", "lblOutput(9)"), handlers invoked by name. The
@@ -192,6 +191,7 @@ private:
     void groundTrackChanged(); // simulationUpdated queued, updateGroundTrack emits it
     void updateGroundTrack();
     void stepRotatingPlanet(); // the globe's box over the retained layers while they hold
+    void drawSunCentredStep(); // a sun-centred scene's frame, repainting only what moves
     OrbitViewKey orbitViewKey() const;
     QRect movingArrowBox() const; // View > Markers' velocity arrow, logical pixels
     QRect drawMovingArrow();

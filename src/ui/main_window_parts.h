@@ -37,6 +37,7 @@ struct MainWindowParts {
     bool activated_ = false; // Form_Activate's start-up work runs once
     bool retainedDrawing_ = true;
     OrbitViewLayers layers_;
+    SunSceneRepaint sunScene_;
     SmoothView smooth_;             // the Smooth and Projector styles over the classic frame
     bool inRotatingPlanet_ = false; // its DrawOrbit leaves the styled drawing to it
     int retainedSteps_ = 0;

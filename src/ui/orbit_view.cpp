@@ -101,7 +101,7 @@ void MainWindow::DrawOrbit() {
         drawOrbitMarkers(st_, orbitsSurface(), in.view);
     PrintValues();
     if (!inRotatingPlanet_) drawStyledView();
-    picOrbits->update();
+    if (!sunScene_.stepping) picOrbits->update();
     groundTrackChanged();
 }
 
@@ -262,12 +262,57 @@ void MainWindow::DrawPlanet() {
     else
         drawSunAndReferenceLines(st_, orbits, isSunCentredMode(mode), st_.SunCenterX,
                                  st_.SunCenterY);
+    if (sunScene_.stepping) sunScene_.mark = orbits.markWrites();
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
     drawFixedGrid(st_, orbits, view);
     st_.SatAngleDeg = kSweepEndDeg;
     drawNearSideMarkers(st_, orbits, view);
-    picOrbits->update();
+    if (!sunScene_.stepping) picOrbits->update();
+}
+
+void MainWindow::drawSunCentredStep() {
+    DrawingSurface& v = orbitsSurface();
+    const auto keyNow = [&] {
+        return std::array<double, 9>{static_cast<double>(v.BackColor),
+                                     v.ScaleLeft(),
+                                     v.ScaleTop(),
+                                     v.ScaleWidth(),
+                                     v.ScaleHeight(),
+                                     v.devicePixelRatio(),
+                                     picOrbits->displayScale(),
+                                     st_.PlanetDrawRadius,
+                                     isSunCentredMode(st_.DisplayMode) ? 1.0 : 0.0};
+    };
+    // Anything drawn on the view since the last step, or another mapping or sun, and the whole
+    // view is repainted.
+    const bool partial = retainedDrawing_ && sunScene_.valid &&
+                         v.writeCount() == sunScene_.writes && sunScene_.key == keyNow();
+    sunScene_.stepping = true;
+    sunScene_.mark = v.markWrites();
+    v.Cls();
+    DrawPlanet();
+    DrawOrbit();
+    sunScene_.stepping = false;
+    std::vector<QRect> moving;
+    const double left = v.ScaleLeft(), right = left + v.ScaleWidth();
+    const double top = v.ScaleTop(), bottom = top + v.ScaleHeight();
+    const double px = st_.PlanetCenterX, py = st_.PlanetCenterY;
+    moving.push_back(v.pixelRect(px, top, px, bottom, 1));
+    moving.push_back(v.pixelRect(left, py, right, py, 1));
+    moving.push_back(v.pixelRect(st_.SunCenterX, st_.SunCenterY, px, py, 1));
+    moving.push_back(v.writtenSince(sunScene_.mark));
+    if (partial) {
+        for (const std::vector<QRect>* rects : {&sunScene_.moving, &moving})
+            for (const QRect& r : *rects)
+                if (!r.isEmpty()) picOrbits->updateSurfaceRect(r);
+    } else {
+        picOrbits->update();
+    }
+    sunScene_.moving = std::move(moving);
+    sunScene_.valid = isSunCentredMode(st_.DisplayMode);
+    sunScene_.writes = v.writeCount();
+    sunScene_.key = keyNow();
 }
 
 void MainWindow::BarePlanet() {

@@ -39,3 +39,16 @@ struct OrbitViewLayers {
     QRect arrowBox;
     QImage underArrow;
 };
+
+// The sun-centred scenes ("ES2", "SunSynch") draw the whole frame at each step, but only what
+// moves is repainted: the planet's two reference lines, the sun–planet line and the box of
+// what is drawn after them (the planet, its markers and its orbit), where they were and where
+// they are. The sun, its two lines and the background stay while the key holds.
+struct SunSceneRepaint {
+    bool stepping = false; // inside a step: DrawPlanet and DrawOrbit leave the repaint to it
+    quint32 mark = 0;      // the surface's mark after the sun and the reference lines
+    bool valid = false;
+    quint64 writes = 0;          // the surface's write count after the last step
+    std::array<double, 9> key{}; // the mapping, pixel ratios, background and the sun's radius
+    std::vector<QRect> moving;   // logical pixels, as the last step drew them
+};

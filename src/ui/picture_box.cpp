@@ -51,11 +51,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     // The buffer covers the widget device pixel for device pixel; only the part to repaint is
     // drawn, its source scaled by the buffer's pixels per widget pixel.
+    // A repaint of a few separate places (a line across the view and a box) draws each.
     const QImage& img = surface_.image();
-    const QRect target = event->rect().intersected(rect());
     const double fx = img.width() / static_cast<double>(width());
     const double fy = img.height() / static_cast<double>(height());
-    p.drawImage(
-        QRectF(target), img,
-        QRectF(target.x() * fx, target.y() * fy, target.width() * fx, target.height() * fy));
+    for (const QRect& part : event->region()) {
+        const QRect target = part.intersected(rect());
+        p.drawImage(
+            QRectF(target), img,
+            QRectF(target.x() * fx, target.y() * fy, target.width() * fx, target.height() * fy));
+    }
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -91,8 +92,8 @@ struct Pair {
 class PaintCounter : public QObject {
 public:
     int others = 0, viewPaints = 0;
-    qint64 largestViewArea = 0;
-    void reset() { others = viewPaints = 0, largestViewArea = 0; }
+    qint64 largestViewArea = 0, paintedArea = 0; // paintedArea: the regions' own pixels
+    void reset() { others = viewPaints = 0, largestViewArea = 0, paintedArea = 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -101,6 +102,8 @@ protected:
             ++viewPaints;
             const QRect r = static_cast<QPaintEvent*>(event)->rect();
             largestViewArea = std::max(largestViewArea, qint64{r.width()} * r.height());
+            for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
+                paintedArea += qint64{part.width()} * part.height();
         } else {
             ++others;
         }
@@ -218,6 +221,62 @@ private slots:
         // The globe's box (about 150 x 150 of the 800 x 600 pixels at zoom 1.5) and the marker.
         QVERIFY2(counter.largestViewArea < 800 * 600 / 10,
                  qPrintable(QString::number(counter.largestViewArea)));
+    }
+
+    // The sun-centred scenes draw their whole frame but repaint only what moves: after every
+    // step the window shows what a window repainting the whole view at each step shows.
+    void sunCentredStepsShowTheWholeFrame_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<double>("scale");
+        for (double scale : {1.0, 2.0})
+            for (const char* scene : {"Earth-Sun", "sun-synchronous"})
+                QTest::addRow("%s at %g", scene, scale) << QString::fromLatin1(scene) << scale;
+    }
+    void sunCentredStepsShowTheWholeFrame() {
+        QFETCH(QString, scene);
+        QFETCH(double, scale);
+        Pair p;
+        PaintCounter counter;
+        p.both([&](MainWindow& w) {
+            if (scale != 1.0) w.setWindowScale(scale);
+            w.btnPause_Click();
+            if (scene == QLatin1String("Earth-Sun"))
+                w.mnES2_Click();
+            else
+                w.mnSunSynch_Click();
+            for (const char* timer : {"tmrSat", "tmrES2", "tmrSunSynch", "tmrTime"})
+                w.findChild<QTimer*>(QLatin1String(timer))->stop();
+            w.show();
+        });
+        control<PictureBox>(p.kept, "picOrbits")->installEventFilter(&counter);
+        // The view's place on the screen as the window last put it there (the rest of the
+        // window differs: only one of the two has the focus).
+        auto grabbed = [](MainWindow& w) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+            const auto* view = control<PictureBox>(w, "picOrbits");
+            const QRect place(view->mapTo(&w, QPoint(0, 0)), view->size());
+            return w.screen()->grabWindow(w.winId()).toImage().copy(place);
+        };
+        const bool sunSynch = scene == QLatin1String("sun-synchronous");
+        for (int tick = 0; tick < 120; ++tick) {
+            if (tick == 60) p.both(nudge("sclZoom", -3)); // a new mapping: the whole view
+            p.both([&](MainWindow& w) {
+                if (sunSynch)
+                    w.tmrSunSynch_Timer();
+                else
+                    w.tmrES2_Timer();
+            });
+            const QImage kept = grabbed(*p.kept), fresh = grabbed(*p.fresh);
+            QVERIFY(!kept.isNull());
+            const QString d = firstDifference(kept, fresh);
+            QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(d)));
+            if (tick == 5) counter.reset();
+        }
+        // The steps repainted a part of the view only.
+        QVERIFY(counter.viewPaints > 0);
+        QVERIFY2(counter.paintedArea / counter.viewPaints < 800 * 600 * scale * scale / 4,
+                 qPrintable(QString::number(counter.paintedArea / counter.viewPaints)));
     }
 };
 
