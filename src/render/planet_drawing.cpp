@@ -10,6 +10,7 @@
 #include "render/projection.h"
 #include "render/vector_state.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -90,16 +91,50 @@ void globeMeridian(const SimulationState& s, DrawingSurface& d, double r, double
 // One circle of the fixed grid: the in-plane angles 0 … 360 through XYProjection with the
 // plane's inclination incl and node raan (radians), turned with the view about its Z axis to
 // keep the sun at the left.
+//
+// The circle's dots in front, as offsets from the planet centre, depend on the radius and the
+// angles only: the last few circles are kept, so that a scene whose planet travels and whose
+// grid does not turn sets the same offsets at each step without projecting them again.
+struct FrameCircle {
+    double r = 0, incl = 0, raan = 0, view = 0;
+    bool used = false;
+    std::vector<double> x, y;
+};
+const FrameCircle& frameCircle(double r, double incl, double raan, double viewValue) {
+    static std::array<FrameCircle, 4> kept;
+    static std::size_t next = 0;
+    for (const FrameCircle& c : kept)
+        if (c.used && c.r == r && c.incl == incl && c.raan == raan && c.view == viewValue) return c;
+    FrameCircle& c = kept[next];
+    next = (next + 1) % kept.size();
+    c.used = true;
+    c.r = r, c.incl = incl, c.raan = raan, c.view = viewValue;
+    c.x.clear();
+    c.y.clear();
+    const double cosIncl = std::cos(incl), sinIncl = std::sin(incl);
+    for (int deg = 0; deg <= 360; ++deg) {
+        const ProjectedPoint p = XYProjectionTilted(r, deg * SimulationState::Pi / 180, cosIncl,
+                                                    sinIncl, raan, viewValue);
+        if (p.ProjDepth > 0) {
+            c.x.push_back(p.ProjX);
+            c.y.push_back(p.ProjY);
+        }
+    }
+    return c;
+}
+
 void orbitFrameCircle(const SimulationState& s, DrawingSurface& d, double incl, double raan,
                       double viewValue) {
     resetVectorUpperState();
     raan -= orbitViewTurnDeg(s) * s.Pi / 180;
-    const double cosIncl = std::cos(incl), sinIncl = std::sin(incl), r = s.PlanetDrawRadius;
-    for (int deg = 0; deg <= 360; ++deg) {
-        const ProjectedPoint p =
-            XYProjectionTilted(r, deg * s.Pi / 180, cosIncl, sinIncl, raan, viewValue);
-        if (p.ProjDepth > 0) d.PSet(s.PlanetCenterX + p.ProjX, s.PlanetCenterY + p.ProjY);
+    const FrameCircle& c = frameCircle(s.PlanetDrawRadius, incl, raan, viewValue);
+    double xs[361], ys[361];
+    const std::size_t n = c.x.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        xs[k] = s.PlanetCenterX + c.x[k];
+        ys[k] = s.PlanetCenterY + c.y[k];
     }
+    d.PSetMany(xs, ys, n);
 }
 
 } // namespace
