@@ -2,9 +2,11 @@
 // The planet scene of the orbit view, measured on the drawn image.
 #include "model/planet_catalogue.h"
 #include "model/satellite_motion.h"
+#include "model/sim_time.h"
 #include "render/drawing_surface.h"
 #include "render/orbit_projection.h"
 #include "render/planet_drawing.h"
+#include "render/projection.h"
 #include "support/controls.h"
 #include "support/test_support.h"
 #include "ui/main_window.h"
@@ -80,6 +82,7 @@ private slots:
     void gridShowsTheFrontHalfOnly();
     void barePlanetFollowsTheDrawTarget();
     void drawPlanetUsesTheFixedGrid();
+    void fixedGridIsTheSameWhereverItIsDrawn();
 };
 
 void PlanetDrawingTest::sunDiscAtTheLeftEdge() {
@@ -328,3 +331,37 @@ void PlanetDrawingTest::meridiansRunThroughThePole() {
 
 QTEST_MAIN(PlanetDrawingTest)
 #include "test_planet_drawing.moc"
+
+// The fixed grid's dots are kept between frames: at every place, view and tilt, in any order
+// (more views than are kept, and some again), they are the dots each projection gives.
+void PlanetDrawingTest::fixedGridIsTheSameWhereverItIsDrawn() {
+    struct Case {
+        double tilt, view, x, y;
+    };
+    const Case cases[] = {{23.44, 60, 0, 0},    {23.44, 60, 120, -40}, {23.44, 30, 120, -40},
+                          {0, 60, -75.5, 33.3}, {25.19, -45, 10, 10},  {3.1, 90, 0, 0},
+                          {23.44, 120, -30, 5}, {23.44, 60, 61.7, 140}};
+    for (const Case& c : cases) {
+        SimulationState s = gridState(0);
+        s.PlanetTilt = c.tilt;
+        s.PlanetCenterX = c.x;
+        s.PlanetCenterY = c.y;
+        DrawingSurface kept(400, 400), direct(400, 400);
+        for (DrawingSurface* d : {&kept, &direct}) {
+            d->setScale(-200, 200, 400, -400);
+            d->Cls();
+        }
+        drawFixedGrid(s, kept, c.view);
+        direct.ForeColor = RGB(159, 159, 159);
+        const double turn = orbitViewTurnDeg(s) * kPi / 180, t = c.tilt * kPi / 180;
+        for (const auto& [incl, raan] :
+             {std::pair{-t, 0.0}, std::pair{kPi / 2 - t, 0.0},
+              std::pair{(90 - c.tilt * std::cos(kPi / 2)) * kPi / 180, kPi / 2}})
+            for (int deg = 0; deg <= 360; ++deg) {
+                const ProjectedPoint p = XYProjectionTilted(50, deg * kPi / 180, std::cos(incl),
+                                                            std::sin(incl), raan - turn, c.view);
+                if (p.ProjDepth > 0) direct.PSet(c.x + p.ProjX, c.y + p.ProjY);
+            }
+        QVERIFY2(kept.image() == direct.image(), qPrintable(QString::number(c.view)));
+    }
+}
