@@ -113,12 +113,24 @@ private slots:
         SimulationState& s = w->state();
         QVERIFY(std::fabs(s.Eccentricity) < 1e-12);
         const double spin = s.PeriodHours / s.PlanetDayHours;
+        // On a simulated clock where each timeout comes when it was asked for: the machine's
+        // load must not shorten the intervals the test reads.
+        double now = 1000;
+        w->setPacingClock([&now] { return now; });
+        w->btnPause_Click();
+        w->startSatTimer();
+        const double start = now;
         for (int i = 0; i < 360; ++i) {
+            now += control<QTimer>(w, "tmrSat")->interval();
             w->tmrSat_Timer();
-            QCOMPARE(control<QTimer>(w, "tmrSat")->interval(), 64); // 4 * 5792 / 360 = 64.4 ms
+            // 4 * 5792 / 360 = 64.4 ms a step, the deadlines kept exactly: 64 or 65 ms.
+            const int interval = control<QTimer>(w, "tmrSat")->interval();
+            QVERIFY2(interval == 64 || interval == 65, qPrintable(QString::number(interval)));
             QCOMPARE(outputLabel(w, 9)->text(), QStringLiteral("Velocity = 7.6 km/sec"));
             QVERIFY(std::fabs(s.SpinPerStepDeg - spin) < 1e-12);
         }
+        QVERIFY_NEAR(now - start, 4 * s.PeriodSec, 1.0); // a revolution in 4 ms per second
+        w->setPacingClock(nullptr);
     }
 
     // An eccentric orbit is paced by the area law: 360 intervals add up to 4 ms per second of
@@ -130,7 +142,12 @@ private slots:
         QVERIFY(s.Eccentricity > 0.7);
         double total = 0;
         int fastest = 65535, slowest = 0;
+        double now = 1000; // a simulated clock: timeouts come when asked for, whatever the load
+        w->setPacingClock([&now] { return now; });
+        w->btnPause_Click();
+        w->startSatTimer();
         for (int i = 0; i < 360; ++i) {
+            now += control<QTimer>(w, "tmrSat")->interval();
             w->tmrSat_Timer();
             const int ms = control<QTimer>(w, "tmrSat")->interval();
             total += ms;
@@ -140,6 +157,7 @@ private slots:
         QVERIFY2(std::fabs(total - 4 * s.PeriodSec) <= 180,
                  qPrintable(QStringLiteral("%1 ms against %2").arg(total).arg(4 * s.PeriodSec)));
         QVERIFY(slowest > 20 * fastest); // slow at the apoapsis, fast at the periapsis
+        w->setPacingClock(nullptr);
     }
 
     // Face-on circular orbit: hidden behind the planet at 180 (screen distance 54.7 cos 36.55
