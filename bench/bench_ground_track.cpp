@@ -47,13 +47,7 @@ int main(int argc, char** argv) {
                              QPainter p(&target);
                              map.paint(p, changed);
                          }).median();
-    QImage source(800, 600, QImage::Format_RGB32);
-    source.fill(Qt::black);
-    QImage sink;
-    const double copyUs = bench::time(2000, [&] {
-                              sink = source.copy();
-                              sink.bits()[0] ^= 1; // the copy is used
-                          }).median();
+    const double copyUs = bench::imageCopy().median();
     std::printf("step (changed pixels put back and painted): %.1f us = %.2f image copies\n", stepUs,
                 stepUs / copyUs);
     std::printf("new track (3 revolutions laid and drawn): %.1f us = %.2f image copies\n", layUs,

@@ -55,13 +55,7 @@ int main(int argc, char** argv) {
                                 QApplication::processEvents();
                             }).median();
 
-    QImage source(800, 600, QImage::Format_RGB32);
-    source.fill(Qt::black);
-    QImage sink;
-    const double copyUs = bench::time(2000, [&] {
-                              sink = source.copy();
-                              sink.bits()[0] ^= 1; // the copy is used
-                          }).median();
+    const double copyUs = bench::imageCopy().median();
     std::printf("step, main window shown, nothing else: %.1f us\n", plain);
     std::printf("step with the plots window open: %.1f us, %.1f us more = %.2f image copies "
                 "(target <= 1); curves laid out during the steps: %d\n",

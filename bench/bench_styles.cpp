@@ -16,12 +16,7 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QImage source(800, 600, QImage::Format_RGB32);
-    QImage sink;
-    const bench::Timing copy = bench::time(2000, [&] {
-        sink = source.copy();
-        sink.bits()[0] ^= 1;
-    });
+    const bench::Timing copy = bench::imageCopy();
     for (ViewStyle style : {ViewStyle::Smooth, ViewStyle::Projector}) {
         for (qreal dpr : {1.0, 2.0}) {
             SimulationState s;

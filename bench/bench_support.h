@@ -4,6 +4,8 @@
 // The timing loop the benchmarks share: each run of a piece of work timed alone on the steady
 // clock, the samples sorted, and the process CPU time over all the runs.
 
+#include <QImage>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -39,6 +41,18 @@ template <class Work> Timing time(int runs, Work&& work) {
     t.cpuUs = (processCpuUs() - cpu0) / static_cast<double>(t.us.size());
     std::sort(t.us.begin(), t.us.end());
     return t;
+}
+
+// The benchmarks' unit, measured in the same run because these machines are shared and noisy:
+// copies of one 800 x 600 image (each copy written to, so that it is made).
+inline Timing imageCopy(int runs = 2000) {
+    QImage source(800, 600, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    QImage sink;
+    return time(runs, [&] {
+        sink = source.copy();
+        sink.bits()[0] ^= 1;
+    });
 }
 
 } // namespace bench

@@ -72,16 +72,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MainWindow w;
     w.show();
-    QImage source(800, 600, QImage::Format_RGB32);
-    source.fill(Qt::black);
-    QImage sink;
-    const double copyMs = bench::time(2000,
-                                      [&] {
-                                          sink = source.copy();
-                                          sink.bits()[0] ^= 1;
-                                      })
-                              .median() /
-                          1000.0;
+    const double copyMs = bench::imageCopy().median() / 1000.0;
     struct Case {
         const char* name;
         QString tip;

@@ -2,6 +2,7 @@
 #include "model/planet_scenes.h"
 
 #include "model/number_text.h"
+#include "model/orbit_shape.h"
 
 #include <cmath>
 #include <numbers>
@@ -65,7 +66,7 @@ SceneOrbit synchronousOrbit(const PlanetRow& planet) {
     if (isEarth(planet)) {
         o.periapsisAlt = o.apoapsisAlt = 35800;
         o.semiMajorAxis = o.apoapsisRadius = planet.radius + o.periapsisAlt;
-        o.periodSec = 2 * kPi * std::sqrt(std::pow(o.semiMajorAxis, 3) / planet.mu);
+        o.periodSec = orbitalPeriodSec(o.semiMajorAxis, planet.mu);
     } else {
         o.periodSec = periodOfDay(planet);
         o.semiMajorAxis = o.apoapsisRadius = circularRadiusForPeriod(planet.mu, o.periodSec);
@@ -87,7 +88,7 @@ SceneOrbit molniyaOrbit(const PlanetRow& planet) {
     if (isEarth(planet)) {
         o.apoapsisAlt = 39700;
         o.semiMajorAxis = planet.radius + (o.periapsisAlt + o.apoapsisAlt) / 2;
-        o.periodSec = 2 * kPi * std::sqrt(std::pow(o.semiMajorAxis, 3) / planet.mu);
+        o.periodSec = orbitalPeriodSec(o.semiMajorAxis, planet.mu);
     } else {
         o.periodSec = periodOfDay(planet) / 2;
         o.semiMajorAxis = circularRadiusForPeriod(planet.mu, o.periodSec);
