@@ -15,11 +15,6 @@ ShadowCylinder::ShadowCylinder(double sunwardTurnDeg, double planetRadius)
     : cos_(std::cos(sunwardTurnDeg * kPi / 180)), sin_(std::sin(sunwardTurnDeg * kPi / 180)),
       radius2_(planetRadius * planetRadius) {}
 
-bool ShadowCylinder::contains(const Vector3& v) const {
-    const double x = v.x * cos_ + v.y * sin_, y = -v.x * sin_ + v.y * cos_;
-    return x > 0 && y * y + v.z * v.z < radius2_;
-}
-
 namespace {
 
 // The samples of one orbit shape in its plane: for each, r cos u and r sin u (u = theta + 90)
