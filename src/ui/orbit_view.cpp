@@ -318,20 +318,9 @@ void MainWindow::drawSunCentredStep() {
     const double left = v.ScaleLeft(), right = left + v.ScaleWidth();
     const double top = v.ScaleTop(), bottom = top + v.ScaleHeight();
     const double px = st_.PlanetCenterX, py = st_.PlanetCenterY;
-    const double sx = st_.SunCenterX, sy = st_.SunCenterY;
     moving.push_back(v.pixelRect(px, top, px, bottom, 1));
     moving.push_back(v.pixelRect(left, py, right, py, 1));
-    // The sun–planet line as the boxes of pieces about 24 pixels long, which hold its pixels
-    // (each within a pixel and a half of its true place) and far fewer others than its box.
-    const double lengthPx =
-        std::hypot(v.toPixelX(px) - v.toPixelX(sx), v.toPixelY(py) - v.toPixelY(sy));
-    const int pieces =
-        std::isfinite(lengthPx) ? std::min(1, static_cast<int>(lengthPx / 24) + 1) : 1;
-    for (int k = 0; k < pieces; ++k) {
-        const double t0 = static_cast<double>(k) / pieces, t1 = static_cast<double>(k + 1) / pieces;
-        moving.push_back(v.pixelRect(sx + t0 * (px - sx), sy + t0 * (py - sy), sx + t1 * (px - sx),
-                                     sy + t1 * (py - sy), 2));
-    }
+    moving.push_back(v.pixelRect(st_.SunCenterX, st_.SunCenterY, px, py, 1));
     moving.push_back(v.writtenSince(sunScene_.mark));
     if (partial) {
         // Each place where it was and where it is, together: the planet moves little.
