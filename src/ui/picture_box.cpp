@@ -62,15 +62,23 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const qreal dpr = devicePixelRatioF();
     const bool whole = fx == std::floor(fx) && fy == std::floor(fy) && dpr == std::floor(dpr);
     const int band = std::max(1, static_cast<int>(88 / std::max<qreal>(1, dpr)));
+    // When the buffer's pixels are the widget's device pixels, the parts are copied in device
+    // coordinates, unscaled: Qt's copy of an unscaled image is the fast one for every format of
+    // the window's buffer.
+    const bool devicePixels = whole && fx == dpr && fy == dpr;
+    if (devicePixels) p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     for (const QRect& part : event->region()) {
         const QRect target = part.intersected(rect());
         const bool banded = whole && target.width() * target.height() * fx * fy < 200000;
         for (int y = target.top(); y <= target.bottom(); y += banded ? band : target.height()) {
             const QRect rows(target.left(), y, target.width(),
                              banded ? std::min(band, target.bottom() + 1 - y) : target.height());
-            p.drawImage(
-                QRectF(rows), img,
-                QRectF(rows.x() * fx, rows.y() * fy, rows.width() * fx, rows.height() * fy));
+            const QRectF source(rows.x() * fx, rows.y() * fy, rows.width() * fx,
+                                rows.height() * fy);
+            if (devicePixels)
+                p.drawImage(source, img, source);
+            else
+                p.drawImage(QRectF(rows), img, source);
         }
     }
 }
