@@ -544,8 +544,10 @@ void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logica
     const bool whole = part.size() == image_.size();
     if (d.isEmpty() || (!whole && part.size() != d.size()) || part.format() != image_.format())
         return;
-    const QPoint from = whole ? QPoint(0, 0) : d.topLeft(); // where part's pixel (0, 0) lies
+    const QPoint origin = whole ? QPoint(0, 0) : d.topLeft(); // where part's pixel (0, 0) lies
     const int tile = 1 << kTileShift;
+    const uchar* from = part.constBits();
+    const qsizetype fromBpl = part.bytesPerLine();
     for (int ty = d.top() >> kTileShift; ty <= (d.bottom() >> kTileShift); ++ty) {
         quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
         const int y0 = std::max(ty * tile, d.top()),
@@ -560,8 +562,8 @@ void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logica
             const int x0 = std::max(tx * tile, d.left());
             const int x1 = std::min(end * tile + tile - 1, d.right());
             for (int y = y0; y <= y1; ++y) {
-                const QRgb* src = reinterpret_cast<const QRgb*>(part.constScanLine(y - from.y()));
-                std::copy(src + (x0 - from.x()), src + (x1 - from.x()) + 1, rowAt(y) + x0);
+                const QRgb* src = reinterpret_cast<const QRgb*>(from + (y - origin.y()) * fromBpl);
+                std::copy(src + (x0 - origin.x()), src + (x1 - origin.x()) + 1, rowAt(y) + x0);
             }
             std::fill(row + tx, row + end + 1, generation_);
             tx = end;
