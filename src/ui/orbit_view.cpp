@@ -84,7 +84,7 @@ void MainWindow::DrawOrbit() {
     SimulationState& s = st_;
     applyOrbitShape(s, in.shape);
     const DrawnOrbit drawn = drawOrbit(s, orbitsSurface(), in);
-    markShapeEntries(*this, in.shape);
+    markShapeEntries(typedValues(), {txtPeri, txtApo, txtE, txtSMinAxis, txtSMajAxis}, in.shape);
     // What the drawing leaves for the others: the orbit as drawn, and the sweep's end.
     s.SemiMajorDraw = drawn.SemiMajorDraw;
     s.PlanetDrawRadius = drawn.PlanetDrawRadius;
