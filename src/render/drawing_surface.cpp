@@ -61,6 +61,7 @@ void DrawingSurface::allocate(qreal devicePixelRatio) {
     tilesY_ = (image_.height() + (1 << kTileShift) - 1) >> kTileShift;
     dirty_.assign(static_cast<std::size_t>(tilesX_) * tilesY_, 0);
     textCache_.clear();
+    layoutCache_.clear();
     allDirty_ = true;
 }
 
@@ -387,17 +388,31 @@ void DrawingSurface::PSet(double x, double y) {
     plot(static_cast<int>(px), static_cast<int>(py), toRgb(ForeColor));
 }
 
+const DrawingSurface::TextLayout& DrawingSurface::textLayout(const QString& text) {
+    for (const TextLayout& l : layoutCache_)
+        if (l.text == text) return l;
+    if (layoutCache_.size() >= kTextCacheSize) layoutCache_.clear();
+    TextLayout l;
+    l.text = text;
+    l.advance = QFontMetricsF(font_).horizontalAdvance(text);
+    l.glyphs.setText(text);
+    l.glyphs.setTextFormat(Qt::PlainText);
+    l.glyphs.prepare(QTransform::fromScale(dpr_, dpr_), font_);
+    layoutCache_.push_back(std::move(l));
+    return layoutCache_.back();
+}
+
 const DrawingSurface::TextRun& DrawingSurface::textRun(const QString& text, double fracX,
                                                        double fracY) {
     for (const TextRun& run : textCache_)
         if (run.fracX == fracX && run.fracY == fracY && run.text == text) return run;
     if (textCache_.size() >= kTextCacheSize) textCache_.clear();
+    const TextLayout& layout = textLayout(text);
     TextRun run;
     run.text = text;
     run.fracX = fracX;
     run.fracY = fracY;
-    const QFontMetricsF fm(font_);
-    run.advance = fm.horizontalAdvance(text);
+    run.advance = layout.advance;
     // The glyphs once, in white on transparent, at the same sub-pixel offset as on the image,
     // with room for overhanging ink.
     const int margin = 4;
@@ -411,7 +426,13 @@ const DrawingSurface::TextRun& DrawingSurface::textRun(const QString& text, doub
         p.scale(dpr_, dpr_);
         p.setFont(font_);
         p.setPen(Qt::white);
-        p.drawText(QPointF(margin, margin + ascent_), text);
+        // At a whole pixel ratio the glyphs laid out once land where drawText puts them, pixel
+        // for pixel; between whole ratios the two round some offsets apart, so the text is
+        // laid out again.
+        if (wholeRatio_)
+            p.drawStaticText(QPointF(margin, margin), layout.glyphs);
+        else
+            p.drawText(QPointF(margin, margin + ascent_), text);
     }
     textCache_.push_back(std::move(run));
     return textCache_.back();

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <algorithm>
@@ -213,6 +214,13 @@ private:
         double advance = 0;
     };
     const TextRun& textRun(const QString& text, double fracX, double fracY);
+    // A text's advance and glyphs laid out once, for its runs at every sub-pixel offset.
+    struct TextLayout {
+        QString text;
+        double advance = 0;
+        QStaticText glyphs;
+    };
+    const TextLayout& textLayout(const QString& text);
 
     int widthPx_;
     int heightPx_;
@@ -234,6 +242,7 @@ private:
     bool allDirty_ = true;
     QRgb clearedTo_ = 0;
     std::vector<TextRun> textCache_;
+    std::vector<TextLayout> layoutCache_;
     uchar* bits_ = nullptr;
     qsizetype bpl_ = 0;
     quint64 writes_ = 0;

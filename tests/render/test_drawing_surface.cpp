@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -65,6 +66,8 @@ private slots:
     void farAwayLinesAreClipped();
     void fullCircleFilledOrOutlined();
     void textSitsAtTheCurrentPosition();
+    void textIsThePaintersAtEverySubPixelOffset_data();
+    void textIsThePaintersAtEverySubPixelOffset();
     void clsClearsToTheBackColour();
     void replayUnderAClipMatchesTheWholeReplay_data();
     void replayUnderAClipMatchesTheWholeReplay();
@@ -223,6 +226,57 @@ void DrawingSurfaceTest::textSitsAtTheCurrentPosition() {
     whole.Print(QStringLiteral("NS"));
     QCOMPARE(joined.CurrentX, whole.CurrentX);
     QCOMPARE(joined.image(), whole.image());
+}
+
+void DrawingSurfaceTest::textIsThePaintersAtEverySubPixelOffset_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ratio 1") << 1.0 << QStringLiteral("N");
+    QTest::newRow("ratio 2") << 2.0 << QStringLiteral("S");
+    QTest::newRow("ratio 1.5") << 1.5 << QStringLiteral("N");
+    QTest::newRow("ratio 1.25, digits") << 1.25 << QStringLiteral("12.5");
+    QTest::newRow("ratio 1, digits") << 1.0 << QStringLiteral("12.5");
+}
+
+void DrawingSurfaceTest::textIsThePaintersAtEverySubPixelOffset() {
+    // White text on black shows the glyphs' coverage as grey levels: Print must give what the
+    // painter's drawText gives at the same device position, whatever its fraction of a pixel.
+    QFETCH(double, ratio);
+    QFETCH(QString, text);
+    const double fractions[] = {0, 0.1, 0.25, 0.37, 0.5, 0.63, 0.75, 0.9, 0.999};
+    DrawingSurface d(100, 60, ratio);
+    d.ForeColor = RGB(255, 255, 255);
+    const QFontMetricsF fm(d.font());
+    const int margin = 4 * ratio; // the painter's image reaches this far left of and above
+    for (double fx : fractions)
+        for (double fy : fractions) {
+            d.Cls();
+            d.CurrentX = 20 + fx / ratio;
+            d.CurrentY = 10 + fy / ratio;
+            d.Print(text);
+            QImage painted(d.image().size(), QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::transparent);
+            {
+                const double dx = 20 * ratio + fx, dy = 10 * ratio + fy;
+                QPainter p(&painted);
+                p.translate(std::floor(dx) - margin, std::floor(dy) - margin);
+                p.translate(dx - std::floor(dx), dy - std::floor(dy));
+                p.scale(ratio, ratio);
+                p.setFont(d.font());
+                p.setPen(Qt::white);
+                p.drawText(QPointF(4, 4 + fm.ascent()), text);
+            }
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x) {
+                    const int a = qAlpha(painted.pixel(x, y));
+                    if ((d.image().pixel(x, y) & 0xffffff) != (qRgb(a, a, a) & 0xffffff))
+                        QFAIL(qPrintable(QStringLiteral("offset (%1, %2), pixel (%3, %4)")
+                                             .arg(fx)
+                                             .arg(fy)
+                                             .arg(x)
+                                             .arg(y)));
+                }
+        }
 }
 
 void DrawingSurfaceTest::clsClearsToTheBackColour() {
