@@ -136,16 +136,13 @@ void DrawingSurface::Cls() {
     CurrentY = 0;
 }
 
-void DrawingSurface::keepDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
-    dx0 = std::max(dx0, 0);
-    dy0 = std::max(dy0, 0);
-    dx1 = std::min(dx1, deviceW_ - 1);
-    dy1 = std::min(dy1, deviceH_ - 1);
+void DrawingSurface::keepWithin(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    dx0 = std::max(dx0, keptDev_.left());
+    dy0 = std::max(dy0, keptDev_.top());
+    dx1 = std::min(dx1, keptDev_.right());
+    dy1 = std::min(dy1, keptDev_.bottom());
     if (stepsKept_ == 0 || !retained_.steps[stepsKept_ - 1].texts.empty()) nextKeptStep();
-    auto& pixels = retained_.steps[stepsKept_ - 1].pixels;
-    for (int dy = dy0; dy <= dy1; ++dy)
-        for (int dx = dx0; dx <= dx1; ++dx)
-            pixels.push_back({dy, dx, rgb});
+    retained_.steps[stepsKept_ - 1].pixels.push_back({dx0, dy0, dx1, dy1, rgb});
 }
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
@@ -538,6 +535,8 @@ void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logica
     const QRect d = deviceRect(logical);
     if (d.isEmpty() || part.size() != d.size() || part.format() != image_.format()) return;
     const int tile = 1 << kTileShift;
+    const uchar* from = part.constBits();
+    const qsizetype fromBpl = part.bytesPerLine();
     for (int ty = d.top() >> kTileShift; ty <= (d.bottom() >> kTileShift); ++ty) {
         quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
         const int y0 = std::max(ty * tile, d.top()),
@@ -552,7 +551,7 @@ void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logica
             const int x0 = std::max(tx * tile, d.left());
             const int x1 = std::min(end * tile + tile - 1, d.right());
             for (int y = y0; y <= y1; ++y) {
-                const QRgb* src = reinterpret_cast<const QRgb*>(part.constScanLine(y - d.top()));
+                const QRgb* src = reinterpret_cast<const QRgb*>(from + (y - d.top()) * fromBpl);
                 std::copy(src + (x0 - d.left()), src + (x1 - d.left()) + 1, rowAt(y) + x0);
             }
             std::fill(row + tx, row + end + 1, generation_);
@@ -569,8 +568,9 @@ void DrawingSurface::nextKeptStep() {
     ++stepsKept_;
 }
 
-void DrawingSurface::startRetaining(Retained&& reuse) {
+void DrawingSurface::startRetaining(Retained&& reuse, const QRect& within) {
     retained_ = std::move(reuse);
+    keptDev_ = deviceRect(within);
     stepsKept_ = 0;
     retaining_ = true;
     retainBroken_ = clipped_;
@@ -591,16 +591,40 @@ void DrawingSurface::replay(const Retained& kept) {
     if (retaining_) retainBroken_ = true;
     int x0, y0, x1, y1;
     writableDeviceBounds(x0, y0, x1, y1);
+    // In locals: the pixel stores could otherwise alias the members and reload them.
+    uchar* const bits = bits_;
+    const qsizetype bpl = bpl_;
+    quint32* const dirty = dirty_.data();
+    const std::size_t tilesX = static_cast<std::size_t>(tilesX_);
     for (const Retained::Step& step : kept.steps) {
         for (const Retained::Pixel& p : step.pixels) {
-            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
-            rowAt(p.y)[p.x] = p.rgb;
+            const int px0 = std::max(p.x0, x0), px1 = std::min(p.x1, x1);
+            const int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
+            if (px0 > px1 || py0 > py1) continue;
+            // A block is a logical pixel's few device pixels: one or two wide written directly
+            // (a loop's set-up would cost more than the pixels).
+            const int last = px1 - px0;
+            for (int y = py0; y <= py1; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * bpl) + px0;
+                if (last == 0)
+                    row[0] = p.rgb;
+                else if (last == 1)
+                    row[0] = row[1] = p.rgb;
+                else
+                    std::fill(row, row + last + 1, p.rgb);
+            }
             // Marked for the next Cls but as written before any mark: made again at every
             // replay, over whatever lies under them, these pixels need no putting back by
             // restoreWrittenSince (the texts, which blend, do).
-            quint32& written = dirty_[static_cast<std::size_t>(p.y >> kTileShift) * tilesX_ +
-                                      static_cast<std::size_t>(p.x >> kTileShift)];
-            if (!written) written = 1;
+            int ty = py0 >> kTileShift;
+            do {
+                int tx = px0 >> kTileShift;
+                do {
+                    quint32& written =
+                        dirty[static_cast<std::size_t>(ty) * tilesX + static_cast<std::size_t>(tx)];
+                    if (!written) written = 1;
+                } while (++tx <= (px1 >> kTileShift));
+            } while (++ty <= (py1 >> kTileShift));
         }
         for (const Retained::Text& t : step.texts) {
             ForeColor = t.colour;
