@@ -142,7 +142,10 @@ void DrawingSurface::keepWithin(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
     dx1 = std::min(dx1, keptDev_.right());
     dy1 = std::min(dy1, keptDev_.bottom());
     if (stepsKept_ == 0 || !retained_.steps[stepsKept_ - 1].texts.empty()) nextKeptStep();
-    retained_.steps[stepsKept_ - 1].pixels.push_back({dx0, dy0, dx1, dy1, rgb});
+    auto& pixels = retained_.steps[stepsKept_ - 1].pixels;
+    for (int dy = dy0; dy <= dy1; ++dy)
+        for (int dx = dx0; dx <= dx1; ++dx)
+            pixels.push_back({dy, dx, rgb});
 }
 
 void DrawingSurface::plot(int ix, int iy, QRgb rgb) {
@@ -579,6 +582,7 @@ void DrawingSurface::startRetaining(Retained&& reuse, const QRect& within) {
 DrawingSurface::Retained DrawingSurface::stopRetaining(bool& ok) {
     ok = retaining_ && !retainBroken_;
     retaining_ = false;
+    retained_.within = keptDev_;
     retained_.fore = ForeColor;
     retained_.endX = CurrentX;
     retained_.endY = CurrentY;
@@ -596,35 +600,25 @@ void DrawingSurface::replay(const Retained& kept) {
     const qsizetype bpl = bpl_;
     quint32* const dirty = dirty_.data();
     const std::size_t tilesX = static_cast<std::size_t>(tilesX_);
+    // Marked for the next Cls but as written before any mark: made again at every replay, over
+    // whatever lies under them, these pixels need no putting back by restoreWrittenSince (the
+    // texts, which blend, do).
+    auto put = [&](const Retained::Pixel& p) {
+        reinterpret_cast<QRgb*>(bits + p.y * bpl)[p.x] = p.rgb;
+        quint32& written = dirty[static_cast<std::size_t>(p.y >> kTileShift) * tilesX +
+                                 static_cast<std::size_t>(p.x >> kTileShift)];
+        if (!written) written = 1;
+    };
+    // Within the clip, as where a step redraws what it kept usually is: no test per pixel.
+    const QRect& w = kept.within;
+    const bool inside = w.left() >= x0 && w.right() <= x1 && w.top() >= y0 && w.bottom() <= y1;
     for (const Retained::Step& step : kept.steps) {
-        for (const Retained::Pixel& p : step.pixels) {
-            const int px0 = std::max(p.x0, x0), px1 = std::min(p.x1, x1);
-            const int py0 = std::max(p.y0, y0), py1 = std::min(p.y1, y1);
-            if (px0 > px1 || py0 > py1) continue;
-            // A block is a logical pixel's few device pixels: one or two wide written directly
-            // (a loop's set-up would cost more than the pixels).
-            const int last = px1 - px0;
-            for (int y = py0; y <= py1; ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(bits + y * bpl) + px0;
-                if (last == 0)
-                    row[0] = p.rgb;
-                else if (last == 1)
-                    row[0] = row[1] = p.rgb;
-                else
-                    std::fill(row, row + last + 1, p.rgb);
-            }
-            // Marked for the next Cls but as written before any mark: made again at every
-            // replay, over whatever lies under them, these pixels need no putting back by
-            // restoreWrittenSince (the texts, which blend, do).
-            int ty = py0 >> kTileShift;
-            do {
-                int tx = px0 >> kTileShift;
-                do {
-                    quint32& written =
-                        dirty[static_cast<std::size_t>(ty) * tilesX + static_cast<std::size_t>(tx)];
-                    if (!written) written = 1;
-                } while (++tx <= (px1 >> kTileShift));
-            } while (++ty <= (py1 >> kTileShift));
+        if (inside) {
+            for (const Retained::Pixel& p : step.pixels)
+                put(p);
+        } else {
+            for (const Retained::Pixel& p : step.pixels)
+                if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) put(p);
         }
         for (const Retained::Text& t : step.texts) {
             ForeColor = t.colour;

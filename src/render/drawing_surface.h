@@ -128,12 +128,11 @@ public:
 
     // Drawing kept so that a later frame can make it again, under a clip, without drawing it:
     // the device pixels that lines and points wrote (their colours do not depend on what lies
-    // under them), in the order written, as the blocks each logical pixel covers, and the
-    // texts, which blend with what lies under them, kept as texts in their place in the order;
-    // and the state the drawing left.
+    // under them), in the order written, and the texts, which blend with what lies under them,
+    // kept as texts in their place in the order; and the state the drawing left.
     struct Retained {
         struct Pixel {
-            int x0, y0, x1, y1; // device pixels, inclusive
+            int y, x; // device pixels
             QRgb rgb;
         };
         struct Text {
@@ -146,6 +145,7 @@ public:
             std::vector<Text> texts;
         };
         std::vector<Step> steps;
+        QRect within; // device pixels: where the pixels kept lie
         Colour fore = 0;
         double endX = 0, endY = 0;
     };
