@@ -63,3 +63,10 @@ void drawTurningMeridians(const SimulationState& s, DrawingSurface& orbits);
 // XYProjection, each swept over the in-plane angles 0 … 360 (the described sweep leaves
 // SatAngleDeg at 361: the window sets it so). Leaves ForeColor at (191, 191, 191).
 void drawFixedGrid(const SimulationState& s, DrawingSurface& orbits, double viewValue);
+// The grid of a planet seen turning (the seasons scene's slow planets): the fixed grid's
+// equator, and its two meridians turned by spinDeg about the planet's axis, counter-clockwise
+// seen from its north pole; the one that starts through the frame's ±X axis is drawn in
+// (191, 191, 191) so that the turn and its sense can be followed. Leaves ForeColor at
+// (191, 191, 191).
+void drawSpinningGrid(const SimulationState& s, DrawingSurface& orbits, double viewValue,
+                      double spinDeg);

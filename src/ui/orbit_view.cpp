@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/display_mode.h"
 #include "model/number_text.h"
+#include "model/planet_scenes.h"
 #include "model/readout_texts.h"
 #include "model/sim_time.h"
 #include "render/orbit_drawing.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <optional>
 
 namespace {
 
@@ -267,7 +270,14 @@ void MainWindow::DrawPlanet() {
     if (sunScene_.stepping) sunScene_.mark = orbits.markWrites();
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
-    drawFixedGrid(st_, orbits, view);
+    // In the seasons scene a slowly turning planet's grid turns with it (Venus backwards).
+    const std::optional<double> spin =
+        mode == displayMode::ES2 ? seasonsSpinDeg(selectedPlanetRow(st_), st_.PlanetOrbitAngleDeg)
+                                 : std::nullopt;
+    if (spin)
+        drawSpinningGrid(st_, orbits, view, *spin);
+    else
+        drawFixedGrid(st_, orbits, view);
     st_.SatAngleDeg = kSweepEndDeg;
     drawNearSideMarkers(st_, orbits, view);
     if (!sunScene_.stepping) picOrbits->update();
