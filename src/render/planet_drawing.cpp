@@ -218,6 +218,47 @@ void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& d, bool 
     d.ForeColor = kAfterMarker;
 }
 
+void drawSunBackground(const SimulationState& s, DrawingSurface& d) {
+    const double left = d.ScaleLeft(), right = d.ScaleLeft() + d.ScaleWidth();
+    const double top = d.ScaleTop(), bottom = d.ScaleTop() + d.ScaleHeight();
+    d.Line(left, s.SunCenterY, right, s.SunCenterY, kReferenceLine);
+    d.Line(s.SunCenterX, top, s.SunCenterX, bottom, kReferenceLine);
+    d.ForeColor = kSunFill;
+    d.FillColor = kSunFill;
+    d.Circle(s.SunCenterX, s.SunCenterY, s.PlanetDrawRadius, kSunOutline);
+    d.ForeColor = kAfterMarker;
+}
+
+void drawPlanetLinesOverSun(const SimulationState& s, DrawingSurface& d) {
+    const double left = d.ScaleLeft(), right = d.ScaleLeft() + d.ScaleWidth();
+    const double top = d.ScaleTop(), bottom = d.ScaleTop() + d.ScaleHeight();
+    const double px = s.PlanetCenterX, py = s.PlanetCenterY;
+    d.Line(px, top, px, bottom, kReferenceLine);
+    d.Line(left, py, right, py, kReferenceLine);
+    // Where a line crosses the sun's box the sun is drawn again over it, within the line's
+    // pixels (outside the disc they keep the line).
+    const double cx = d.toPixelX(s.SunCenterX), cy = d.toPixelY(s.SunCenterY);
+    const double pr = std::fabs(d.toPixelX(s.SunCenterX + s.PlanetDrawRadius) - cx);
+    d.ForeColor = kSunFill;
+    d.FillColor = kSunFill;
+    if (std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6 && pr < 1e6) { // false for NaN too
+        const QRect sun(QPoint(static_cast<int>(std::floor(cx - pr)) - 2,
+                               static_cast<int>(std::floor(cy - pr)) - 2),
+                        QPoint(static_cast<int>(std::ceil(cx + pr)) + 2,
+                               static_cast<int>(std::ceil(cy + pr)) + 2));
+        for (const QRect& line :
+             {d.pixelRect(px, top, px, bottom, 1), d.pixelRect(left, py, right, py, 1)}) {
+            const QRect crossing = line.intersected(sun);
+            if (crossing.isEmpty()) continue;
+            d.setClip(crossing);
+            d.Circle(s.SunCenterX, s.SunCenterY, s.PlanetDrawRadius, kSunOutline);
+            d.clearClip();
+        }
+    }
+    d.Line(s.SunCenterX, s.SunCenterY, px, py, kSunFill);
+    d.ForeColor = kAfterMarker;
+}
+
 PoleMarkerOrder poleMarkerOrder(double v) {
     PoleMarkerOrder o;
     o.northBefore = (v >= 90 && v <= 270) || (v >= -270 && v <= -90);

@@ -28,6 +28,13 @@ SceneCentres rotatingSceneCentres(const SimulationState& s, const DrawingSurface
 void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& orbits, bool drawSun,
                               double sunX, double sunY);
 
+// The same picture of a sun-centred scene (the sun at SunCenterX, SunCenterY) in two parts,
+// the first drawn once and kept while the planet travels: the sun's two reference lines and
+// the sun; then over it the planet's two lines, which the sun hides where they cross it, and
+// the sun–planet line. Each leaves ForeColor at (191, 191, 191) and the fill as the whole does.
+void drawSunBackground(const SimulationState& s, DrawingSurface& orbits);
+void drawPlanetLinesOverSun(const SimulationState& s, DrawingSurface& orbits);
+
 // Which pole markers lie on the far side (drawn before the disc, which hides their inner part)
 // and which on the near side (drawn last), for the view value v in degrees. At ±90 and ±270
 // each marker is drawn twice.
