@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -262,56 +261,72 @@ void GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* 
     const qsizetype bpl = picture_.bytesPerLine();
     const uchar* dayBits = day_.constBits();
     const uchar* nightBits = night_.constBits();
-    // Device columns whose changed rows are reported as one rectangle.
-    constexpr int kGroup = 32;
+    // The changed columns are reported as a few rectangles, each spanning neighbouring columns
+    // with their changed rows: a column joins the rectangle before it while that adds no more
+    // than kSpare unchanged device pixels, since each rectangle costs the paint, the clip and
+    // the flush as much as copying about that many pixels.
+    constexpr qint64 kSpare = 16384;
     const int x0 = plotDevice_.left(), x1 = plotDevice_.right() + 1;
     const int y0 = plotDevice_.top(), y1 = plotDevice_.bottom() + 1;
-    for (int g = x0; g < x1; g += kGroup) {
-        const int gEnd = std::min(x1, g + kGroup);
-        int top = INT_MAX, bottom = INT_MIN;
-        for (int x = g; x < gEnd; ++x) {
-            int from = 0, to = 0;
-            if (sun) {
-                const Column& c = columns_[static_cast<size_t>(x - x0)];
-                const double y =
-                    rowAtEquator - (lat[c.k] + (lat[c.k + 1] - lat[c.k]) * c.t) * rowsPerDegree;
-                if (southDark) {
-                    from = std::clamp(static_cast<int>(std::floor(y - 0.5)) + 1, y0, y1);
-                    to = y1;
-                } else {
-                    from = y0;
-                    to = std::clamp(static_cast<int>(std::ceil(y - 0.5)), y0, y1);
-                }
-                if (from >= to) from = to = 0;
-            }
-            int& oldFrom = nightFrom_[static_cast<size_t>(x)];
-            int& oldTo = nightTo_[static_cast<size_t>(x)];
-            if (from == oldFrom && to == oldTo) continue;
-            // Rows leaving the band get the day's pixels, rows joining it the night's.
-            auto put = [&](int a, int b, const uchar* source) {
-                for (int y = a; y < b; ++y)
-                    reinterpret_cast<QRgb*>(bits + y * bpl)[x] =
-                        reinterpret_cast<const QRgb*>(source + y * bpl)[x];
-                if (a < b) top = std::min(top, a), bottom = std::max(bottom, b);
-            };
-            if (oldFrom >= oldTo || from >= to || oldTo <= from || to <= oldFrom) {
-                put(oldFrom, oldTo, dayBits);
-                put(from, to, nightBits);
+    QRect run;             // device pixels
+    qint64 runChanged = 0; // the changed pixels in it
+    auto report = [&] {
+        if (changed && !run.isEmpty())
+            *changed += QRect(QPoint(static_cast<int>(std::floor(run.left() / dpr_)),
+                                     static_cast<int>(std::floor(run.top() / dpr_))),
+                              QPoint(static_cast<int>(std::ceil((run.right() + 1) / dpr_)) - 1,
+                                     static_cast<int>(std::ceil((run.bottom() + 1) / dpr_)) - 1));
+    };
+    for (int x = x0; x < x1; ++x) {
+        int from = 0, to = 0;
+        if (sun) {
+            const Column& c = columns_[static_cast<size_t>(x - x0)];
+            const double y =
+                rowAtEquator - (lat[c.k] + (lat[c.k + 1] - lat[c.k]) * c.t) * rowsPerDegree;
+            if (southDark) {
+                from = std::clamp(static_cast<int>(std::floor(y - 0.5)) + 1, y0, y1);
+                to = y1;
             } else {
-                put(oldFrom, std::min(oldTo, from), dayBits);
-                put(std::max(oldFrom, to), oldTo, dayBits);
-                put(from, std::min(to, oldFrom), nightBits);
-                put(std::max(from, oldTo), to, nightBits);
+                from = y0;
+                to = std::clamp(static_cast<int>(std::ceil(y - 0.5)), y0, y1);
             }
-            oldFrom = from;
-            oldTo = to;
+            if (from >= to) from = to = 0;
         }
-        if (changed && top < bottom)
-            *changed += QRect(QPoint(static_cast<int>(std::floor(g / dpr_)),
-                                     static_cast<int>(std::floor(top / dpr_))),
-                              QPoint(static_cast<int>(std::ceil(gEnd / dpr_)) - 1,
-                                     static_cast<int>(std::ceil(bottom / dpr_)) - 1));
+        int& oldFrom = nightFrom_[static_cast<size_t>(x)];
+        int& oldTo = nightTo_[static_cast<size_t>(x)];
+        if (from == oldFrom && to == oldTo) continue;
+        int top = INT_MAX, bottom = INT_MIN;
+        // Rows leaving the band get the day's pixels, rows joining it the night's.
+        auto put = [&](int a, int b, const uchar* source) {
+            for (int y = a; y < b; ++y)
+                reinterpret_cast<QRgb*>(bits + y * bpl)[x] =
+                    reinterpret_cast<const QRgb*>(source + y * bpl)[x];
+            if (a < b) top = std::min(top, a), bottom = std::max(bottom, b);
+        };
+        if (oldFrom >= oldTo || from >= to || oldTo <= from || to <= oldFrom) {
+            put(oldFrom, oldTo, dayBits);
+            put(from, to, nightBits);
+        } else {
+            put(oldFrom, std::min(oldTo, from), dayBits);
+            put(std::max(oldFrom, to), oldTo, dayBits);
+            put(from, std::min(to, oldFrom), nightBits);
+            put(std::max(from, oldTo), to, nightBits);
+        }
+        oldFrom = from;
+        oldTo = to;
+        const QRect column(QPoint(x, top), QPoint(x, bottom - 1));
+        const QRect joined = run | column;
+        if (!run.isEmpty() &&
+            qint64(joined.width()) * joined.height() - runChanged - column.height() > kSpare) {
+            report();
+            run = column;
+            runChanged = column.height();
+        } else {
+            run = joined;
+            runChanged += column.height();
+        }
     }
+    report();
 }
 
 QRect GroundTrackMap::markBox(const QPointF& c, double radius) const {
@@ -344,37 +359,42 @@ QRegion GroundTrackMap::setMoving(const Moving& moving) {
 void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
     if (!backgroundValid_ || !trackValid_) drawLayers();
     p.save();
+    // Each part is drawn with the painter clipped to that part alone: a widget's paint is
+    // clipped to its whole region as well, and a clip of one rectangle lets the raster engine
+    // copy rows and fill spans straight, where a region of many makes it cut every span.
     if (dpr_ == std::floor(dpr_)) {
-        // Whole device pixels per logical one: each rectangle a plain copy of its pixels.
-        for (const QRect& r : area)
-            p.drawImage(QRectF(r), picture_,
-                        QRectF(r.x() * dpr_, r.y() * dpr_, r.width() * dpr_, r.height() * dpr_));
+        // Whole device pixels per logical one: each rectangle a plain copy of its device
+        // pixels, drawn in device pixels so that no scaling is set up for it.
+        const int k = static_cast<int>(dpr_);
+        const QTransform logical = p.transform();
+        p.setTransform(QTransform::fromScale(1 / dpr_, 1 / dpr_), true);
+        for (const QRect& r : area) {
+            const QRect device(r.topLeft() * k, r.size() * k);
+            p.setClipRect(device);
+            p.drawImage(device, picture_, device);
+        }
+        p.setTransform(logical);
     } else {
         p.setClipRegion(area);
         p.drawImage(QPointF(0, 0), picture_);
-        p.setClipping(false);
     }
-    // The points over it, within the plot (a widget's paint keeps them within the area).
+    // The points over it, within the plot, where their boxes meet the area.
     const QRectF plot = plotRect(size_);
     const QTransform t = mapTransform(plot);
-    p.setClipRect(plot, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
+    auto clipTo = [&](const QPointF& c, double reach) {
+        const QRect box = markBox(c, reach);
+        if (!area.intersects(box)) return false;
+        p.setClipRect(QRectF(box) & plot);
+        return true;
+    };
     if (moving_.subSolar) {
         const QPointF c = t.map(QPointF(moving_.subSolar->lonDeg, moving_.subSolar->latDeg));
-        p.setPen(QPen(kSun, 1.5));
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * std::numbers::pi / 4;
-            p.drawLine(c + QPointF(7 * std::cos(a), 7 * std::sin(a)),
-                       c + QPointF(10 * std::cos(a), 10 * std::sin(a)));
-        }
-        p.setBrush(kSun);
-        p.drawEllipse(c, 5, 5);
+        if (clipTo(c, kSunReach)) paintSun(p, c);
     }
     if (moving_.satellite) {
         const QPointF c = t.map(QPointF(moving_.satellite->lonDeg, moving_.satellite->latDeg));
-        p.setPen(QPen(QColor(0, 0, 0), 1.5));
-        p.setBrush(moving_.satelliteColour);
-        p.drawEllipse(c, 5, 5);
+        if (clipTo(c, kSatelliteReach)) paintSatellite(p, c, moving_.satelliteColour);
     }
     p.restore();
 }

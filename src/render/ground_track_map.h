@@ -52,9 +52,9 @@ public:
     QRegion setMoving(const Moving& moving);
     const Moving& moving() const { return moving_; }
 
-    // Paints `area` (logical pixels) of the picture placed at (0, 0); the points are drawn
-    // whole where they lie in the area, so a painter not clipped to it (a widget's paint event
-    // is) should be.
+    // Paints `area` (logical pixels) of the picture placed at (0, 0); each point is drawn
+    // whole where its box meets the area, so a painter not clipped to the area (a widget's
+    // paint event is) should be.
     void paint(QPainter& p, const QRegion& area);
     // The picture as an image of the logical size (for tests and screenshots).
     QImage render(const Moving& moving);
