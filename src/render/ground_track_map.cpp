@@ -235,16 +235,17 @@ void GroundTrackMap::drawLayers() {
     placeNight(moving_.subSolar, nullptr);
 }
 
-void GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* changed) {
-    // The band is placed again when the sub-solar point has moved a device pixel on the map
-    // (or comes or goes): between, the boundary stays within a pixel of where it is drawn.
+bool GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* changed) {
+    // The band and the sun's mark are placed again when the sub-solar point has moved a device
+    // pixel on the map (or comes or goes): between, both stay within a pixel of where they are
+    // drawn.
     const QRectF plot = plotRect(size_);
     if (nightPlaced_ && sun.has_value() == nightSun_.has_value()) {
-        if (!sun) return;
+        if (!sun) return false;
         const double degreesPerPixel = 360 / (plot.width() * dpr_);
         if (std::fabs(std::remainder(sun->lonDeg - nightSun_->lonDeg, 360.0)) < degreesPerPixel &&
             std::fabs(sun->latDeg - nightSun_->latDeg) < degreesPerPixel)
-            return;
+            return false;
     }
     nightPlaced_ = true;
     nightSun_ = sun;
@@ -327,6 +328,7 @@ void GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* 
         }
     }
     report();
+    return true;
 }
 
 QRect GroundTrackMap::markBox(const QPointF& c, double radius) const {
@@ -337,66 +339,80 @@ QRect GroundTrackMap::markBox(const QPointF& c, double radius) const {
         .intersected(QRect(QPoint(0, 0), size_));
 }
 
-QRegion GroundTrackMap::marksRegion() const {
-    QRegion r;
-    const QRectF plot = plotRect(size_);
-    if (moving_.subSolar) r += markBox(toPixel(plot, *moving_.subSolar), kSunReach);
-    if (moving_.satellite) r += markBox(toPixel(plot, *moving_.satellite), kSatelliteReach);
-    return r;
-}
-
 QRegion GroundTrackMap::setMoving(const Moving& moving) {
     if (!backgroundValid_ || !trackValid_) {
         moving_ = moving;
         return QRect(QPoint(0, 0), size_); // the layers are drawn at the next paint
     }
-    QRegion changed = marksRegion();
+    // The satellite's old and new places when it moves; the sun's when the band moves.
+    const QRectF plot = plotRect(size_);
+    auto satelliteBox = [&]() -> QRegion {
+        if (!moving_.satellite) return {};
+        return markBox(toPixel(plot, *moving_.satellite), kSatelliteReach);
+    };
+    auto sunBox = [&]() -> QRegion {
+        if (!nightSun_) return {};
+        return markBox(toPixel(plot, *nightSun_), kSunReach);
+    };
+    const bool satelliteMoved =
+        moving.satellite.has_value() != moving_.satellite.has_value() ||
+        (moving.satellite && (moving.satellite->lonDeg != moving_.satellite->lonDeg ||
+                              moving.satellite->latDeg != moving_.satellite->latDeg ||
+                              moving.satelliteColour != moving_.satelliteColour));
+    QRegion changed = satelliteMoved ? satelliteBox() : QRegion();
+    const QRegion sunBefore = sunBox();
     moving_ = moving;
-    placeNight(moving_.subSolar, &changed);
-    return changed + marksRegion();
+    if (placeNight(moving_.subSolar, &changed)) changed += sunBefore + sunBox();
+    if (satelliteMoved) changed += satelliteBox();
+    // A point is repainted whole or not at all: a clip's edge through its antialiased rim
+    // changes the rim's pixels a little. (Twice, for a box that the other one's brings in.)
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QRegion& box : {sunBox(), satelliteBox()})
+            if (changed.intersects(box)) changed += box;
+    return changed;
 }
 
 void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
     if (!backgroundValid_ || !trackValid_) drawLayers();
-    p.save();
-    // Each part is drawn with the painter clipped to that part alone: a widget's paint is
-    // clipped to its whole region as well, and a clip of one rectangle lets the raster engine
-    // copy rows and fill spans straight, where a region of many makes it cut every span.
+    // Each part is drawn with the painter's clip narrowed to that part alone: a widget's paint
+    // is clipped to its whole region as well, and a clip of one rectangle lets the raster
+    // engine copy rows and fill spans straight, where a region of many makes it cut each span.
     if (dpr_ == std::floor(dpr_)) {
         // Whole device pixels per logical one: each rectangle a plain copy of its device
         // pixels, drawn in device pixels so that no scaling is set up for it.
         const int k = static_cast<int>(dpr_);
-        const QTransform logical = p.transform();
-        p.setTransform(QTransform::fromScale(1 / dpr_, 1 / dpr_), true);
         for (const QRect& r : area) {
             const QRect device(r.topLeft() * k, r.size() * k);
-            p.setClipRect(device);
+            p.save();
+            p.scale(1 / dpr_, 1 / dpr_);
+            p.setClipRect(device, Qt::IntersectClip);
             p.drawImage(device, picture_, device);
+            p.restore();
         }
-        p.setTransform(logical);
     } else {
-        p.setClipRegion(area);
+        p.save();
+        p.setClipRegion(area, Qt::IntersectClip);
         p.drawImage(QPointF(0, 0), picture_);
+        p.restore();
     }
     // The points over it, within the plot, where their boxes meet the area.
     const QRectF plot = plotRect(size_);
     const QTransform t = mapTransform(plot);
-    p.setRenderHint(QPainter::Antialiasing);
-    auto clipTo = [&](const QPointF& c, double reach) {
+    auto drawPoint = [&](const GroundPoint& at, double reach, auto&& draw) {
+        const QPointF c = t.map(QPointF(at.lonDeg, at.latDeg));
         const QRect box = markBox(c, reach);
-        if (!area.intersects(box)) return false;
-        p.setClipRect(QRectF(box) & plot);
-        return true;
+        if (!area.intersects(box)) return;
+        p.save();
+        p.setClipRect(QRectF(box) & plot, Qt::IntersectClip);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(c);
+        p.restore();
     };
-    if (moving_.subSolar) {
-        const QPointF c = t.map(QPointF(moving_.subSolar->lonDeg, moving_.subSolar->latDeg));
-        if (clipTo(c, kSunReach)) paintSun(p, c);
-    }
-    if (moving_.satellite) {
-        const QPointF c = t.map(QPointF(moving_.satellite->lonDeg, moving_.satellite->latDeg));
-        if (clipTo(c, kSatelliteReach)) paintSatellite(p, c, moving_.satelliteColour);
-    }
-    p.restore();
+    if (nightSun_) // where the band was placed for
+        drawPoint(*nightSun_, kSunReach, [&](QPointF c) { paintSun(p, c); });
+    if (moving_.satellite)
+        drawPoint(*moving_.satellite, kSatelliteReach,
+                  [&](QPointF c) { paintSatellite(p, c, moving_.satelliteColour); });
 }
 
 QImage GroundTrackMap::render(const Moving& moving) {
