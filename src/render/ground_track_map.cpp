@@ -269,14 +269,25 @@ bool GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* 
     constexpr qint64 kSpare = 16384;
     const int x0 = plotDevice_.left(), x1 = plotDevice_.right() + 1;
     const int y0 = plotDevice_.top(), y1 = plotDevice_.bottom() + 1;
-    QRect run;             // device pixels
-    qint64 runChanged = 0; // the changed pixels in it
+    // The rectangle being gathered, in device pixels: columns [runLeft, runRight), rows
+    // [runTop, runBottom), holding runChanged changed pixels; empty while runLeft == runRight.
+    int runLeft = 0, runRight = 0, runTop = 0, runBottom = 0;
+    qint64 runChanged = 0;
     auto report = [&] {
-        if (changed && !run.isEmpty())
-            *changed += QRect(QPoint(static_cast<int>(std::floor(run.left() / dpr_)),
-                                     static_cast<int>(std::floor(run.top() / dpr_))),
-                              QPoint(static_cast<int>(std::ceil((run.right() + 1) / dpr_)) - 1,
-                                     static_cast<int>(std::ceil((run.bottom() + 1) / dpr_)) - 1));
+        if (changed && runLeft < runRight)
+            *changed += QRect(QPoint(static_cast<int>(std::floor(runLeft / dpr_)),
+                                     static_cast<int>(std::floor(runTop / dpr_))),
+                              QPoint(static_cast<int>(std::ceil(runRight / dpr_)) - 1,
+                                     static_cast<int>(std::ceil(runBottom / dpr_)) - 1));
+    };
+    // Whole rows either side of y - 0.5 (y lies within the picture: no overflow).
+    auto floorInt = [](double v) {
+        const int i = static_cast<int>(v);
+        return i - (v < i);
+    };
+    auto ceilInt = [](double v) {
+        const int i = static_cast<int>(v);
+        return i + (v > i);
     };
     for (int x = x0; x < x1; ++x) {
         int from = 0, to = 0;
@@ -285,11 +296,11 @@ bool GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* 
             const double y =
                 rowAtEquator - (lat[c.k] + (lat[c.k + 1] - lat[c.k]) * c.t) * rowsPerDegree;
             if (southDark) {
-                from = std::clamp(static_cast<int>(std::floor(y - 0.5)) + 1, y0, y1);
+                from = std::clamp(floorInt(y - 0.5) + 1, y0, y1);
                 to = y1;
             } else {
                 from = y0;
-                to = std::clamp(static_cast<int>(std::ceil(y - 0.5)), y0, y1);
+                to = std::clamp(ceilInt(y - 0.5), y0, y1);
             }
             if (from >= to) from = to = 0;
         }
@@ -315,17 +326,24 @@ bool GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* 
         }
         oldFrom = from;
         oldTo = to;
-        const QRect column(QPoint(x, top), QPoint(x, bottom - 1));
-        const QRect joined = run | column;
-        if (!run.isEmpty() &&
-            qint64(joined.width()) * joined.height() - runChanged - column.height() > kSpare) {
+        const int height = bottom - top;
+        if (runLeft < runRight) {
+            const int joinedTop = std::min(runTop, top), joinedBottom = std::max(runBottom, bottom);
+            if (qint64(x + 1 - runLeft) * (joinedBottom - joinedTop) - runChanged - height <=
+                kSpare) {
+                runRight = x + 1;
+                runTop = joinedTop;
+                runBottom = joinedBottom;
+                runChanged += height;
+                continue;
+            }
             report();
-            run = column;
-            runChanged = column.height();
-        } else {
-            run = joined;
-            runChanged += column.height();
         }
+        runLeft = x;
+        runRight = x + 1;
+        runTop = top;
+        runBottom = bottom;
+        runChanged = height;
     }
     report();
     return true;
