@@ -11,7 +11,10 @@
 class ShadowCylinder {
 public:
     ShadowCylinder(double sunwardTurnDeg, double planetRadius);
-    bool contains(const Vector3& view) const;
+    bool contains(const Vector3& v) const {
+        const double x = v.x * cos_ + v.y * sin_, y = -v.x * sin_ + v.y * cos_;
+        return x > 0 && y * y + v.z * v.z < radius2_;
+    }
 
 private:
     double cos_ = 1, sin_ = 0, radius2_ = 0;

@@ -130,6 +130,14 @@ int seasonsDay(double planetOrbitAngleDeg, double counterYearDays) {
     return static_cast<int>(std::floor(planetOrbitAngleDeg * counterYearDays / 360));
 }
 
+std::optional<double> seasonsSpinDeg(const PlanetRow& planet, double planetOrbitAngleDeg) {
+    // Turns of the planet per degree of its path.
+    const double turnsPerDeg = seasonsCounterYearDays(planet) * 24 / planet.dayHours / 360;
+    if (!std::isfinite(turnsPerDeg) || std::abs(turnsPerDeg) * 360 * 0.5 > kSeasonsSpinLimitDeg)
+        return std::nullopt;
+    return std::fmod(planetOrbitAngleDeg * turnsPerDeg * 360, 360.0);
+}
+
 QString synchronousTitle(const PlanetRow& planet) {
     return isEarth(planet) ? QStringLiteral("Geosynchronous Orbit")
                            : QStringLiteral("Synchronous Orbit of ") + name(planet);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The orbits of the Demos menu's scenes for whichever planet is selected: the synchronous orbit,
 // the Molniya-type orbit, the sun-synchronous orbit and the seasons scene's day counter. The
 // Earth keeps the textbook values its scenes have always shown; every other planet gets the
@@ -65,6 +67,16 @@ double seasonsCounterYearDays(const PlanetRow& planet);
 // The day counter at the planet's angle round the sun: floor(angle · year / 360), the product
 // taken first.
 int seasonsDay(double planetOrbitAngleDeg, double counterYearDays);
+
+// How far the planet has turned about its axis in the seasons scene since day 0, degrees
+// (positive counter-clockwise seen from its north pole; negative for a retrograde planet), at
+// its angle round the sun: the days of the counter's year over its sidereal day, in [0, 360)
+// or (−360, 0]. A step of the scene is half a degree of the path (Mercury 0.12 days, the Earth
+// 0.51): only Mercury (0.75° a step) and Venus (0.46° a step, backwards) turn slowly enough to
+// be seen turning; for a planet that turns more than kSeasonsSpinLimitDeg a step the turn
+// would only flicker, so its grid stays fixed and this gives nullopt.
+inline constexpr double kSeasonsSpinLimitDeg = 15;
+std::optional<double> seasonsSpinDeg(const PlanetRow& planet, double planetOrbitAngleDeg);
 
 // Titles of the scenes for the planet: "Geosynchronous Orbit" on the Earth, "Synchronous Orbit of
 // Mars" elsewhere; "Molniya Orbit" / "Molniya-Type Orbit of Mars"; "Earth-Sun Orbit" /

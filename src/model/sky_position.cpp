@@ -58,11 +58,6 @@ OrbitPlane::OrbitPlane(double inclDeg, double raanDeg, const ViewFrame& frame)
     : p_(skyPosition(0, inclDeg, raanDeg, frame, 1).view),
       q_(skyPosition(90, inclDeg, raanDeg, frame, 1).view) {}
 
-Vector3 OrbitPlane::viewPoint(double cosU, double sinU, double r) const {
-    const double c = r * cosU, s = r * sinU;
-    return {c * p_.x + s * q_.x, c * p_.y + s * q_.y, c * p_.z + s * q_.z};
-}
-
 SkyCircle::SkyCircle(double inclDeg, double raanDeg, const ViewFrame& frame) : frame_(frame) {
     const double i = inclDeg * kDegree, node = raanDeg * kDegree;
     ci_ = std::cos(i);

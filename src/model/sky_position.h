@@ -68,7 +68,13 @@ inline Vector3 unitEquatorial(double cu, double su, double ci, double si, double
 class OrbitPlane {
 public:
     OrbitPlane(double inclDeg, double raanDeg, const ViewFrame& frame);
-    Vector3 viewPoint(double cosU, double sinU, double r) const;
+    Vector3 viewPoint(double cosU, double sinU, double r) const {
+        return atInPlane(r * cosU, r * sinU);
+    }
+    // The point c along the node and s a quarter turn on (c = r cos u, s = r sin u).
+    Vector3 atInPlane(double c, double s) const {
+        return {c * p_.x + s * q_.x, c * p_.y + s * q_.y, c * p_.z + s * q_.z};
+    }
 
 private:
     Vector3 p_, q_; // the view-frame directions of the node (u = 0) and of u = 90

@@ -485,6 +485,11 @@ QRect DrawingSurface::writtenSince(quint32 mark) const {
     int tx0 = tilesX_, ty0 = tilesY_, tx1 = -1, ty1 = -1;
     for (int ty = 0; ty < tilesY_; ++ty) {
         const quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
+        // Most rows hold no newer tile: one pass without branches (vectorised) tells them.
+        quint32 newest = 0;
+        for (int tx = 0; tx < tilesX_; ++tx)
+            newest = std::max(newest, row[tx]);
+        if (newest <= mark) continue;
         for (int tx = 0; tx < tilesX_; ++tx)
             if (row[tx] > mark) {
                 tx0 = std::min(tx0, tx), tx1 = std::max(tx1, tx);
@@ -536,8 +541,13 @@ void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logica
     beginWrite();
     if (retaining_) retainBroken_ = true;
     const QRect d = deviceRect(logical);
-    if (d.isEmpty() || part.size() != d.size() || part.format() != image_.format()) return;
+    const bool whole = part.size() == image_.size();
+    if (d.isEmpty() || (!whole && part.size() != d.size()) || part.format() != image_.format())
+        return;
+    const QPoint origin = whole ? QPoint(0, 0) : d.topLeft(); // where part's pixel (0, 0) lies
     const int tile = 1 << kTileShift;
+    const uchar* from = part.constBits();
+    const qsizetype fromBpl = part.bytesPerLine();
     for (int ty = d.top() >> kTileShift; ty <= (d.bottom() >> kTileShift); ++ty) {
         quint32* row = dirty_.data() + static_cast<std::size_t>(ty) * tilesX_;
         const int y0 = std::max(ty * tile, d.top()),
@@ -552,8 +562,8 @@ void DrawingSurface::restoreWrittenSince(const QImage& part, const QRect& logica
             const int x0 = std::max(tx * tile, d.left());
             const int x1 = std::min(end * tile + tile - 1, d.right());
             for (int y = y0; y <= y1; ++y) {
-                const QRgb* src = reinterpret_cast<const QRgb*>(part.constScanLine(y - d.top()));
-                std::copy(src + (x0 - d.left()), src + (x1 - d.left()) + 1, rowAt(y) + x0);
+                const QRgb* src = reinterpret_cast<const QRgb*>(from + (y - origin.y()) * fromBpl);
+                std::copy(src + (x0 - origin.x()), src + (x1 - origin.x()) + 1, rowAt(y) + x0);
             }
             std::fill(row + tx, row + end + 1, generation_);
             tx = end;

@@ -119,7 +119,8 @@ public:
     // Writes from now on are told from those before: the mark to give restoreWrittenSince.
     quint32 markWrites() { return generation_++; }
     // As restoreRect, but only the tiles written since `mark` (the rest of `logical` must hold
-    // `part` already: it did when the mark was taken, or was put back since).
+    // `part` already: it did when the mark was taken, or was put back since). `part` may also
+    // be a copy of the whole surface, of which the pixels of `logical` are put back.
     void restoreWrittenSince(const QImage& part, const QRect& logical, quint32 mark);
     // The logical pixels covering every tile written since `mark` (empty when none was).
     QRect writtenSince(quint32 mark) const;

@@ -137,6 +137,30 @@ void orbitFrameCircle(const SimulationState& s, DrawingSurface& d, double incl, 
     d.PSetMany(xs, ys, n);
 }
 
+// A meridian of the fixed grid turned about the planet's axis: the great circle through both
+// poles and the equator's direction `along` (the frame before the view's turn about Z), a dot
+// in front of the planet centre for each degree of the circle, turned about Z by `node`
+// radians as the fixed grid's circles are, then tilted by the view.
+void turnedFrameMeridian(const SimulationState& s, DrawingSurface& d, const Vector3& axis,
+                         const Vector3& along, double node, double viewValue) {
+    resetVectorUpperState();
+    const double r = s.PlanetDrawRadius, cn = std::cos(node), sn = std::sin(node);
+    double xs[361], ys[361];
+    std::size_t n = 0;
+    for (int deg = 0; deg <= 360; ++deg) {
+        const double a = deg * SimulationState::Pi / 180, c = std::cos(a), sa = std::sin(a);
+        const double x = r * (c * along.x + sa * axis.x), y = r * (c * along.y + sa * axis.y);
+        const Vector3 v{x * cn - y * sn, x * sn + y * cn, r * (c * along.z + sa * axis.z)};
+        const ProjectedPoint p = projectViewPoint(v, viewValue);
+        if (p.ProjDepth > 0) {
+            xs[n] = s.PlanetCenterX + p.ProjX;
+            ys[n] = s.PlanetCenterY + p.ProjY;
+            ++n;
+        }
+    }
+    d.PSetMany(xs, ys, n);
+}
+
 } // namespace
 
 void barePlanet(const SimulationState& s, DrawingSurface& d) {
@@ -191,6 +215,47 @@ void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& d, bool 
     d.FillColor = kSunFill;
     if (drawSun) d.Circle(sunX, sunY, s.PlanetDrawRadius, kSunOutline);
     d.Line(s.SunCenterX, s.SunCenterY, s.PlanetCenterX, s.PlanetCenterY, kSunFill);
+    d.ForeColor = kAfterMarker;
+}
+
+void drawSunBackground(const SimulationState& s, DrawingSurface& d) {
+    const double left = d.ScaleLeft(), right = d.ScaleLeft() + d.ScaleWidth();
+    const double top = d.ScaleTop(), bottom = d.ScaleTop() + d.ScaleHeight();
+    d.Line(left, s.SunCenterY, right, s.SunCenterY, kReferenceLine);
+    d.Line(s.SunCenterX, top, s.SunCenterX, bottom, kReferenceLine);
+    d.ForeColor = kSunFill;
+    d.FillColor = kSunFill;
+    d.Circle(s.SunCenterX, s.SunCenterY, s.PlanetDrawRadius, kSunOutline);
+    d.ForeColor = kAfterMarker;
+}
+
+void drawPlanetLinesOverSun(const SimulationState& s, DrawingSurface& d) {
+    const double left = d.ScaleLeft(), right = d.ScaleLeft() + d.ScaleWidth();
+    const double top = d.ScaleTop(), bottom = d.ScaleTop() + d.ScaleHeight();
+    const double px = s.PlanetCenterX, py = s.PlanetCenterY;
+    d.Line(px, top, px, bottom, kReferenceLine);
+    d.Line(left, py, right, py, kReferenceLine);
+    // Where a line crosses the sun's box the sun is drawn again over it, within the line's
+    // pixels (outside the disc they keep the line).
+    const double cx = d.toPixelX(s.SunCenterX), cy = d.toPixelY(s.SunCenterY);
+    const double pr = std::fabs(d.toPixelX(s.SunCenterX + s.PlanetDrawRadius) - cx);
+    d.ForeColor = kSunFill;
+    d.FillColor = kSunFill;
+    if (std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6 && pr < 1e6) { // false for NaN too
+        const QRect sun(QPoint(static_cast<int>(std::floor(cx - pr)) - 2,
+                               static_cast<int>(std::floor(cy - pr)) - 2),
+                        QPoint(static_cast<int>(std::ceil(cx + pr)) + 2,
+                               static_cast<int>(std::ceil(cy + pr)) + 2));
+        for (const QRect& line :
+             {d.pixelRect(px, top, px, bottom, 1), d.pixelRect(left, py, right, py, 1)}) {
+            const QRect crossing = line.intersected(sun);
+            if (crossing.isEmpty()) continue;
+            d.setClip(crossing);
+            d.Circle(s.SunCenterX, s.SunCenterY, s.PlanetDrawRadius, kSunOutline);
+            d.clearClip();
+        }
+    }
+    d.Line(s.SunCenterX, s.SunCenterY, px, py, kSunFill);
     d.ForeColor = kAfterMarker;
 }
 
@@ -288,5 +353,25 @@ void drawFixedGrid(const SimulationState& s, DrawingSurface& d, double viewValue
     // Meridian through the poles and the frame's ±X axis.
     const double raan = s.Pi / 2;
     orbitFrameCircle(s, d, (90 - t * std::cos(raan)) * s.Pi / 180, raan, viewValue);
+    d.ForeColor = kAfterMarker;
+}
+
+void drawSpinningGrid(const SimulationState& s, DrawingSurface& d, double viewValue,
+                      double spinDeg) {
+    const double t = s.PlanetTilt;
+    d.ForeColor = kFixedGrid;
+    orbitFrameCircle(s, d, -t * s.Pi / 180, 0, viewValue);
+    // The equator's plane has the axis n = (sin t, 0, cos t) as its normal; the fixed grid's
+    // meridians run through its directions e1 = (cos t, 0, −sin t) and e2 = n × e1 = (0, 1, 0).
+    // Here both are turned by the spin about n, the one through e1 in the lighter grey.
+    const double tr = t * s.Pi / 180, f = spinDeg * s.Pi / 180;
+    const Vector3 axis{std::sin(tr), 0, std::cos(tr)};
+    const auto along = [&](double a) {
+        return Vector3{std::cos(a) * std::cos(tr), std::sin(a), -std::cos(a) * std::sin(tr)};
+    };
+    const double node = -orbitViewTurnDeg(s) * s.Pi / 180;
+    turnedFrameMeridian(s, d, axis, along(f + s.Pi / 2), node, viewValue);
+    d.ForeColor = kGridLight;
+    turnedFrameMeridian(s, d, axis, along(f), node, viewValue);
     d.ForeColor = kAfterMarker;
 }

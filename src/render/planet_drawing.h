@@ -28,6 +28,13 @@ SceneCentres rotatingSceneCentres(const SimulationState& s, const DrawingSurface
 void drawSunAndReferenceLines(const SimulationState& s, DrawingSurface& orbits, bool drawSun,
                               double sunX, double sunY);
 
+// The same picture of a sun-centred scene (the sun at SunCenterX, SunCenterY) in two parts,
+// the first drawn once and kept while the planet travels: the sun's two reference lines and
+// the sun; then over it the planet's two lines, which the sun hides where they cross it, and
+// the sun–planet line. Each leaves ForeColor at (191, 191, 191) and the fill as the whole does.
+void drawSunBackground(const SimulationState& s, DrawingSurface& orbits);
+void drawPlanetLinesOverSun(const SimulationState& s, DrawingSurface& orbits);
+
 // Which pole markers lie on the far side (drawn before the disc, which hides their inner part)
 // and which on the near side (drawn last), for the view value v in degrees. At ±90 and ±270
 // each marker is drawn twice.
@@ -63,3 +70,10 @@ void drawTurningMeridians(const SimulationState& s, DrawingSurface& orbits);
 // XYProjection, each swept over the in-plane angles 0 … 360 (the described sweep leaves
 // SatAngleDeg at 361: the window sets it so). Leaves ForeColor at (191, 191, 191).
 void drawFixedGrid(const SimulationState& s, DrawingSurface& orbits, double viewValue);
+// The grid of a planet seen turning (the seasons scene's slow planets): the fixed grid's
+// equator, and its two meridians turned by spinDeg about the planet's axis, counter-clockwise
+// seen from its north pole; the one that starts through the frame's ±X axis is drawn in
+// (191, 191, 191) so that the turn and its sense can be followed. Leaves ForeColor at
+// (191, 191, 191).
+void drawSpinningGrid(const SimulationState& s, DrawingSurface& orbits, double viewValue,
+                      double spinDeg);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/display_mode.h"
 #include "model/number_text.h"
+#include "model/planet_scenes.h"
 #include "model/readout_texts.h"
 #include "model/sim_time.h"
 #include "render/orbit_drawing.h"
@@ -15,6 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -259,13 +264,22 @@ void MainWindow::DrawPlanet() {
     const QString& mode = st_.DisplayMode;
     if (isOrbitMode(mode) || mode == displayMode::Tutorial)
         drawSunAndReferenceLines(st_, orbits, true, -orbits.ScaleWidth() / 2, 0);
+    else if (sunScene_.overKept)
+        drawPlanetLinesOverSun(st_, orbits); // over the sun and its lines, which the step drew
     else
         drawSunAndReferenceLines(st_, orbits, isSunCentredMode(mode), st_.SunCenterX,
                                  st_.SunCenterY);
     if (sunScene_.stepping) sunScene_.mark = orbits.markWrites();
     drawFarSideMarkers(st_, orbits, view);
     BarePlanet();
-    drawFixedGrid(st_, orbits, view);
+    // In the seasons scene a slowly turning planet's grid turns with it (Venus backwards).
+    const std::optional<double> spin =
+        mode == displayMode::ES2 ? seasonsSpinDeg(selectedPlanetRow(st_), st_.PlanetOrbitAngleDeg)
+                                 : std::nullopt;
+    if (spin)
+        drawSpinningGrid(st_, orbits, view, *spin);
+    else
+        drawFixedGrid(st_, orbits, view);
     st_.SatAngleDeg = kSweepEndDeg;
     drawNearSideMarkers(st_, orbits, view);
     if (!sunScene_.stepping) picOrbits->update();
@@ -273,8 +287,9 @@ void MainWindow::DrawPlanet() {
 
 void MainWindow::drawSunCentredStep() {
     DrawingSurface& v = orbitsSurface();
-    const auto keyNow = [&] {
-        return std::array<double, 9>{static_cast<double>(v.BackColor),
+    // What the kept background shows: as the step starts (its orbit drawing may set the
+    // planet's radius, which is the sun's, for the next one).
+    const std::array<double, 11> key{static_cast<double>(v.BackColor),
                                      v.ScaleLeft(),
                                      v.ScaleTop(),
                                      v.ScaleWidth(),
@@ -282,18 +297,32 @@ void MainWindow::drawSunCentredStep() {
                                      v.devicePixelRatio(),
                                      picOrbits->displayScale(),
                                      st_.PlanetDrawRadius,
+                                     st_.SunCenterX,
+                                     st_.SunCenterY,
                                      isSunCentredMode(st_.DisplayMode) ? 1.0 : 0.0};
-    };
     // Anything drawn on the view since the last step, or another mapping or sun, and the whole
-    // view is repainted.
-    const bool partial = retainedDrawing_ && sunScene_.valid &&
-                         v.writeCount() == sunScene_.writes && sunScene_.key == keyNow();
+    // view is drawn again.
+    const bool keep = retainedDrawing_ && isSunCentredMode(st_.DisplayMode);
+    const bool partial =
+        keep && sunScene_.valid && v.writeCount() == sunScene_.writes && sunScene_.key == key;
+    if (partial) {
+        ++retainedSteps_;
+        // What the last step drew lies in its places: there the background is put back.
+        for (const QRect& r : sunScene_.moving)
+            v.restoreWrittenSince(sunScene_.background, r, sunScene_.linesMark);
+    } else {
+        v.Cls();
+        if (keep) {
+            drawSunBackground(st_, v);
+            sunScene_.background = v.copyRect(QRect(0, 0, v.Width(), v.Height()));
+        }
+    }
     sunScene_.stepping = true;
-    sunScene_.mark = v.markWrites();
-    v.Cls();
+    sunScene_.overKept = keep;
+    sunScene_.linesMark = v.markWrites();
     DrawPlanet();
     DrawOrbit();
-    sunScene_.stepping = false;
+    sunScene_.stepping = sunScene_.overKept = false;
     std::vector<QRect> moving;
     const double left = v.ScaleLeft(), right = left + v.ScaleWidth();
     const double top = v.ScaleTop(), bottom = top + v.ScaleHeight();
@@ -303,16 +332,29 @@ void MainWindow::drawSunCentredStep() {
     moving.push_back(v.pixelRect(st_.SunCenterX, st_.SunCenterY, px, py, 1));
     moving.push_back(v.writtenSince(sunScene_.mark));
     if (partial) {
-        for (const std::vector<QRect>* rects : {&sunScene_.moving, &moving})
-            for (const QRect& r : *rects)
-                if (!r.isEmpty()) picOrbits->updateSurfaceRect(r);
+        // Each place where it was and where it is, together: the planet moves little.
+        const std::vector<QRect>& was = sunScene_.moving;
+        const auto repaint = [&](const QRect& r) {
+            if (!r.isEmpty()) picOrbits->updateSurfaceRect(r);
+        };
+        if (was.size() == moving.size()) {
+            for (std::size_t i = 0; i < was.size(); ++i)
+                repaint(was[i].isEmpty()      ? moving[i]
+                        : moving[i].isEmpty() ? was[i]
+                                              : was[i].united(moving[i]));
+        } else {
+            for (const QRect& r : was)
+                repaint(r);
+            for (const QRect& r : moving)
+                repaint(r);
+        }
     } else {
         picOrbits->update();
     }
     sunScene_.moving = std::move(moving);
-    sunScene_.valid = isSunCentredMode(st_.DisplayMode);
+    sunScene_.valid = keep;
     sunScene_.writes = v.writeCount();
-    sunScene_.key = keyNow();
+    sunScene_.key = key;
 }
 
 void MainWindow::BarePlanet() {

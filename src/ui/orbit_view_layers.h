@@ -40,15 +40,23 @@ struct OrbitViewLayers {
     QImage underArrow;
 };
 
-// The sun-centred scenes ("ES2", "SunSynch") draw the whole frame at each step, but only what
-// moves is repainted: the planet's two reference lines, the sun–planet line and the box of
-// what is drawn after them (the planet, its markers and its orbit), where they were and where
-// they are. The sun, its two lines and the background stay while the key holds.
+// The sun-centred scenes ("ES2", "SunSynch") keep the picture of what stays while the planet
+// travels: the cleared view, the sun's two reference lines and the sun. A step puts it back
+// where the last step drew and draws only what moves over it, in the order of the whole frame:
+// the planet's two lines (under the sun), the sun–planet line, then the planet, its markers and
+// its orbit. Only those places are repainted, where they were and where they are. Anything
+// else written to the view, or another mapping, pixel ratio, background or sun, and the next
+// step draws the whole frame.
 struct SunSceneRepaint {
     bool stepping = false; // inside a step: DrawPlanet and DrawOrbit leave the repaint to it
-    quint32 mark = 0;      // the surface's mark after the sun and the reference lines
+    bool overKept = false; // and DrawPlanet draws the moving lines only, over the background
+    quint32 linesMark = 0; // the surface's mark before the moving lines
+    quint32 mark = 0;      // and after them, before the planet
     bool valid = false;
-    quint64 writes = 0;          // the surface's write count after the last step
-    std::array<double, 9> key{}; // the mapping, pixel ratios, background and the sun's radius
-    std::vector<QRect> moving;   // logical pixels, as the last step drew them
+    QImage background;            // the whole view's device pixels under what moves
+    quint64 writes = 0;           // the surface's write count after the last step
+    std::array<double, 11> key{}; // the mapping, pixel ratios, background colour and the sun
+    // Logical pixels, as the last step drew them: the planet's two lines, the sun–planet line
+    // in pieces and the box of the planet with its orbit.
+    std::vector<QRect> moving;
 };

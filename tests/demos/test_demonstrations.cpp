@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 
 using namespace support;
 
@@ -41,6 +42,29 @@ double ringAcrossMinusUpDown(const QImage& img, double cx, double cy) {
             }
         }
     return n ? (sx - sy) / n : 0;
+}
+
+// Orientation, degrees counter-clockwise from across the view, of the lighter meridian
+// (191, 191, 191) on the planet's disc around its centre (user point cx, cy at zoom 1; the disc
+// radius r pixels), from the second moments of its dots; nullopt where the disc has none.
+std::optional<double> lightMeridianDeg(const QImage& img, double cx, double cy, double r) {
+    const int pcx = static_cast<int>(std::lround(cx + 400)),
+              pcy = static_cast<int>(std::lround(300 - cy));
+    double sxx = 0, syy = 0, sxy = 0;
+    int n = 0;
+    for (int y = pcy - 60; y <= pcy + 60; ++y)
+        for (int x = pcx - 60; x <= pcx + 60; ++x) {
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+            const double dx = x - pcx, dy = pcy - y, d = std::hypot(dx, dy);
+            if (d < 0.3 * r || d > 0.95 * r || img.pixelColor(x, y) != QColor(191, 191, 191))
+                continue;
+            sxx += dx * dx;
+            syy += dy * dy;
+            sxy += dx * dy;
+            ++n;
+        }
+    if (n < 10) return std::nullopt;
+    return 0.5 * std::atan2(2 * sxy, sxx - syy) * 180 / kPi;
 }
 
 } // namespace
@@ -360,6 +384,22 @@ private slots:
                      .arg(name)
                      .arg(p.tilt)
                      .arg(p.distanceAu));
+        // Seen from above the north side of the path, a slowly turning planet's grid turns with
+        // it: Mercury's counter-clockwise by its year over its day, Venus's backwards; the other
+        // planets' grid stays fixed, drawn in one grey.
+        auto meridian = [&](double pathDeg) {
+            s.PlanetOrbitAngleDeg = pathDeg - 0.5;
+            w->tmrES2_Timer();
+            return lightMeridianDeg(control<PictureBox>(w, "picOrbits")->image(), s.PlanetCenterX,
+                                    s.PlanetCenterY, s.PlanetDrawRadius);
+        };
+        const std::optional<double> first = meridian(0.5), later = meridian(20);
+        QCOMPARE(first.has_value(), row <= 1);
+        QCOMPARE(later.has_value(), row <= 1);
+        if (first && later) {
+            const double turned = std::remainder(*later - *first, 180);
+            QVERIFY_NEAR(turned, 19.5 * p.yearDays * 24 / p.dayHours, 2);
+        }
         w->mnES2_Click();
         QCOMPARE(control<QLabel>(w, "lblPlanet")->text(), banner);
     }

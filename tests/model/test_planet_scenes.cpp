@@ -170,6 +170,39 @@ private slots:
         QCOMPARE(seasonsDay(0, year), 0);
     }
 
+    // The seasons scene's turn of the planet: a year over its sidereal day, shown only where a
+    // half-degree step turns it by at most the limit (Mercury one and a half turns in its year,
+    // Venus backwards a little less than one); the fast planets stay fixed.
+    void seasonsSpin_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("turns");
+        QTest::newRow("Mercury") << "Mercury" << true;
+        QTest::newRow("Venus") << "Venus" << true;
+        QTest::newRow("Earth") << "Earth" << false;
+        QTest::newRow("Mars") << "Mars" << false;
+        QTest::newRow("Jupiter") << "Jupiter" << false;
+    }
+    void seasonsSpin() {
+        QFETCH(QString, name);
+        QFETCH(bool, turns);
+        const PlanetRow& p = planet(name.toLatin1().constData());
+        const double degPerPathDeg = p.yearDays * 24 / p.dayHours;
+        QCOMPARE(std::fabs(degPerPathDeg) * 0.5 <= kSeasonsSpinLimitDeg, turns);
+        QCOMPARE(seasonsSpinDeg(p, 0).has_value(), turns);
+        if (!turns) return;
+        QCOMPARE(*seasonsSpinDeg(p, 0), 0.0);
+        for (const double angle : {0.5, 90.0, 200.0, 359.5}) {
+            const double spin = *seasonsSpinDeg(p, angle);
+            QVERIFY(std::fabs(spin) < 360);
+            QVERIFY(spin * p.dayHours >= 0); // Venus's sign is its day's
+            const double turned = std::remainder(angle * degPerPathDeg - spin, 360);
+            QVERIFY_NEAR(turned, 0, 1e-9);
+        }
+        // A whole year: Mercury 1.500 turns, Venus −0.925.
+        QVERIFY_NEAR(p.yearDays * 24 / p.dayHours, name == QLatin1String("Mercury") ? 1.5 : -0.925,
+                     0.001);
+    }
+
     // The Hill spheres of the two planets too slow for a synchronous orbit, and one sentence
     // whole, as the help pane shows it.
     void hillSpheres() {

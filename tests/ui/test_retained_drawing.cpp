@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("orbit, window at 1.5") << QStringLiteral("orbit") << 1.5;
         QTest::newRow("orbit, window at 2") << QStringLiteral("orbit") << 2.0;
         QTest::newRow("orbit, window at 0.75") << QStringLiteral("orbit") << 0.75;
+        QTest::newRow("Earth-Sun, window at 2") << QStringLiteral("Earth-Sun") << 2.0;
+        QTest::newRow("sun-synchronous, window at 1.5") << QStringLiteral("sun-synchronous") << 1.5;
         // View > Markers: the marks kept with the orbit, the velocity arrow drawn over the
         // layers at every step.
         QTest::newRow("orbit with markers") << QStringLiteral("markers") << 1.0;
@@ -183,11 +185,13 @@ private slots:
             const QString d = p.difference();
             QVERIFY2(d.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(d)));
         }
-        // Most steps were drawn over the kept layers (the orbit modes), or none could be.
-        const bool orbitMode = mode == QLatin1String("orbit") || mode == QLatin1String("Geo") ||
-                               mode.startsWith(QLatin1String("Molniya")) ||
-                               mode == QLatin1String("markers");
-        QVERIFY2(orbitMode ? p.kept->retainedSteps() > 600 : true,
+        // Most steps were drawn over the kept layers (the orbit modes) or the kept background
+        // (the sun-centred scenes), or none could be.
+        const bool kept = mode == QLatin1String("orbit") || mode == QLatin1String("Geo") ||
+                          mode.startsWith(QLatin1String("Molniya")) ||
+                          mode == QLatin1String("markers") || mode == QLatin1String("Earth-Sun") ||
+                          mode == QLatin1String("sun-synchronous");
+        QVERIFY2(kept ? p.kept->retainedSteps() > 600 : true,
                  qPrintable(QString::number(p.kept->retainedSteps())));
     }
 
