@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ground-track benchmark: what one satellite step costs the ground-track window (the night
-// band's changed pixels put back, and the parts of the picture that changed painted with the
-// sun and the satellite in their new places) and
+// band's changed pixels put back once the sun has moved a pixel, and the parts of the picture
+// that changed painted with the satellite, and the sun when it moved, in their new places) and
 // what laying a new track costs (three revolutions through Kepler's equation and the track
 // layer drawn), at the window's default map size; each as a median in microseconds and as a
 // ratio to one copy of an 800 x 600 image measured in the same run.

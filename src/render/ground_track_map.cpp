@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -236,16 +235,17 @@ void GroundTrackMap::drawLayers() {
     placeNight(moving_.subSolar, nullptr);
 }
 
-void GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* changed) {
-    // The band is placed again when the sub-solar point has moved a device pixel on the map
-    // (or comes or goes): between, the boundary stays within a pixel of where it is drawn.
+bool GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* changed) {
+    // The band and the sun's mark are placed again when the sub-solar point has moved a device
+    // pixel on the map (or comes or goes): between, both stay within a pixel of where they are
+    // drawn.
     const QRectF plot = plotRect(size_);
     if (nightPlaced_ && sun.has_value() == nightSun_.has_value()) {
-        if (!sun) return;
+        if (!sun) return false;
         const double degreesPerPixel = 360 / (plot.width() * dpr_);
         if (std::fabs(std::remainder(sun->lonDeg - nightSun_->lonDeg, 360.0)) < degreesPerPixel &&
             std::fabs(sun->latDeg - nightSun_->latDeg) < degreesPerPixel)
-            return;
+            return false;
     }
     nightPlaced_ = true;
     nightSun_ = sun;
@@ -262,56 +262,91 @@ void GroundTrackMap::placeNight(const std::optional<GroundPoint>& sun, QRegion* 
     const qsizetype bpl = picture_.bytesPerLine();
     const uchar* dayBits = day_.constBits();
     const uchar* nightBits = night_.constBits();
-    // Device columns whose changed rows are reported as one rectangle.
-    constexpr int kGroup = 32;
+    // The changed columns are reported as a few rectangles, each spanning neighbouring columns
+    // with their changed rows: a column joins the rectangle before it while that adds no more
+    // than kSpare unchanged device pixels, since each rectangle costs the paint, the clip and
+    // the flush as much as copying about that many pixels.
+    constexpr qint64 kSpare = 16384;
     const int x0 = plotDevice_.left(), x1 = plotDevice_.right() + 1;
     const int y0 = plotDevice_.top(), y1 = plotDevice_.bottom() + 1;
-    for (int g = x0; g < x1; g += kGroup) {
-        const int gEnd = std::min(x1, g + kGroup);
-        int top = INT_MAX, bottom = INT_MIN;
-        for (int x = g; x < gEnd; ++x) {
-            int from = 0, to = 0;
-            if (sun) {
-                const Column& c = columns_[static_cast<size_t>(x - x0)];
-                const double y =
-                    rowAtEquator - (lat[c.k] + (lat[c.k + 1] - lat[c.k]) * c.t) * rowsPerDegree;
-                if (southDark) {
-                    from = std::clamp(static_cast<int>(std::floor(y - 0.5)) + 1, y0, y1);
-                    to = y1;
-                } else {
-                    from = y0;
-                    to = std::clamp(static_cast<int>(std::ceil(y - 0.5)), y0, y1);
-                }
-                if (from >= to) from = to = 0;
-            }
-            int& oldFrom = nightFrom_[static_cast<size_t>(x)];
-            int& oldTo = nightTo_[static_cast<size_t>(x)];
-            if (from == oldFrom && to == oldTo) continue;
-            // Rows leaving the band get the day's pixels, rows joining it the night's.
-            auto put = [&](int a, int b, const uchar* source) {
-                for (int y = a; y < b; ++y)
-                    reinterpret_cast<QRgb*>(bits + y * bpl)[x] =
-                        reinterpret_cast<const QRgb*>(source + y * bpl)[x];
-                if (a < b) top = std::min(top, a), bottom = std::max(bottom, b);
-            };
-            if (oldFrom >= oldTo || from >= to || oldTo <= from || to <= oldFrom) {
-                put(oldFrom, oldTo, dayBits);
-                put(from, to, nightBits);
+    // The rectangle being gathered, in device pixels: columns [runLeft, runRight), rows
+    // [runTop, runBottom), holding runChanged changed pixels; empty while runLeft == runRight.
+    int runLeft = 0, runRight = 0, runTop = 0, runBottom = 0;
+    qint64 runChanged = 0;
+    auto report = [&] {
+        if (changed && runLeft < runRight)
+            *changed += QRect(QPoint(static_cast<int>(std::floor(runLeft / dpr_)),
+                                     static_cast<int>(std::floor(runTop / dpr_))),
+                              QPoint(static_cast<int>(std::ceil(runRight / dpr_)) - 1,
+                                     static_cast<int>(std::ceil(runBottom / dpr_)) - 1));
+    };
+    // Whole rows either side of y - 0.5 (y lies within the picture: no overflow).
+    auto floorInt = [](double v) {
+        const int i = static_cast<int>(v);
+        return i - (v < i);
+    };
+    auto ceilInt = [](double v) {
+        const int i = static_cast<int>(v);
+        return i + (v > i);
+    };
+    for (int x = x0; x < x1; ++x) {
+        int from = 0, to = 0;
+        if (sun) {
+            const Column& c = columns_[static_cast<size_t>(x - x0)];
+            const double y =
+                rowAtEquator - (lat[c.k] + (lat[c.k + 1] - lat[c.k]) * c.t) * rowsPerDegree;
+            if (southDark) {
+                from = std::clamp(floorInt(y - 0.5) + 1, y0, y1);
+                to = y1;
             } else {
-                put(oldFrom, std::min(oldTo, from), dayBits);
-                put(std::max(oldFrom, to), oldTo, dayBits);
-                put(from, std::min(to, oldFrom), nightBits);
-                put(std::max(from, oldTo), to, nightBits);
+                from = y0;
+                to = std::clamp(ceilInt(y - 0.5), y0, y1);
             }
-            oldFrom = from;
-            oldTo = to;
+            if (from >= to) from = to = 0;
         }
-        if (changed && top < bottom)
-            *changed += QRect(QPoint(static_cast<int>(std::floor(g / dpr_)),
-                                     static_cast<int>(std::floor(top / dpr_))),
-                              QPoint(static_cast<int>(std::ceil(gEnd / dpr_)) - 1,
-                                     static_cast<int>(std::ceil(bottom / dpr_)) - 1));
+        int& oldFrom = nightFrom_[static_cast<size_t>(x)];
+        int& oldTo = nightTo_[static_cast<size_t>(x)];
+        if (from == oldFrom && to == oldTo) continue;
+        int top = INT_MAX, bottom = INT_MIN;
+        // Rows leaving the band get the day's pixels, rows joining it the night's.
+        auto put = [&](int a, int b, const uchar* source) {
+            for (int y = a; y < b; ++y)
+                reinterpret_cast<QRgb*>(bits + y * bpl)[x] =
+                    reinterpret_cast<const QRgb*>(source + y * bpl)[x];
+            if (a < b) top = std::min(top, a), bottom = std::max(bottom, b);
+        };
+        if (oldFrom >= oldTo || from >= to || oldTo <= from || to <= oldFrom) {
+            put(oldFrom, oldTo, dayBits);
+            put(from, to, nightBits);
+        } else {
+            put(oldFrom, std::min(oldTo, from), dayBits);
+            put(std::max(oldFrom, to), oldTo, dayBits);
+            put(from, std::min(to, oldFrom), nightBits);
+            put(std::max(from, oldTo), to, nightBits);
+        }
+        oldFrom = from;
+        oldTo = to;
+        const int height = bottom - top;
+        if (runLeft < runRight) {
+            const int joinedTop = std::min(runTop, top), joinedBottom = std::max(runBottom, bottom);
+            if (qint64(x + 1 - runLeft) * (joinedBottom - joinedTop) - runChanged - height <=
+                kSpare) {
+                runRight = x + 1;
+                runTop = joinedTop;
+                runBottom = joinedBottom;
+                runChanged += height;
+                continue;
+            }
+            report();
+        }
+        runLeft = x;
+        runRight = x + 1;
+        runTop = top;
+        runBottom = bottom;
+        runChanged = height;
     }
+    report();
+    return true;
 }
 
 QRect GroundTrackMap::markBox(const QPointF& c, double radius) const {
@@ -322,61 +357,80 @@ QRect GroundTrackMap::markBox(const QPointF& c, double radius) const {
         .intersected(QRect(QPoint(0, 0), size_));
 }
 
-QRegion GroundTrackMap::marksRegion() const {
-    QRegion r;
-    const QRectF plot = plotRect(size_);
-    if (moving_.subSolar) r += markBox(toPixel(plot, *moving_.subSolar), kSunReach);
-    if (moving_.satellite) r += markBox(toPixel(plot, *moving_.satellite), kSatelliteReach);
-    return r;
-}
-
 QRegion GroundTrackMap::setMoving(const Moving& moving) {
     if (!backgroundValid_ || !trackValid_) {
         moving_ = moving;
         return QRect(QPoint(0, 0), size_); // the layers are drawn at the next paint
     }
-    QRegion changed = marksRegion();
+    // The satellite's old and new places when it moves; the sun's when the band moves.
+    const QRectF plot = plotRect(size_);
+    auto satelliteBox = [&]() -> QRegion {
+        if (!moving_.satellite) return {};
+        return markBox(toPixel(plot, *moving_.satellite), kSatelliteReach);
+    };
+    auto sunBox = [&]() -> QRegion {
+        if (!nightSun_) return {};
+        return markBox(toPixel(plot, *nightSun_), kSunReach);
+    };
+    const bool satelliteMoved =
+        moving.satellite.has_value() != moving_.satellite.has_value() ||
+        (moving.satellite && (moving.satellite->lonDeg != moving_.satellite->lonDeg ||
+                              moving.satellite->latDeg != moving_.satellite->latDeg ||
+                              moving.satelliteColour != moving_.satelliteColour));
+    QRegion changed = satelliteMoved ? satelliteBox() : QRegion();
+    const QRegion sunBefore = sunBox();
     moving_ = moving;
-    placeNight(moving_.subSolar, &changed);
-    return changed + marksRegion();
+    if (placeNight(moving_.subSolar, &changed)) changed += sunBefore + sunBox();
+    if (satelliteMoved) changed += satelliteBox();
+    // A point is repainted whole or not at all: a clip's edge through its antialiased rim
+    // changes the rim's pixels a little. (Twice, for a box that the other one's brings in.)
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QRegion& box : {sunBox(), satelliteBox()})
+            if (changed.intersects(box)) changed += box;
+    return changed;
 }
 
 void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
     if (!backgroundValid_ || !trackValid_) drawLayers();
-    p.save();
+    // Each part is drawn with the painter's clip narrowed to that part alone: a widget's paint
+    // is clipped to its whole region as well, and a clip of one rectangle lets the raster
+    // engine copy rows and fill spans straight, where a region of many makes it cut each span.
     if (dpr_ == std::floor(dpr_)) {
-        // Whole device pixels per logical one: each rectangle a plain copy of its pixels.
-        for (const QRect& r : area)
-            p.drawImage(QRectF(r), picture_,
-                        QRectF(r.x() * dpr_, r.y() * dpr_, r.width() * dpr_, r.height() * dpr_));
+        // Whole device pixels per logical one: each rectangle a plain copy of its device
+        // pixels, drawn in device pixels so that no scaling is set up for it.
+        const int k = static_cast<int>(dpr_);
+        for (const QRect& r : area) {
+            const QRect device(r.topLeft() * k, r.size() * k);
+            p.save();
+            p.scale(1 / dpr_, 1 / dpr_);
+            p.setClipRect(device, Qt::IntersectClip);
+            p.drawImage(device, picture_, device);
+            p.restore();
+        }
     } else {
-        p.setClipRegion(area);
+        p.save();
+        p.setClipRegion(area, Qt::IntersectClip);
         p.drawImage(QPointF(0, 0), picture_);
-        p.setClipping(false);
+        p.restore();
     }
-    // The points over it, within the plot (a widget's paint keeps them within the area).
+    // The points over it, within the plot, where their boxes meet the area.
     const QRectF plot = plotRect(size_);
     const QTransform t = mapTransform(plot);
-    p.setClipRect(plot, Qt::IntersectClip);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (moving_.subSolar) {
-        const QPointF c = t.map(QPointF(moving_.subSolar->lonDeg, moving_.subSolar->latDeg));
-        p.setPen(QPen(kSun, 1.5));
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * std::numbers::pi / 4;
-            p.drawLine(c + QPointF(7 * std::cos(a), 7 * std::sin(a)),
-                       c + QPointF(10 * std::cos(a), 10 * std::sin(a)));
-        }
-        p.setBrush(kSun);
-        p.drawEllipse(c, 5, 5);
-    }
-    if (moving_.satellite) {
-        const QPointF c = t.map(QPointF(moving_.satellite->lonDeg, moving_.satellite->latDeg));
-        p.setPen(QPen(QColor(0, 0, 0), 1.5));
-        p.setBrush(moving_.satelliteColour);
-        p.drawEllipse(c, 5, 5);
-    }
-    p.restore();
+    auto drawPoint = [&](const GroundPoint& at, double reach, auto&& draw) {
+        const QPointF c = t.map(QPointF(at.lonDeg, at.latDeg));
+        const QRect box = markBox(c, reach);
+        if (!area.intersects(box)) return;
+        p.save();
+        p.setClipRect(QRectF(box) & plot, Qt::IntersectClip);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(c);
+        p.restore();
+    };
+    if (nightSun_) // where the band was placed for
+        drawPoint(*nightSun_, kSunReach, [&](QPointF c) { paintSun(p, c); });
+    if (moving_.satellite)
+        drawPoint(*moving_.satellite, kSatelliteReach,
+                  [&](QPointF c) { paintSatellite(p, c, moving_.satelliteColour); });
 }
 
 QImage GroundTrackMap::render(const Moving& moving) {

@@ -25,9 +25,10 @@ const std::vector<CoastRing>& earthCoastlines();
 // Retained drawing: the grid, labels and land are drawn once (again only on a new size or
 // planet) and the track over them (again only when the track changes), both with and without
 // the night side's shade, into two opaque layers. The picture shown is the day layer with the
-// night layer's pixels in the night band; a step puts back only the pixels whose side of the
-// day/night boundary changed, and says what it changed (those pixels and the two points' old
-// and new places), so that a window repaints only that.
+// night layer's pixels in the night band; the band and the sun's mark over it are placed again
+// once the sub-solar point has moved a device pixel. A step puts back only the pixels whose
+// side of the day/night boundary changed, and says what it changed (those pixels and the old
+// and new places of the points that moved), so that a window repaints only that.
 class GroundTrackMap {
 public:
     // What moves with every step.
@@ -52,9 +53,9 @@ public:
     QRegion setMoving(const Moving& moving);
     const Moving& moving() const { return moving_; }
 
-    // Paints `area` (logical pixels) of the picture placed at (0, 0); the points are drawn
-    // whole where they lie in the area, so a painter not clipped to it (a widget's paint event
-    // is) should be.
+    // Paints `area` (logical pixels) of the picture placed at (0, 0); each point is drawn
+    // whole where its box meets the area, so a painter not clipped to the area (a widget's
+    // paint event is) should be.
     void paint(QPainter& p, const QRegion& area);
     // The picture as an image of the logical size (for tests and screenshots).
     QImage render(const Moving& moving);
@@ -67,11 +68,11 @@ private:
     QImage newLayer() const;
     void drawBackground();
     void drawLayers();
-    // The picture's night band made that of the sub-solar point `sun` (none without one); the
-    // device columns are grouped and each group's changed rows added to `changed`.
-    void placeNight(const std::optional<GroundPoint>& sun, QRegion* changed);
+    // The picture's night band made that of the sub-solar point `sun` (none without one), once
+    // it has moved a device pixel; the changed rows are added to `changed` as a few rectangles.
+    // Returns whether the band (and with it the sun's mark) was placed again.
+    bool placeNight(const std::optional<GroundPoint>& sun, QRegion* changed);
     QRect markBox(const QPointF& centre, double radius) const;
-    QRegion marksRegion() const;
 
     QSize size_{1, 1};
     qreal dpr_ = 1;

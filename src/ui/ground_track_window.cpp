@@ -37,11 +37,14 @@ bool sameOrbit(const GroundTrackFrame& a, const GroundTrackFrame& b) {
 // The window's line of text, on the window's own background: a readout, whose changed text is
 // put together from the font's cached glyphs. Its size hint is that of the widest line it can
 // show, not of the line it shows, so a step that changes the line lays out no text for the
-// window's layout.
+// window's layout. It is one line high and its text stands at the top, where a plain label's
+// centred line would stand, so that a step redraws only the glyphs that changed.
 class StatusLine : public ReadoutLabel {
 public:
     explicit StatusLine(QWidget* parent) : ReadoutLabel(QString(), parent) {
         setPalette(QPalette()); // the window's, which a plain label shows through
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
         if (!hint_.isValid()) {

@@ -5,9 +5,11 @@
 #include "support/test_support.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace support;
 
@@ -168,6 +170,46 @@ private slots:
             fresh.setLand(&earthCoastlines());
             fresh.setTrack(someTrack());
             QCOMPARE(before, fresh.render(m));
+        }
+    }
+
+    // A window paints only what each step changed, clipped to it, over what it showed: at
+    // every step of a scripted run that picture is the one a whole paint gives, at whole and
+    // fractional pixel ratios, with the sun's slow drift, the satellite's steps, a leap of
+    // the sun, the satellite leaving the map's edge, standing still beside the drifting sun
+    // and changing colour there, and the night side going.
+    void paintedStepsMatchAWholePaint() {
+        for (const qreal dpr : {1.0, 2.0, 1.5}) {
+            GroundTrackMap map;
+            const QSize size(600, 340);
+            map.setSize(size, dpr);
+            map.setLand(&earthCoastlines());
+            map.setTrack(someTrack());
+            GroundTrackMap::Moving m;
+            m.subSolar = GroundPoint{30, 10};
+            m.satellite = GroundPoint{-170, 0};
+            m.satelliteColour = QColor(255, 255, 255);
+            QImage shown = map.render(m);
+            for (int k = 0; k < 60; ++k) {
+                if (m.subSolar) m.subSolar->lonDeg += k == 30 ? 40 : k >= 38 ? 0.3 : 0.087;
+                if (k < 38 || k >= 48) {
+                    m.satellite->lonDeg = mapLongitudeDeg(m.satellite->lonDeg - 3.1);
+                    m.satellite->latDeg = 60 * std::sin(k * 0.1);
+                } else if (k == 38) { // its box over the sun's
+                    m.satellite = GroundPoint{m.subSolar->lonDeg + 3, m.subSolar->latDeg + 2};
+                }
+                if (k == 45) m.satelliteColour = QColor(127, 127, 127);
+                if (k == 50) m.subSolar.reset();
+                const QRegion changed = map.setMoving(m);
+                {
+                    QPainter p(&shown);
+                    p.setClipRegion(changed);
+                    map.paint(p, changed);
+                }
+                const QImage whole = map.render(m);
+                QVERIFY2(shown == whole,
+                         qPrintable(QStringLiteral("step %1 at ratio %2").arg(k).arg(dpr)));
+            }
         }
     }
 

@@ -261,6 +261,31 @@ private slots:
         QCOMPARE(g->trackLayings(), laid + 3);
     }
 
+    // The line under the map, redrawn only where its glyphs change, looks at every step as a
+    // plain label of its size shows the same text: running, at another speed, and in a scene
+    // without a track.
+    void lineLooksAsAPlainLabelAtEveryStep() {
+        auto w = startedWindow();
+        GroundTrackWindow* g = openGroundTrack(*w);
+        settle();
+        QLabel plain;
+        plain.setAutoFillBackground(true);
+        plain.setTextFormat(Qt::PlainText);
+        for (int k = 0; k < 40; ++k) {
+            if (k == 20) w->setSpeedFactor(16);
+            if (k == 36) w->mnSunSynch_Click();
+            w->btnAdvance_Click();
+            settle();
+            QLabel* line = g->lblGroundTrack;
+            plain.setPalette(line->palette());
+            plain.setFont(line->font());
+            plain.resize(line->size());
+            plain.setText(line->text());
+            QVERIFY2(line->grab().toImage() == plain.grab().toImage(), qPrintable(line->text()));
+        }
+        QVERIFY(g->lblGroundTrack->text().startsWith(QStringLiteral("No ground track")));
+    }
+
     // Go To moves the satellite there at once, turning the globe by the orbit time between.
     void goToPeriapsisApoapsisAndNode() {
         auto w = startedWindow();
