@@ -136,11 +136,11 @@ void DrawingSurface::Cls() {
     CurrentY = 0;
 }
 
-void DrawingSurface::keepDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
-    dx0 = std::max(dx0, 0);
-    dy0 = std::max(dy0, 0);
-    dx1 = std::min(dx1, deviceW_ - 1);
-    dy1 = std::min(dy1, deviceH_ - 1);
+void DrawingSurface::keepWithin(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+    dx0 = std::max(dx0, keptDev_.left());
+    dy0 = std::max(dy0, keptDev_.top());
+    dx1 = std::min(dx1, keptDev_.right());
+    dy1 = std::min(dy1, keptDev_.bottom());
     if (stepsKept_ == 0 || !retained_.steps[stepsKept_ - 1].texts.empty()) nextKeptStep();
     auto& pixels = retained_.steps[stepsKept_ - 1].pixels;
     for (int dy = dy0; dy <= dy1; ++dy)
@@ -579,8 +579,9 @@ void DrawingSurface::nextKeptStep() {
     ++stepsKept_;
 }
 
-void DrawingSurface::startRetaining(Retained&& reuse) {
+void DrawingSurface::startRetaining(Retained&& reuse, const QRect& within) {
     retained_ = std::move(reuse);
+    keptDev_ = deviceRect(within);
     stepsKept_ = 0;
     retaining_ = true;
     retainBroken_ = clipped_;
@@ -589,6 +590,7 @@ void DrawingSurface::startRetaining(Retained&& reuse) {
 DrawingSurface::Retained DrawingSurface::stopRetaining(bool& ok) {
     ok = retaining_ && !retainBroken_;
     retaining_ = false;
+    retained_.within = keptDev_;
     retained_.fore = ForeColor;
     retained_.endX = CurrentX;
     retained_.endY = CurrentY;
@@ -601,16 +603,30 @@ void DrawingSurface::replay(const Retained& kept) {
     if (retaining_) retainBroken_ = true;
     int x0, y0, x1, y1;
     writableDeviceBounds(x0, y0, x1, y1);
+    // In locals: the pixel stores could otherwise alias the members and reload them.
+    uchar* const bits = bits_;
+    const qsizetype bpl = bpl_;
+    quint32* const dirty = dirty_.data();
+    const std::size_t tilesX = static_cast<std::size_t>(tilesX_);
+    // Marked for the next Cls but as written before any mark: made again at every replay, over
+    // whatever lies under them, these pixels need no putting back by restoreWrittenSince (the
+    // texts, which blend, do).
+    auto put = [&](const Retained::Pixel& p) {
+        reinterpret_cast<QRgb*>(bits + p.y * bpl)[p.x] = p.rgb;
+        quint32& written = dirty[static_cast<std::size_t>(p.y >> kTileShift) * tilesX +
+                                 static_cast<std::size_t>(p.x >> kTileShift)];
+        if (!written) written = 1;
+    };
+    // Within the clip, as where a step redraws what it kept usually is: no test per pixel.
+    const QRect& w = kept.within;
+    const bool inside = w.left() >= x0 && w.right() <= x1 && w.top() >= y0 && w.bottom() <= y1;
     for (const Retained::Step& step : kept.steps) {
-        for (const Retained::Pixel& p : step.pixels) {
-            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
-            rowAt(p.y)[p.x] = p.rgb;
-            // Marked for the next Cls but as written before any mark: made again at every
-            // replay, over whatever lies under them, these pixels need no putting back by
-            // restoreWrittenSince (the texts, which blend, do).
-            quint32& written = dirty_[static_cast<std::size_t>(p.y >> kTileShift) * tilesX_ +
-                                      static_cast<std::size_t>(p.x >> kTileShift)];
-            if (!written) written = 1;
+        if (inside) {
+            for (const Retained::Pixel& p : step.pixels)
+                put(p);
+        } else {
+            for (const Retained::Pixel& p : step.pixels)
+                if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) put(p);
         }
         for (const Retained::Text& t : step.texts) {
             ForeColor = t.colour;

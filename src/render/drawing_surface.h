@@ -146,14 +146,16 @@ public:
             std::vector<Text> texts;
         };
         std::vector<Step> steps;
+        QRect within; // device pixels: where the pixels kept lie
         Colour fore = 0;
         double endX = 0, endY = 0;
     };
     // Keeps what is drawn from now until stopRetaining, which returns it; any other operation
     // in between (Cls, Circle, restoreRect) or a clip makes it unusable: ok is false. A drawing
-    // kept before may be given back for its room.
-    void startRetaining(Retained&& reuse);
-    void startRetaining() { startRetaining(Retained()); }
+    // kept before may be given back for its room. Only the pixels within `within` (logical
+    // pixels) are kept, so it is to be made again under a clip inside it; the texts all are.
+    void startRetaining(Retained&& reuse, const QRect& within);
+    void startRetaining() { startRetaining(Retained(), QRect(0, 0, widthPx_, heightPx_)); }
     Retained stopRetaining(bool& ok);
     // Makes the kept drawing again, within the clip when one is set, and leaves its state.
     void replay(const Retained& kept);
@@ -244,6 +246,15 @@ private:
     bool retaining_ = false, retainBroken_ = false;
     Retained retained_;
     std::size_t stepsKept_ = 0; // the steps of retained_ in use
+    QRect keptDev_;             // device pixels: those kept while retaining
     void nextKeptStep();
-    void keepDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb); // inclusive, written already
+    // Device pixels dx0..dx1 × dy0..dy1 (inclusive), written already, kept where they lie in
+    // keptDev_.
+    void keepDevice(int dx0, int dy0, int dx1, int dy1, QRgb rgb) {
+        if (dx1 < keptDev_.left() || dx0 > keptDev_.right() || dy1 < keptDev_.top() ||
+            dy0 > keptDev_.bottom())
+            return;
+        keepWithin(dx0, dy0, dx1, dy1, rgb);
+    }
+    void keepWithin(int dx0, int dy0, int dx1, int dy1, QRgb rgb);
 };

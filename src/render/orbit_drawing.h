@@ -17,14 +17,6 @@ struct OrbitEntries {
     double argp = 0; // txtARGP, degrees
 };
 
-// The shadow test: the sun lies far off towards −X, so the shadow is the cylinder of the
-// planet's drawn radius behind the planet along +X. The view tilt turns the picture about X,
-// so ProjY² + ProjDepth² is the same for every tilt.
-inline bool inPlanetShadow(const ProjectedPoint& p, double planetDrawRadius) {
-    return p.ProjX > 0 &&
-           p.ProjY * p.ProjY + p.ProjDepth * p.ProjDepth < planetDrawRadius * planetDrawRadius;
-}
-
 // The in-plane angle at which the orbit's and the fixed grid's sweeps end: DrawOrbit and
 // DrawPlanet leave SatAngleDeg there.
 inline constexpr double kSweepEndDeg = 361;

@@ -117,18 +117,27 @@ void showSatelliteInPlace(MainWindow& w) {
 
 LessonController::LessonController(MainWindow* window) : QObject(window), w_(window) {
     setObjectName(QStringLiteral("lessons"));
+    // The boxes and the pins' owner, found once: the set-up is read at every change the window
+    // reports, each satellite step too, and a search of the window for each costs more than
+    // the rest of the reading.
     for (const QString& name : allBoxes())
-        if (QLineEdit* b = box(name)) b->installEventFilter(this);
+        if (QLineEdit* b = w_->findChild<QLineEdit*>(name)) {
+            boxes_.emplace_back(name, b);
+            b->installEventFilter(this);
+        }
+    kepler_ = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews"));
     buildMenus();
     readouts_ = new ReadoutConcealment(w_);
     connect(w_, &MainWindow::simulationUpdated, this, &LessonController::noteChanges);
-    if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews")))
-        connect(kepler, &KeplerViews::pinsChanged, this, &LessonController::noteChanges,
+    if (kepler_)
+        connect(kepler_, &KeplerViews::pinsChanged, this, &LessonController::noteChanges,
                 Qt::QueuedConnection);
 }
 
 QLineEdit* LessonController::box(const QString& name) const {
-    return w_->findChild<QLineEdit*>(name);
+    for (const auto& [boxName, b] : boxes_)
+        if (boxName == name) return b;
+    return nullptr;
 }
 
 LessonRules LessonController::rules() const {
@@ -152,12 +161,12 @@ Lesson LessonController::setUp() const {
     const SimulationState& s = const_cast<MainWindow*>(w_)->state();
     l.planet = s.PlanetName;
     l.shapeMode = s.ShapeInputMode;
-    for (const QString& name : allBoxes())
-        if (const QLineEdit* b = box(name)) l.values[name] = w_->typedText(b);
+    for (const auto& [name, b] : boxes_)
+        if (b) l.values[name] = w_->typedText(b);
     // The pan bars jog the view and spring back: the pan is how far the view's centre has been
     // moved from the planet, in display units.
-    if (const auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews")))
-        for (const PinnedOrbit& pin : kepler->pins().all())
+    if (kepler_)
+        for (const PinnedOrbit& pin : kepler_->pins().all())
             l.pins.push_back(lessonPin(pin));
     const DrawingSurface& view = w_->orbitsSurface();
     l.panX = double(view.ScaleLeft()) + double(view.ScaleWidth()) / 2;
@@ -219,7 +228,7 @@ void LessonController::applySetUp(const Lesson& l) {
     w_->holdShapeRows(false);
     for (const char* name : kOtherBoxes)
         applyBox(QLatin1String(name));
-    if (auto* kepler = w_->findChild<KeplerViews*>(QStringLiteral("keplerViews"))) {
+    if (KeplerViews* kepler = kepler_) {
         std::vector<PinnedOrbit> pins;
         for (const LessonPin& pin : l.pins)
             pins.push_back(pinnedOrbit(pin));

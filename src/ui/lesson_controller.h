@@ -6,9 +6,12 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
+#include <utility>
 #include <vector>
 
+class KeplerViews;
 class MainWindow;
 class QAction;
 class QLineEdit;
@@ -73,6 +76,8 @@ private:
     QLineEdit* box(const QString& name) const;
 
     MainWindow* w_;
+    std::vector<std::pair<QString, QPointer<QLineEdit>>> boxes_; // by name, in allBoxes' order
+    QPointer<KeplerViews> kepler_;
     Lesson current_; // the set-up as last seen
     std::vector<Lesson> undo_, redo_;
     QString lastChangedKey_; // the one control the newest undo step changed, if one

@@ -115,9 +115,9 @@ void MainWindow::RotatingPlanet() {
     st_.PlanetDrawRadius = st_.PlanetRadius * st_.KmScale;
     DrawingSurface& orbits = orbitsSurface();
     placeCentres(st_, rotatingSceneCentres(st_, orbits));
-    // In the orbit view the globe's box under the meridians and the pixels drawn over them are
-    // kept, so that the satellite's steps redraw the globe's box only.
-    const bool retain = retainedDrawing_ && isOrbitMode(st_.DisplayMode);
+    // In the orbit view a step's full frame keeps the globe's box under the meridians and the
+    // pixels drawn over them, so that the satellite's next steps redraw the globe's box only.
+    const bool retain = retainedDrawing_ && layers_.stepping && isOrbitMode(st_.DisplayMode);
     layers_.valid = false;
     orbits.Cls();
     const double view = typedValue(txtView);
@@ -136,7 +136,7 @@ void MainWindow::RotatingPlanet() {
     drawTurningMeridians(st_, orbits);
     st_.TimeLabel = timeLabelFor(st_.PlanetName);
     lblOutput[14]->setText(solarTimeText(st_));
-    if (retain) orbits.startRetaining(std::move(layers_.front));
+    if (retain) orbits.startRetaining(std::move(layers_.front), layers_.globeBox);
     st_.SatAngleSave = st_.SatAngleDeg;
     inRotatingPlanet_ = true;
     DrawOrbit();
@@ -151,7 +151,8 @@ void MainWindow::RotatingPlanet() {
         layers_.valid = kept;
         layers_.key = orbitViewKey();
         layers_.writes = orbits.writeCount();
-        layers_.after = st_;
+        layers_.secondsPerDegree = st_.SecondsPerDegree;
+        layers_.angularRateDeg = st_.AngularRateDeg;
         layers_.foreColor = orbits.ForeColor;
         layers_.currentX = orbits.CurrentX;
         layers_.currentY = orbits.CurrentY;
@@ -221,7 +222,9 @@ void MainWindow::stepRotatingPlanet() {
     // whole picture is drawn again.
     if (!retainedDrawing_ || !layers_.valid || !isOrbitMode(st_.DisplayMode) ||
         orbits.writeCount() != layers_.writes || !(orbitViewKey() == layers_.key)) {
+        layers_.stepping = true;
         RotatingPlanet();
+        layers_.stepping = false;
         return;
     }
     ++retainedSteps_;
@@ -245,9 +248,8 @@ void MainWindow::stepRotatingPlanet() {
     lblOutput[14]->setText(solarTimeText(st_));
     layers_.writes = orbits.writeCount();
     // The pace as the full frame's orbit drawing leaves it: its last ring sample.
-    const SimulationState& a = layers_.after;
-    st_.SecondsPerDegree = a.SecondsPerDegree;
-    st_.AngularRateDeg = a.AngularRateDeg;
+    st_.SecondsPerDegree = layers_.secondsPerDegree;
+    st_.AngularRateDeg = layers_.angularRateDeg;
     st_.SatAngleSave = st_.SatAngleDeg;
     orbits.ForeColor = layers_.foreColor;
     orbits.CurrentX = layers_.currentX;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/simulation_state.h"
 #include "render/drawing_surface.h"
 
 #include <QImage>
@@ -21,9 +20,11 @@ struct OrbitViewKey {
 };
 
 // The retained drawing of the orbit view in "ES1", "Geo" and "Moly": the globe's box as it is
-// under the turning meridians, the device pixels drawn after the meridians (the ring and the
-// near-side pole markers) as they were written, and the state a full frame leaves behind.
+// under the turning meridians, the device pixels drawn there after the meridians (the ring and
+// the near-side pole markers) as they were written, and what a full frame leaves behind. Only
+// a full frame that a satellite step draws keeps them: the next step follows it.
 struct OrbitViewLayers {
+    bool stepping = false; // a step draws the full frame: it keeps the layers
     bool valid = false;
     OrbitViewKey key;
     QImage globeBase;               // the globe's box before its meridians, device pixels
@@ -31,7 +32,8 @@ struct OrbitViewLayers {
     DrawingSurface::Retained front; // the ring and the near-side markers
     QRect globeBox;                 // logical pixels: the disc and a margin
     quint64 writes = 0;             // the surface's write count after the frame
-    SimulationState after;          // the state at the end of the last full frame
+    // The pace the frame's orbit drawing leaves (its last ring sample).
+    double secondsPerDegree = 0, angularRateDeg = 0;
     Colour foreColor = 0;
     double currentX = 0, currentY = 0;
     // The velocity arrow drawn over the layers (View > Markers): its box, logical pixels, and

@@ -243,34 +243,46 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay_data() {
 }
 
 // A ring of dots and chords that crosses a box, kept as drawn and made again under the box's
-// clip: inside the box the pixels of the whole drawing, outside it the picture before; any
-// other operation while keeping makes the drawing unusable.
+// clip: inside the box the pixels of the whole drawing, outside it the picture before, whether
+// all of it was kept or only what lies within the box; any other operation while keeping makes
+// the drawing unusable.
 void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
     QFETCH(double, dpr);
     DrawingSurface d(400, 300, dpr);
     d.setScale(-200, 150, 400, -300);
     d.Cls();
     const QImage base = d.image().copy();
-    d.startRetaining();
-    for (int deg = 0; deg < 360; deg += 3) {
-        const double a = deg * kPi / 180, b = (deg + 3) * kPi / 180;
-        d.ForeColor = deg % 2 ? kRed : kGreen;
-        if (deg % 9 == 0)
-            d.Line(150 * std::cos(a), 100 * std::sin(a), 150 * std::cos(b), 100 * std::sin(b));
+    const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
+    bool allKept = true;
+    auto keep = [&](bool withinBox) {
+        d.Cls();
+        if (withinBox)
+            d.startRetaining({}, box);
         else
-            d.PSet(150 * std::cos(a) + 0.37, 100 * std::sin(a) - 0.61);
-    }
-    d.Line(-1e9, 0, 1e9, 3); // far beyond the box at both ends, through the clip
-    // A text that blends over the dots before it, then dots over the text.
-    d.ForeColor = kGreen;
-    d.printAt(125, 10, QStringLiteral("N"));
-    d.ForeColor = kRed;
-    for (int k = 0; k < 8; ++k)
-        d.PSet(126 + k, 5 - k * 0.5);
-    d.Line(120, -20, 150, 20);
-    bool ok = false;
-    const DrawingSurface::Retained kept = d.stopRetaining(ok);
-    QVERIFY(ok);
+            d.startRetaining();
+        for (int deg = 0; deg < 360; deg += 3) {
+            const double a = deg * kPi / 180, b = (deg + 3) * kPi / 180;
+            d.ForeColor = deg % 2 ? kRed : kGreen;
+            if (deg % 9 == 0)
+                d.Line(150 * std::cos(a), 100 * std::sin(a), 150 * std::cos(b), 100 * std::sin(b));
+            else
+                d.PSet(150 * std::cos(a) + 0.37, 100 * std::sin(a) - 0.61);
+        }
+        d.Line(-1e9, 0, 1e9, 3); // far beyond the box at both ends, through the clip
+        // A text that blends over the dots before it, then dots over the text.
+        d.ForeColor = kGreen;
+        d.printAt(125, 10, QStringLiteral("N"));
+        d.ForeColor = kRed;
+        for (int k = 0; k < 8; ++k)
+            d.PSet(126 + k, 5 - k * 0.5);
+        d.Line(120, -20, 150, 20);
+        bool ok = false;
+        DrawingSurface::Retained kept = d.stopRetaining(ok);
+        allKept = allKept && ok;
+        return kept;
+    };
+    const DrawingSurface::Retained keptWithin = keep(true), kept = keep(false);
+    QVERIFY(allKept);
     const QImage whole = d.image().copy();
     for (int other = 0; other < 3; ++other) {
         DrawingSurface e(40, 30, dpr);
@@ -284,27 +296,32 @@ void DrawingSurfaceTest::replayUnderAClipMatchesTheWholeReplay() {
         QVERIFY(!usable);
     }
 
-    const QRect box(320, 90, 60, 80); // logical pixels; the ring's right-hand side
-    d.Cls();
-    d.setClip(box);
-    d.ForeColor = kGreen;
-    d.replay(kept);
-    QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
-    QCOMPARE(d.CurrentX, 150.0);
-    QCOMPARE(d.CurrentY, 20.0);
-    d.clearClip();
-    const QImage clipped = d.image();
     const QRect device(
         QPoint(static_cast<int>(box.left() * dpr), static_cast<int>(box.top() * dpr)),
         QPoint(static_cast<int>(std::ceil((box.right() + 1) * dpr)) - 1,
                static_cast<int>(std::ceil((box.bottom() + 1) * dpr)) - 1));
-    QVERIFY(clipped.copy(device) != base.copy(device));
-    for (int y = 0; y < clipped.height(); ++y)
-        for (int x = 0; x < clipped.width(); ++x) {
-            const QRgb expected = device.contains(x, y) ? whole.pixel(x, y) : base.pixel(x, y);
-            if (clipped.pixel(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
-        }
+    for (const DrawingSurface::Retained* r : {&kept, &keptWithin}) {
+        QVERIFY(!r->steps.empty());
+        d.Cls();
+        d.setClip(box);
+        d.ForeColor = kGreen;
+        d.replay(*r);
+        QCOMPARE(d.ForeColor, kRed); // the state the last operation leaves
+        QCOMPARE(d.CurrentX, 150.0);
+        QCOMPARE(d.CurrentY, 20.0);
+        d.clearClip();
+        const QImage clipped = d.image();
+        QVERIFY(clipped.copy(device) != base.copy(device));
+        for (int y = 0; y < clipped.height(); ++y)
+            for (int x = 0; x < clipped.width(); ++x) {
+                const QRgb expected = device.contains(x, y) ? whole.pixel(x, y) : base.pixel(x, y);
+                if (clipped.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 pixel (%2, %3)")
+                                         .arg(r == &kept ? "whole" : "within")
+                                         .arg(x)
+                                         .arg(y)));
+            }
+    }
 }
 
 // Points set in one go write the pixels that setting them one by one writes, under a clip and

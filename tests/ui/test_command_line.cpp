@@ -1,8 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/start_up.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+
+namespace {
+
+// A display number no X server on this machine holds (no socket, no lock file), so that a
+// server another program left running cannot answer for it.
+QString unusedDisplay() {
+    for (int n = 97; n < 1000; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    return QStringLiteral(":999");
+}
+
+} // namespace
 
 // The program's start, run as a student would run it: option errors and a missing display end
 // it with one sentence and status 2, before any window system is loaded.
@@ -17,9 +32,11 @@ private slots:
         const QStringList noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
         QTest::newRow("no display") << QStringList{} << noDisplay
                                     << "Vantor needs a graphical display: DISPLAY is not set." << 2;
+        const QString bad = unusedDisplay();
         QTest::newRow("a bad display")
-            << QStringList{} << QStringList{"DISPLAY=:97", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}
-            << "Vantor needs a graphical display: the display \":97\" cannot be opened." << 2;
+            << QStringList{} << QStringList{"DISPLAY=" + bad, "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}
+            << "Vantor needs a graphical display: the display \"" + bad + "\" cannot be opened."
+            << 2;
         QTest::newRow("an unknown platform")
             << QStringList{} << QStringList{"QT_QPA_PLATFORM=nosuch"}
             << "Vantor needs a graphical display: the platform \"nosuch\" cannot be started." << 2;
