@@ -81,6 +81,7 @@ void GroundTrackMap::setSize(const QSize& logical, qreal devicePixelRatio) {
     if (size == size_ && devicePixelRatio == dpr_) return;
     size_ = size;
     dpr_ = devicePixelRatio;
+    marks_.clear();
     backgroundValid_ = trackValid_ = false;
 }
 
@@ -397,14 +398,25 @@ void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
     // engine copy rows and fill spans straight, where a region of many makes it cut each span.
     if (dpr_ == std::floor(dpr_)) {
         // Whole device pixels per logical one: each rectangle a plain copy of its device
-        // pixels, drawn in device pixels so that no scaling is set up for it.
+        // pixels, drawn in device pixels so that no scaling is set up for it. Qt shares a copy
+        // of more than about a hundred rows among its drawing threads, which costs more than
+        // it saves for the small rectangles of a step: those are copied a band of rows at a
+        // time.
         const int k = static_cast<int>(dpr_);
+        constexpr int kBand = 88;
         for (const QRect& r : area) {
             const QRect device(r.topLeft() * k, r.size() * k);
+            const bool banded = qint64(device.width()) * device.height() < 200000;
             p.save();
             p.scale(1 / dpr_, 1 / dpr_);
             p.setClipRect(device, Qt::IntersectClip);
-            p.drawImage(device, picture_, device);
+            for (int y = device.top(); y <= device.bottom();
+                 y += banded ? kBand : device.height()) {
+                const QRect rows(device.left(), y, device.width(),
+                                 banded ? std::min(kBand, device.bottom() + 1 - y)
+                                        : device.height());
+                p.drawImage(rows, picture_, rows);
+            }
             p.restore();
         }
     } else {
@@ -427,10 +439,46 @@ void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
         p.restore();
     };
     if (nightSun_) // where the band was placed for
-        drawPoint(*nightSun_, kSunReach, [&](QPointF c) { paintSun(p, c); });
+        drawPoint(*nightSun_, kSunReach, [&](QPointF c) { drawMark(p, c, true, kSun); });
     if (moving_.satellite)
         drawPoint(*moving_.satellite, kSatelliteReach,
-                  [&](QPointF c) { paintSatellite(p, c, moving_.satelliteColour); });
+                  [&](QPointF c) { drawMark(p, c, false, moving_.satelliteColour); });
+}
+
+void GroundTrackMap::drawMark(QPainter& p, const QPointF& centre, bool sun, const QColor& colour) {
+    // The centre in quarters of a device pixel, split into the pixel and the place within it.
+    const auto quarters = [this](double logical) {
+        return static_cast<qint64>(std::llround(logical * dpr_ * 4));
+    };
+    const qint64 qx = quarters(centre.x()), qy = quarters(centre.y());
+    const int px = static_cast<int>(qx >> 2), py = static_cast<int>(qy >> 2);
+    const int fx = static_cast<int>(qx & 3), fy = static_cast<int>(qy & 3);
+    const QRgb rgba = colour.rgba();
+    // The mark's picture reaches its point's reach from the centre's pixel, and a pixel more.
+    const int half = static_cast<int>(std::ceil((sun ? kSunReach : kSatelliteReach) * dpr_)) + 1;
+    auto it = std::find_if(marks_.begin(), marks_.end(), [&](const Mark& m) {
+        return m.sun == sun && m.colour == rgba && m.quarterX == fx && m.quarterY == fy;
+    });
+    if (it == marks_.end()) {
+        if (marks_.size() >= 64) marks_.clear(); // a few colours at most are in use
+        QImage image(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter mp(&image);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.translate(half + fx / 4.0, half + fy / 4.0);
+        mp.scale(dpr_, dpr_);
+        if (sun)
+            paintSun(mp, QPointF(0, 0));
+        else
+            paintSatellite(mp, QPointF(0, 0), colour);
+        mp.end();
+        marks_.push_back({sun, rgba, fx, fy, std::move(image)});
+        it = marks_.end() - 1;
+    }
+    p.save();
+    p.scale(1 / dpr_, 1 / dpr_);
+    p.drawImage(QPoint(px - half, py - half), it->image);
+    p.restore();
 }
 
 QImage GroundTrackMap::render(const Moving& moving) {

@@ -73,6 +73,10 @@ private:
     // Returns whether the band (and with it the sun's mark) was placed again.
     bool placeNight(const std::optional<GroundPoint>& sun, QRegion* changed);
     QRect markBox(const QPointF& centre, double radius) const;
+    // A point's mark (the sun's, or the satellite's in `colour`) with its centre at `centre`
+    // placed to a quarter of a device pixel: drawn once per colour and quarter-pixel place into
+    // a small picture that each paint copies, so that a step draws no antialiased outline.
+    void drawMark(QPainter& p, const QPointF& centre, bool sun, const QColor& colour);
 
     QSize size_{1, 1};
     qreal dpr_ = 1;
@@ -94,4 +98,11 @@ private:
     bool backgroundValid_ = false, trackValid_ = false;
     int backgroundDraws_ = 0, trackDraws_ = 0;
     Moving moving_;
+    struct Mark {
+        bool sun;
+        QRgb colour;
+        int quarterX, quarterY; // the centre's place within its device pixel, in quarters
+        QImage image;
+    };
+    std::vector<Mark> marks_; // drawn at dpr_
 };

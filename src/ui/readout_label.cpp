@@ -6,10 +6,12 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     QPalette p = palette();
@@ -94,31 +96,62 @@ bool ReadoutLabel::redrawChanged(const QList<GlyphLayout::Glyph>& glyphs, qreal 
         --oldEnd;
         --newEnd;
     }
-    int first = std::numeric_limits<int>::max();
-    int last = std::numeric_limits<int>::min();
-    auto widen = [&](const GlyphLayout::Glyph& g) {
+    // The device columns to draw again: where a changed glyph's ink was or is. When as many
+    // glyphs changed as were there, those that stand where they stood and are the same (the
+    // words between two numbers that changed) keep their columns, which then may be drawn
+    // again as two or more runs; otherwise one run spans every changed glyph.
+    struct Run {
+        int first = std::numeric_limits<int>::max();
+        int last = std::numeric_limits<int>::min();
+    };
+    auto widen = [&](Run& run, const GlyphLayout::Glyph& g) {
         const auto [from, to] = GlyphLayout::deviceColumns(g, origin_.x(), dpr);
         if (from >= to) return;
-        first = std::min(first, from);
-        last = std::max(last, to);
+        run.first = std::min(run.first, from);
+        run.last = std::max(run.last, to);
     };
-    for (qsizetype i = head; i < oldEnd; ++i)
-        widen(glyphs_[i]);
-    for (qsizetype i = head; i < newEnd; ++i)
-        widen(glyphs[i]);
+    QVarLengthArray<Run, 4> runs(1);
+    if (oldEnd - head == newEnd - head) {
+        // A new run starts after a gap of unchanged ink wider than it costs to fill and draw.
+        constexpr int kGap = 16;
+        for (qsizetype i = head; i < oldEnd; ++i) {
+            if (glyphs_[i] == glyphs[i]) continue;
+            Run changed;
+            widen(changed, glyphs_[i]);
+            widen(changed, glyphs[i]);
+            if (changed.first >= changed.last) continue;
+            Run& run = runs.back();
+            if (run.first < run.last && changed.first - run.last > kGap) {
+                runs.append(changed);
+            } else {
+                run.first = std::min(run.first, changed.first);
+                run.last = std::max(run.last, changed.last);
+            }
+        }
+    } else {
+        for (qsizetype i = head; i < oldEnd; ++i)
+            widen(runs.back(), glyphs_[i]);
+        for (qsizetype i = head; i < newEnd; ++i)
+            widen(runs.back(), glyphs[i]);
+    }
     glyphs_ = glyphs;
-    first = std::max(first, 0);
-    last = std::min(last, cache_.width());
-    if (first >= last) return true; // no ink changed
-    // The columns on whole logical pixels, filled afresh and drawn into again.
-    first = first / step * step;
-    last = (last + step - 1) / step * step;
-    const QRect columns(first / step, 0, (last - first) / step, height());
-    QPainter p(&cache_);
-    p.setClipRect(columns);
-    p.fillRect(columns, palette().color(QPalette::Window));
-    p.setPen(palette().color(foregroundRole()));
-    drawGlyphs(p, glyphs_, first, last, dpr);
+    std::optional<QPainter> p;
+    for (Run run : runs) {
+        int first = std::max(run.first, 0);
+        int last = std::min(run.last, cache_.width());
+        if (first >= last) continue; // no ink changed
+        // The columns on whole logical pixels, filled afresh and drawn into again.
+        first = first / step * step;
+        last = (last + step - 1) / step * step;
+        const QRect columns(first / step, 0, (last - first) / step, height());
+        if (!p) {
+            p.emplace(&cache_);
+            p->setPen(palette().color(foregroundRole()));
+        }
+        p->setClipRect(columns);
+        p->fillRect(columns, palette().color(QPalette::Window));
+        drawGlyphs(*p, glyphs_, first, last, dpr);
+    }
     return true;
 }
 

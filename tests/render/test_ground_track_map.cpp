@@ -118,6 +118,15 @@ private slots:
         map.setSize(QSize(500, 300), 1);
         map.render(moving);
         QCOMPARE(map.backgroundDraws(), 2);
+
+        // A new pixel ratio draws the points' marks afresh with the layers.
+        map.setTrack(someTrack());
+        map.setSize(QSize(600, 340), 2);
+        GroundTrackMap sharp;
+        sharp.setSize(QSize(600, 340), 2);
+        sharp.setLand(&earthCoastlines());
+        sharp.setTrack(someTrack());
+        QCOMPARE(map.render(moving), sharp.render(moving));
     }
 
     // A step reports what it changed: every pixel that differs from the picture before lies in
