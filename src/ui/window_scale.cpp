@@ -132,8 +132,10 @@ bool ScaledLayout::layOut(QSize clientSize) {
     if (clientSize.isEmpty() || designSize_.isEmpty()) return false;
     double s = std::min(clientSize.width() / static_cast<double>(designSize_.width()),
                         clientSize.height() / static_cast<double>(designSize_.height()));
-    // Thousandths: a pixel more or less of the client does not redraw the pictures.
-    s = std::clamp(std::floor(s * 1000.0 + 1e-6) / 1000.0, 0.1, windowBounds::largestScale());
+    // Steps of 1/200: a pixel more or less of the client does not redraw the pictures, and the
+    // 800 × 600 views come out whole pixels wide and high, so that their buffers' pixels are the
+    // window's device pixels (the fast, unscaled copy) at every whole pixel ratio.
+    s = std::clamp(std::floor(s * 200.0 + 1e-6) / 200.0, 0.1, windowBounds::largestScale());
     const QSize used(static_cast<int>(std::lround(designSize_.width() * s)),
                      static_cast<int>(std::lround(designSize_.height() * s)));
     const QPoint offset((clientSize.width() - used.width()) / 2,
