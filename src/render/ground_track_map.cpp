@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ground_track_map.h"
+#include "render/copy_bands.h"
 #include "render/ground_track_palette.h"
 
 #include <QFile>
@@ -398,25 +399,16 @@ void GroundTrackMap::paint(QPainter& p, const QRegion& area) {
     // engine copy rows and fill spans straight, where a region of many makes it cut each span.
     if (dpr_ == std::floor(dpr_)) {
         // Whole device pixels per logical one: each rectangle a plain copy of its device
-        // pixels, drawn in device pixels so that no scaling is set up for it. Qt shares a copy
-        // of more than about a hundred rows among its drawing threads, which costs more than
-        // it saves for the small rectangles of a step: those are copied a band of rows at a
-        // time.
+        // pixels, drawn in device pixels so that no scaling is set up for it, the small ones a
+        // band of rows at a time (render/copy_bands.h).
         const int k = static_cast<int>(dpr_);
-        constexpr int kBand = 88;
         for (const QRect& r : area) {
             const QRect device(r.topLeft() * k, r.size() * k);
-            const bool banded = qint64(device.width()) * device.height() < 200000;
             p.save();
             p.scale(1 / dpr_, 1 / dpr_);
             p.setClipRect(device, Qt::IntersectClip);
-            for (int y = device.top(); y <= device.bottom();
-                 y += banded ? kBand : device.height()) {
-                const QRect rows(device.left(), y, device.width(),
-                                 banded ? std::min(kBand, device.bottom() + 1 - y)
-                                        : device.height());
-                p.drawImage(rows, picture_, rows);
-            }
+            forEachCopyBand(device, double(device.width()) * device.height(), kCopyBandRows,
+                            [&](const QRect& rows) { p.drawImage(rows, picture_, rows); });
             p.restore();
         }
     } else {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/picture_box.h"
 
+#include "render/copy_bands.h"
+
 #include "ui/window_bounds.h"
 
 #include <QGuiApplication>
@@ -55,13 +57,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QImage& img = surface_.image();
     const double fx = img.width() / static_cast<double>(width());
     const double fy = img.height() / static_cast<double>(height());
-    // Qt shares the drawing of more than about a hundred device rows among its threads: worth
-    // it for a large area, but for a strip or a small box waking them costs more than the copy.
-    // Those are drawn in bands of fewer rows where the buffer's pixels are whole multiples of
-    // the widget's (any other ratio scales, and its bands could sample differently).
+    // Small parts are copied in bands of rows (render/copy_bands.h) where the buffer's pixels
+    // are whole multiples of the widget's (any other ratio scales, and its bands could sample
+    // differently).
     const qreal dpr = devicePixelRatioF();
     const bool whole = fx == std::floor(fx) && fy == std::floor(fy) && dpr == std::floor(dpr);
-    const int band = std::max(1, static_cast<int>(88 / std::max<qreal>(1, dpr)));
+    const int band = static_cast<int>(kCopyBandRows / std::max<qreal>(1, dpr));
     // When the buffer's pixels are the widget's device pixels, the parts are copied in device
     // coordinates, unscaled: Qt's copy of an unscaled image is the fast one for every format of
     // the window's buffer.
@@ -69,16 +70,15 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (devicePixels) p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     for (const QRect& part : event->region()) {
         const QRect target = part.intersected(rect());
-        const bool banded = whole && target.width() * target.height() * fx * fy < 200000;
-        for (int y = target.top(); y <= target.bottom(); y += banded ? band : target.height()) {
-            const QRect rows(target.left(), y, target.width(),
-                             banded ? std::min(band, target.bottom() + 1 - y) : target.height());
+        const double pixels =
+            whole ? target.width() * target.height() * fx * fy : kThreadedCopyPixels; // unbanded
+        forEachCopyBand(target, pixels, band, [&](const QRect& rows) {
             const QRectF source(rows.x() * fx, rows.y() * fy, rows.width() * fx,
                                 rows.height() * fy);
             if (devicePixels)
                 p.drawImage(source, img, source);
             else
                 p.drawImage(QRectF(rows), img, source);
-        }
+        });
     }
 }
