@@ -30,12 +30,20 @@ QString name(const PlanetRow& planet) {
     return QString::fromLatin1(planet.name);
 }
 
-QString beyondHill(const QString& what, const PlanetRow& planet, const QString& measured,
-                   double radiusKm, double hillKm) {
-    return QStringLiteral("A %1 of %2 would lie beyond the reach of its gravity: %3, %4 from "
-                          "its centre, is farther out than the %5 up to which %2 can hold a "
-                          "satellite against the pull of the sun, so the orbit is left as it was.")
-        .arg(what, name(planet), measured, groupedKm(radiusKm), groupedKm(hillKm));
+// The orbit as possible where its farthest point (apoapsisRadius) lies within the planet's
+// Hill sphere; beyond it the sentence for the help pane, naming the orbit (`what`) and the
+// distance measured (`measured`: "its radius", "its apoapsis").
+SceneOrbit withinHill(SceneOrbit o, const PlanetRow& planet, const QString& what,
+                      const QString& measured) {
+    const double hill = hillRadiusKm(planet.distanceAu, planet.mu);
+    o.possible = o.apoapsisRadius <= hill;
+    if (!o.possible)
+        o.whyNot =
+            QStringLiteral("A %1 of %2 would lie beyond the reach of its gravity: %3, %4 from "
+                           "its centre, is farther out than the %5 up to which %2 can hold a "
+                           "satellite against the pull of the sun, so the orbit is left as it was.")
+                .arg(what, name(planet), measured, groupedKm(o.apoapsisRadius), groupedKm(hill));
+    return o;
 }
 
 double periodOfDay(const PlanetRow& planet) {
@@ -72,12 +80,7 @@ SceneOrbit synchronousOrbit(const PlanetRow& planet) {
         o.semiMajorAxis = o.apoapsisRadius = circularRadiusForPeriod(planet.mu, o.periodSec);
         o.periapsisAlt = o.apoapsisAlt = o.semiMajorAxis - planet.radius;
     }
-    const double hill = hillRadiusKm(planet.distanceAu, planet.mu);
-    o.possible = o.apoapsisRadius <= hill;
-    if (!o.possible)
-        o.whyNot = beyondHill(QStringLiteral("synchronous orbit"), planet,
-                              QStringLiteral("its radius"), o.apoapsisRadius, hill);
-    return o;
+    return withinHill(o, planet, QStringLiteral("synchronous orbit"), QStringLiteral("its radius"));
 }
 
 SceneOrbit molniyaOrbit(const PlanetRow& planet) {
@@ -95,12 +98,8 @@ SceneOrbit molniyaOrbit(const PlanetRow& planet) {
         o.apoapsisAlt = 2 * o.semiMajorAxis - 2 * planet.radius - o.periapsisAlt;
     }
     o.apoapsisRadius = planet.radius + o.apoapsisAlt;
-    const double hill = hillRadiusKm(planet.distanceAu, planet.mu);
-    o.possible = o.apoapsisRadius <= hill;
-    if (!o.possible)
-        o.whyNot = beyondHill(QStringLiteral("Molniya-type orbit"), planet,
-                              QStringLiteral("its apoapsis"), o.apoapsisRadius, hill);
-    return o;
+    return withinHill(o, planet, QStringLiteral("Molniya-type orbit"),
+                      QStringLiteral("its apoapsis"));
 }
 
 SunSynchScene sunSynchronousScene(const PlanetRow& planet) {
