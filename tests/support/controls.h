@@ -5,9 +5,11 @@
 // the contract know them: control<QScrollBar>(w, "sclPeri"), outputLabel(w, 9).
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #include <map>
@@ -47,6 +49,13 @@ template <class T, class W> T* control(const std::unique_ptr<W>& window, const c
 // The readout "lblOutput(i)".
 template <class W> QLabel* outputLabel(const W& window, int i) {
     return control<QLabel>(window, QStringLiteral("lblOutput(%1)").arg(i).toLatin1().constData());
+}
+
+// What the student types: the box's text replaced key by key, as at the keyboard.
+inline void typeInto(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
 }
 
 } // namespace support

@@ -18,12 +18,6 @@ using namespace support;
 
 namespace {
 
-void typeInto(QLineEdit* box, const QString& text) {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
-
 struct BoxReadout {
     const char* box;
     const char* slider;

@@ -20,13 +20,6 @@ using namespace support;
 
 namespace {
 
-// What the student types: the box's text replaced key by key, as at the keyboard.
-void typeInto(QLineEdit* box, const QString& text) {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
-
 bool marked(const QLineEdit* box) {
     return box->property("invalid").toBool() && !box->styleSheet().isEmpty();
 }
